@@ -1,0 +1,97 @@
+#pragma once
+// TccEvalObject: the engine's public face. Holds one expression, its postfix form, the
+// variables, the settings the built-ins read, and the two host events.
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EngineError.h"
+#include "NumberFormat.h"
+#include "Parser1.h"
+#include "Variant.h"
+
+namespace tallybox {
+
+enum TAngleTypes { Degrees = 0, Radians = 1, Gradians = 2 };
+enum TBoolStyles { ccBoolean = 0, ccNumerical = 1, ccString = 2 };
+
+class TccEvalObject;
+
+using TUserFunctionEvent = std::function<void(TccEvalObject* Sender, const std::string& FunctionName,
+                                              const Variant& Parameters, Variant& ReturnVal)>;
+using TErrorDetectEvent = std::function<void(TccEvalObject* Sender, const std::string& ErrorMessage)>;
+
+class TccEvalObject {
+public:
+    TccEvalObject();
+    TccEvalObject(const TccEvalObject&) = delete;
+    TccEvalObject& operator=(const TccEvalObject&) = delete;
+
+    // Errors follow the error protocol: stored as LastError, then propagated or reported.
+    void SetExpression(const std::string& text);
+    Variant Evaluate();
+    std::string EvaluateText();
+    void SetVariable(const std::string& name, const Variant& value);
+    std::string VariableValue(const std::string& name) const;
+    const std::string& LastError() const { return lastError_; }
+    const std::string& Expression() const { return expression_; }
+
+    // Settings, read and written at any time.
+    TAngleTypes AngleUnit = Degrees;
+    TBoolStyles BoolStyle = ccBoolean;
+    bool ErrorException = false;
+    TUserFunctionEvent OnUserFunction;
+    TErrorDetectEvent OnErrorDetect;
+    // Regional settings: decimal separator (lexer, number text) and currency (dollar).
+    NumberFormat Format;
+
+    // Conversions shared by the operators and the built-ins (failures carry code 0).
+    long double TokenToFloat(const std::string& text, TTokenKind kind) const;
+    std::int32_t TokenToInteger(const std::string& text, TTokenKind kind) const;
+    std::string TokenToText(const std::string& text, TTokenKind kind) const;
+    std::string FloatToText15(long double value) const;
+    // A whole text read as a number with this evaluator's decimal separator.
+    bool TextToFloat(const std::string& text, long double& value) const;
+
+    void ApplyCompare(const std::string& op);
+    // Runs the built-in of that name, or the user function; pushes one result on Operands.
+    void DispatchFunction(const std::string& text);
+    Token CallUserFunction(const std::string& name, TStack& args);
+    void ReportError(const std::string& message);
+
+    // The generator behind rand: seeded once at creation from the time of day.
+    std::mt19937_64& RandomGenerator() { return random_; }
+
+    // Read-only views for tests and tools.
+    const TStack& Postfix() const { return postfix_; }
+
+private:
+    Token RunPostfix();
+    void ApplyAddSub(const std::string& op);
+    void ApplyNegate(const std::string& op);
+    void ApplyMulDivPow(const std::string& op);
+    void ApplyPercent();
+    void ApplyTensExponent();
+    void ApplyConcat();
+    Variant BuildResult() const;
+    [[noreturn]] void Fail(const char* message, int code) const;
+    long double OperandFloat(const Token& t, const char* message, int code) const;
+    std::vector<std::pair<std::string, std::string>>::const_iterator FindVariable(const std::string& name) const;
+
+    std::string expression_;
+    TStack postfix_;
+    TStack workQueue_;
+    TStack operands_;
+    std::vector<std::pair<std::string, std::string>> variables_;
+    std::string resultText_;
+    TTokenKind resultKind_ = tkStart;
+    bool valid_ = true;
+    bool needsEvaluation_ = true;
+    std::string lastError_;
+    std::mt19937_64 random_;
+};
+
+}  // namespace tallybox

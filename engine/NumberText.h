@@ -1,0 +1,25 @@
+#pragma once
+// Number text: reading and writing numbers in the engine's decimal notation, independent of
+// the process locale (the separator is passed in).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tallybox {
+
+// A whole text as a number: blanks, sign, digits with at most one separator, optional
+// exponent ("E" alone means exponent 0), blanks. A lone separator reads as 0. Fails on
+// values beyond the extended range.
+bool ParseNumber(std::string_view text, char decimalSeparator, long double& value);
+// A whole text as a 32-bit integer: blanks, sign, digits.
+bool ParseInteger(std::string_view text, std::int32_t& value);
+// Length of the longest prefix of text (starting at a digit or the separator) that the
+// lexer accepts as a number literal: the first unacceptable prefix ends the literal.
+std::size_t NumberLiteralLength(std::string_view text, char decimalSeparator);
+
+// Rounded to 15 significant digits; fixed for 0.0001 <= |v| < 1E15, else 1.5E-7 / 1E20.
+std::string FloatToText15(long double value, char decimalSeparator = '.');
+// The same value rounded to 15 significant digits, as a number.
+long double RoundTo15(long double value);
+
+}  // namespace tallybox

@@ -1,0 +1,5 @@
+#pragma once
+
+namespace tallybox::CommonFunctionsUnit {
+
+}  // namespace tallybox::CommonFunctionsUnit
