@@ -1,0 +1,260 @@
+#include "NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace tallybox {
+
+namespace {
+
+constexpr long double kExtendedMax = 1.18973149535723176502e4932L;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Builds a compact decimal text of the same value: at most 40 significant digits (with a
+// sticky digit for the rest), so that reading it costs the same for a 100,000-digit literal.
+// Returns false when the value is beyond the extended range.
+bool CompactValue(std::string_view digitsBefore, std::string_view digitsAfter, long long exponent,
+                  long double& value) {
+    char buf[96];
+    std::size_t n = 0;
+    long long pointShift = static_cast<long long>(digitsBefore.size());
+    std::size_t i = 0;
+    // Skip leading zeros of the integer part.
+    while (i < digitsBefore.size() && digitsBefore[i] == '0') { ++i; --pointShift; }
+    bool sticky = false;
+    auto take = [&](char d) {
+        if (n < 40) buf[n++] = d;
+        else if (d != '0') sticky = true;
+    };
+    bool any = false;
+    for (; i < digitsBefore.size(); ++i) { take(digitsBefore[i]); any = true; }
+    std::size_t j = 0;
+    if (!any) {
+        while (j < digitsAfter.size() && digitsAfter[j] == '0') { ++j; --pointShift; }
+    }
+    for (; j < digitsAfter.size(); ++j) take(digitsAfter[j]);
+    if (n == 0) { value = 0; return true; }
+    if (sticky) buf[n++] = '1';  // stands for the dropped nonzero digits
+    // value = 0.d1d2... * 10^(pointShift + exponent); sticky digit counted as one more place.
+    long long e10 = pointShift + exponent - static_cast<long long>(n);
+    if (static_cast<long long>(n) + e10 > 4940) return false;
+    if (static_cast<long long>(n) + e10 < -5000) { value = 0; return true; }
+    buf[n++] = 'e';
+    auto r = std::to_chars(buf + n, buf + sizeof buf, e10);
+    n = static_cast<std::size_t>(r.ptr - buf);
+    long double v = 0;
+    auto res = std::from_chars(buf, buf + n, v);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Underflow reads as 0; overflow is out of range.
+        if (static_cast<long long>(n) + e10 > 0) return false;
+        v = 0;
+    } else if (res.ec != std::errc()) {
+        return false;
+    }
+    if (std::isinf(v) || std::fabs(v) > kExtendedMax) return false;
+    value = v;
+    return true;
+}
+
+
+}  // namespace
+
+// Longest acceptable prefix by the lexer's rule: grow the prefix one character at a time and
+// stop at the first one that is not an acceptable number (shape or range).
+std::size_t NumberLiteralLength(std::string_view text, char sep) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    std::size_t beforeStart = 0, beforeEnd = 0, afterStart = 0, afterEnd = 0;
+    while (i < n && IsDigit(text[i])) ++i;
+    beforeEnd = i;
+    bool point = false;
+    // A decimal comma belongs to the number only between digits; elsewhere it separates.
+    const bool sepHere = i < n && text[i] == sep &&
+                         (sep != ',' || (beforeEnd > 0 && i + 1 < n && IsDigit(text[i + 1])));
+    if (sepHere) {
+        point = true;
+        ++i;
+        afterStart = i;
+        while (i < n && IsDigit(text[i])) ++i;
+        afterEnd = i;
+    }
+    if (beforeEnd == beforeStart && !point) return 0;
+    std::string_view before = text.substr(beforeStart, beforeEnd - beforeStart);
+    std::string_view after = point ? text.substr(afterStart, afterEnd - afterStart) : std::string_view{};
+    long double value;
+    // The mantissa alone may already exceed the range: then the literal ends at the first
+    // digit that makes it so.
+    if (!CompactValue(before, after, 0, value)) {
+        // Only integer digits can overflow, from a fixed count of significant digits on.
+        std::size_t z = 0;
+        while (z < before.size() && before[z] == '0') ++z;
+        std::size_t lo = before.size();
+        for (std::size_t k = z + 4900; k <= before.size(); ++k) {
+            if (!CompactValue(before.substr(0, k), {}, 0, value)) { lo = k; break; }
+        }
+        return lo - 1 + beforeStart;  // the prefix before the first that failed
+    }
+    std::size_t mantissaEnd = i;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool negative = false;
+        if (j < n && (text[j] == '+' || text[j] == '-')) { negative = text[j] == '-'; ++j; }
+        // "1e" and "1e-" are acceptable (exponent 0): the prefix grows through them.
+        long long exponent = 0;
+        std::size_t accepted = j;
+        while (j < n && IsDigit(text[j])) {
+            long long next = exponent < 100000000 ? exponent * 10 + (text[j] - '0') : exponent;
+            if (!CompactValue(before, after, negative ? -next : next, value)) break;
+            exponent = next;
+            ++j;
+            accepted = j;
+        }
+        return accepted;
+    }
+    return mantissaEnd;
+}
+
+bool ParseNumber(std::string_view text, char sep, long double& value) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    std::string_view t = text.substr(b, e - b);
+    bool negative = false;
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+        negative = t[0] == '-';
+        t.remove_prefix(1);
+    }
+    if (t.empty()) return false;
+    std::size_t i = 0;
+    while (i < t.size() && IsDigit(t[i])) ++i;
+    std::string_view before = t.substr(0, i);
+    std::string_view after;
+    bool point = false;
+    if (i < t.size() && t[i] == sep) {
+        point = true;
+        std::size_t s = ++i;
+        while (i < t.size() && IsDigit(t[i])) ++i;
+        after = t.substr(s, i - s);
+    }
+    if (before.empty() && !point) return false;
+    long long exponent = 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        bool eneg = false;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) { eneg = t[i] == '-'; ++i; }
+        while (i < t.size() && IsDigit(t[i])) {
+            if (exponent < 100000000) exponent = exponent * 10 + (t[i] - '0');
+            ++i;
+        }
+        if (eneg) exponent = -exponent;
+    }
+    if (i != t.size()) return false;
+    long double v;
+    if (!CompactValue(before, after, exponent, v)) return false;
+    value = negative ? -v : v;
+    return true;
+}
+
+bool ParseInteger(std::string_view text, std::int32_t& value) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    std::string_view t = text.substr(b, e - b);
+    bool negative = false;
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+        negative = t[0] == '-';
+        t.remove_prefix(1);
+    }
+    if (t.empty()) return false;
+    long long v = 0;
+    for (char c : t) {
+        if (!IsDigit(c)) return false;
+        v = v * 10 + (c - '0');
+        if (v > 2147483648LL) return false;
+    }
+    if (negative) v = -v;
+    if (v > 2147483647LL || v < -2147483648LL) return false;
+    value = static_cast<std::int32_t>(v);
+    return true;
+}
+
+namespace {
+
+// The 15 significant digits of v (without trailing zeros) and its decimal exponent:
+// v = 0.d1d2... * 10^(exp10+1), i.e. d1 stands at 10^exp10.
+int Digits15(long double v, char* digits, int& exp10) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    // Shape: d.ddddddddddddddde[+-]xx
+    int n = 0;
+    const char* p = buf;
+    digits[n++] = *p++;
+    if (*p == '.') {
+        ++p;
+        while (*p != 'e') digits[n++] = *p++;
+    }
+    ++p;  // 'e'
+    int e = 0;
+    std::from_chars(p[0] == '+' ? p + 1 : p, r.ptr, e);
+    exp10 = e;
+    while (n > 1 && digits[n - 1] == '0') --n;
+    return n;
+}
+
+}  // namespace
+
+std::string FloatToText15(long double value, char sep) {
+    if (value == 0 || std::isnan(value) || std::isinf(value)) return "0";
+    // Integers up to 15 digits are common and need no formatting work.
+    if (std::fabs(value) < 1e15L && value == std::truncl(value)) {
+        char buf[24];
+        auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
+        return std::string(buf, r.ptr);
+    }
+    const bool negative = value < 0;
+    char digits[40];
+    int exp10 = 0;
+    const int n = Digits15(negative ? -value : value, digits, exp10);
+    std::string out;
+    out.reserve(24);
+    if (negative) out.push_back('-');
+    if (exp10 >= -4 && exp10 < 15) {
+        if (exp10 < 0) {
+            out += '0';
+            out += sep;
+            out.append(static_cast<std::size_t>(-exp10 - 1), '0');
+            out.append(digits, static_cast<std::size_t>(n));
+        } else {
+            const int intDigits = exp10 + 1;
+            for (int k = 0; k < intDigits; ++k) out.push_back(k < n ? digits[k] : '0');
+            if (n > intDigits) {
+                out += sep;
+                out.append(digits + intDigits, static_cast<std::size_t>(n - intDigits));
+            }
+        }
+    } else {
+        out.push_back(digits[0]);
+        if (n > 1) {
+            out += sep;
+            out.append(digits + 1, static_cast<std::size_t>(n - 1));
+        }
+        out.push_back('E');
+        char buf[16];
+        auto r = std::to_chars(buf, buf + sizeof buf, exp10);
+        out.append(buf, r.ptr);
+    }
+    return out;
+}
+
+long double RoundTo15(long double value) {
+    if (value == 0 || std::isnan(value) || std::isinf(value)) return value;
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    long double out = value;
+    std::from_chars(buf, r.ptr, out);
+    return out;
+}
+
+}  // namespace tallybox
