@@ -1,10 +1,30 @@
+// Roman numerals, the card-number check and numbers in words.
 #include "functions/Builtins.h"
+#include "functions/common/NotationRoutines.h"
+#include "functions/common/TextRoutines.h"
 
 namespace tallybox {
 
-// Not built yet: each fails with its parameter mismatch.
-void Fn_roman(BuiltinCall&) { throw EngineError("not built"); }
-void Fn_creditcardtype(BuiltinCall&) { throw EngineError("not built"); }
-void Fn_numbertowords(BuiltinCall&) { throw EngineError("not built"); }
+namespace CF = CommonFunctionsUnit;
+
+void Fn_roman(BuiltinCall& c) {
+    const std::int32_t number = c.PopInteger();
+    std::int32_t form = 0;
+    if (c.Count() > 0) {
+        // True asks for the classic form, False for the most concise.
+        const Token t = c.PopToken();
+        if (CF::EqualsIgnoreCase(t.text, "True"))
+            form = 0;
+        else if (CF::EqualsIgnoreCase(t.text, "False"))
+            form = 4;
+        else
+            form = c.Eval.TokenToInteger(t.text, t.kind);
+    }
+    c.SetText(CF::RomanNumeral(number, form));
+}
+
+void Fn_creditcardtype(BuiltinCall& c) { c.SetInteger(CF::CreditCardType(c.PopText())); }
+
+void Fn_numbertowords(BuiltinCall& c) { c.SetText(CF::NumberToWords(c.PopDouble())); }
 
 }  // namespace tallybox

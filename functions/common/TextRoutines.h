@@ -1,5 +1,44 @@
 #pragma once
+// Text routines behind the text built-ins. Texts are single-byte; positions count from 1;
+// case rules touch only the ASCII letters. Every routine is linear in its texts.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/NumberFormat.h"
 
 namespace tallybox::CommonFunctionsUnit {
+
+std::string UpperAscii(std::string_view s);
+std::string LowerAscii(std::string_view s);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+// The part of s that starts at position start and is count characters long: a start below 1
+// counts as 1 (count unchanged), a start beyond the end or a negative count gives "", a
+// count past the end takes the rest.
+std::string_view SubText(std::string_view s, std::int64_t start, std::int64_t count);
+// Position (from 1) of the first occurrence of part in s; 0 when absent or either is empty.
+std::int64_t SearchText(std::string_view part, std::string_view s);
+
+// Drops the control characters 0-31 and 128-159.
+std::string CleanText(std::string_view s);
+// Lower case, then an upper-case letter at the start of every run of ASCII letters.
+std::string ProperCase(std::string_view s);
+// instance 0: every occurrence replaced; n >= 1: the n-th only; below 0: unchanged.
+// Occurrences never overlap; an empty oldPart changes nothing.
+std::string SubstituteText(std::string_view text, std::string_view oldPart, std::string_view newPart,
+                           std::int32_t instance);
+// Each run of spaces shrinks to one space.
+std::string TrimSpaces(std::string_view s);
+
+// Longest text rept may build; beyond it the call fails rather than exhaust memory.
+inline constexpr std::int64_t MaxRepeatBytes = 100LL * 1000 * 1000;
+// s repeated times times; fails for a negative times or a result beyond MaxRepeatBytes.
+std::string RepeatText(std::string_view s, std::int32_t times);
+
+// An amount written as money by the regional currency settings: 15 significant digits,
+// rounded half away from zero to the currency decimals, grouped, symbol placed, and the
+// negative form applied (an amount that rounds to zero is not negative).
+std::string CurrencyText(double amount, const NumberFormat& fmt);
 
 }  // namespace tallybox::CommonFunctionsUnit

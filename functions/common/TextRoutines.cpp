@@ -1,0 +1,212 @@
+#include "functions/common/TextRoutines.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string.h>  // memmem: linear-time search (two-way algorithm for long parts)
+
+#include "engine/EngineError.h"
+
+namespace tallybox::CommonFunctionsUnit {
+
+namespace {
+
+constexpr bool IsUpper(char ch) { return ch >= 'A' && ch <= 'Z'; }
+constexpr bool IsLower(char ch) { return ch >= 'a' && ch <= 'z'; }
+constexpr char ToUpper(char ch) { return IsLower(ch) ? static_cast<char>(ch - 'a' + 'A') : ch; }
+constexpr char ToLower(char ch) { return IsUpper(ch) ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+// Offset of the first occurrence of part in s at or after from, or npos.
+std::size_t FindFrom(std::string_view s, std::string_view part, std::size_t from) {
+    if (part.empty() || from > s.size() || s.size() - from < part.size()) return std::string_view::npos;
+    const void* hit = ::memmem(s.data() + from, s.size() - from, part.data(), part.size());
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - s.data()) : std::string_view::npos;
+}
+
+// Adds one unit in the last place of a digit string; true when it carries out of the front.
+bool IncrementDigits(std::string& digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return false;
+        }
+        *it = '0';
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string UpperAscii(std::string_view s) {
+    std::string out(s);
+    for (char& ch : out) ch = ToUpper(ch);
+    return out;
+}
+
+std::string LowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& ch : out) ch = ToLower(ch);
+    return out;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (ToUpper(a[i]) != ToUpper(b[i])) return false;
+    return true;
+}
+
+std::string_view SubText(std::string_view s, std::int64_t start, std::int64_t count) {
+    const auto size = static_cast<std::int64_t>(s.size());
+    if (s.empty() || count < 0) return {};
+    if (start < 1) start = 1;
+    if (start > size) return {};
+    const std::int64_t avail = size - (start - 1);
+    return s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(std::min(count, avail)));
+}
+
+std::int64_t SearchText(std::string_view part, std::string_view s) {
+    const std::size_t at = FindFrom(s, part, 0);
+    return at == std::string_view::npos ? 0 : static_cast<std::int64_t>(at) + 1;
+}
+
+std::string CleanText(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char ch : s) {
+        const auto code = static_cast<unsigned char>(ch);
+        if (code <= 31 || (code >= 128 && code <= 159)) continue;
+        out.push_back(ch);
+    }
+    return out;
+}
+
+std::string ProperCase(std::string_view s) {
+    std::string out = LowerAscii(s);
+    bool inWord = false;
+    for (char& ch : out) {
+        if (!inWord) {
+            if (IsLower(ch)) {
+                ch = ToUpper(ch);
+                inWord = true;
+            }
+        } else if (!IsUpper(ch) && !IsLower(ch)) {
+            inWord = false;
+        }
+    }
+    return out;
+}
+
+std::string SubstituteText(std::string_view text, std::string_view oldPart, std::string_view newPart,
+                           std::int32_t instance) {
+    if (instance < 0 || oldPart.empty()) return std::string(text);
+    std::string out;
+    std::size_t copied = 0;  // text before this offset is already in out
+    std::size_t from = 0;
+    std::int32_t seen = 0;
+    bool replaced = false;
+    for (;;) {
+        const std::size_t at = FindFrom(text, oldPart, from);
+        if (at == std::string_view::npos) break;
+        from = at + oldPart.size();
+        ++seen;
+        if (instance == 0 || seen == instance) {
+            out.append(text.substr(copied, at - copied));
+            out.append(newPart);
+            copied = from;
+            replaced = true;
+            if (instance != 0) break;
+        }
+    }
+    if (!replaced) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
+}
+
+std::string TrimSpaces(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    bool afterSpace = false;
+    for (char ch : s) {
+        if (ch == ' ') {
+            if (afterSpace) continue;
+            afterSpace = true;
+        } else {
+            afterSpace = false;
+        }
+        out.push_back(ch);
+    }
+    return out;
+}
+
+std::string RepeatText(std::string_view s, std::int32_t times) {
+    if (times < 0) throw EngineError("Negative repeat count");
+    if (s.empty() || times == 0) return {};
+    if (static_cast<std::int64_t>(s.size()) * times > MaxRepeatBytes) throw EngineError("Repeated text too long");
+    std::string out;
+    out.reserve(s.size() * static_cast<std::size_t>(times));
+    for (std::int32_t i = 0; i < times; ++i) out.append(s);
+    return out;
+}
+
+std::string CurrencyText(double amount, const NumberFormat& fmt) {
+    if (!std::isfinite(amount)) throw EngineError("Amount out of range");
+    const int decimals = std::clamp(fmt.CurrencyDecimals, 0, 30);
+
+    // The 15 significant digits every number carries, and the place of the decimal point.
+    std::string digits = "0";
+    int point = 1;
+    if (amount != 0) {
+        char buf[64];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(amount), std::chars_format::scientific, 14);
+        if (ec != std::errc()) throw EngineError("Amount out of range");
+        const std::string_view sci(buf, static_cast<std::size_t>(end - buf));
+        const std::size_t e = sci.find('e');
+        digits.assign(1, sci[0]);
+        digits.append(sci.substr(2, e - 2));
+        int exponent = 0;
+        std::string_view exp = sci.substr(e + 1);
+        if (!exp.empty() && exp[0] == '+') exp.remove_prefix(1);
+        std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
+        point = exponent + 1;
+    }
+    if (point < 1) {
+        digits.insert(0, static_cast<std::size_t>(1 - point), '0');
+        point = 1;
+    }
+    if (static_cast<int>(digits.size()) < point) digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
+
+    // Round half away from zero to the currency decimals.
+    const std::size_t keep = static_cast<std::size_t>(point + decimals);
+    if (digits.size() > keep) {
+        const bool up = digits[keep] >= '5';
+        digits.resize(keep);
+        if (up && IncrementDigits(digits)) {
+            digits.insert(digits.begin(), '1');
+            ++point;
+        }
+    } else {
+        digits.append(keep - digits.size(), '0');
+    }
+    const bool negative = amount < 0 && digits.find_first_not_of('0') != std::string::npos;
+
+    std::string whole = digits.substr(0, static_cast<std::size_t>(point));
+    std::string number;
+    number.reserve(whole.size() * 2 + static_cast<std::size_t>(decimals) + 2);
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && fmt.ThousandSeparator != 0 && (whole.size() - i) % 3 == 0) number.push_back(fmt.ThousandSeparator);
+        number.push_back(whole[i]);
+    }
+    if (decimals > 0) {
+        number.push_back(fmt.DecimalSeparator);
+        number.append(digits, static_cast<std::size_t>(point));
+    }
+
+    const std::string gap = fmt.SymbolSeparatedBySpace ? " " : "";
+    std::string money = fmt.SymbolBefore ? fmt.CurrencySymbol + gap + number : number + gap + fmt.CurrencySymbol;
+    if (!negative) return money;
+    return fmt.NegativeInParentheses ? "(" + money + ")" : "-" + money;
+}
+
+}  // namespace tallybox::CommonFunctionsUnit
