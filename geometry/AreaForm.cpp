@@ -1,0 +1,63 @@
+// The Area window: its shapes, pictures, labels and formulas.
+#include "Formulas.h"
+#include "ShapeForm.h"
+
+namespace geometry {
+
+namespace {
+
+// The trapezoid takes both bases: its area is their mean times the height.
+constexpr std::array<TChoiceSpec, 5> kAreaChoices{{
+    {"areatrapezoid.bmp",
+     {"A (height):", "B (base 1):", "C (base 2):", nullptr},
+     "Shapewright - Area of Trapezoid",
+     "Area = ((B + C) / 2) × A",
+     [](const TInputs& v) { return AreaTrapezoid(v[0], v[1], v[2]); }},
+    {"areaparallelogram.bmp",
+     {"A (height):", "B (base):", nullptr, nullptr},
+     "Shapewright - Area of Parallelogram",
+     "Area = A × B",
+     [](const TInputs& v) { return AreaParallelogram(v[0], v[1]); }},
+    {"areatriangle.bmp",
+     {"A (height):", "B (base):", nullptr, nullptr},
+     "Shapewright - Area of Triangle",
+     "Area = (A × B) / 2",
+     [](const TInputs& v) { return AreaTriangle(v[0], v[1]); }},
+    {"areapolygon.bmp",
+     {"A (apothem):", "B (side):", "C (# of sides):", nullptr},
+     "Shapewright - Area of Polygon",
+     "Area = ((A × B) / 2) × C",
+     [](const TInputs& v) { return AreaPolygon(v[0], v[1], v[2]); }},
+    {"areacircle.bmp",
+     {"A (Radius):", nullptr, nullptr, nullptr},
+     "Shapewright - Area of Circle",
+     "Area = A² × 3.14",
+     [](const TInputs& v) { return AreaCircle(v[0]); }},
+}};
+
+// Labelb is as wide as the other labels so that "B (base 1):" fits.
+const TShapeFormSpec kAreaSpec{
+    .name = "Area",
+    .caption = "Shapewright - Area",
+    .window = {1605, 1560, 5430, 6420},
+    .border = TBorder::Sizable,
+    .shapes = {{{"Trapezoid", 0}, {"Parallelogram", 1}, {"Triangle", 2}, {"Polygon", 3}, {"Circle", 4}}},
+    .picture = {960, 960, 3495, 2175},
+    .frame = {960, 3360, 3615, 1455},
+    .rows = {3, {975, 975, 975, 0}, 240, 1320},
+    .go = {480, 5040, 735, 495},
+    .label3 = {1680, 5160, 735, 255},
+    .answer = {2520, 5040, 2415, 495},
+    .ok = {960, 5760, 1335, 495},
+    .clear = {3120, 5760, 1335, 495},
+    .choices = kAreaChoices,
+};
+
+} // namespace
+
+const TShapeFormSpec& AreaSpec()
+{
+    return kAreaSpec;
+}
+
+} // namespace geometry

@@ -1,0 +1,140 @@
+// Small pieces every Shapewright window uses.
+#include "FormParts.h"
+
+#include "NumberText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cmath>
+
+namespace geometry {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+int Pixels(int twips)
+{
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+std::string DecimalSeparator()
+{
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+} // namespace
+
+void PlaceWindow(QWidget* window, TTwips rect, TBorder border)
+{
+    window->move(Pixels(rect.left), Pixels(rect.top));
+    const QSize size(Pixels(rect.width), Pixels(rect.height));
+    if (border == TBorder::Sizable) {
+        window->resize(size);
+        return;
+    }
+    window->setFixedSize(size);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
+void Place(QWidget* control, TTwips rect)
+{
+    control->setGeometry(Pixels(rect.left), Pixels(rect.top), Pixels(rect.width),
+                         Pixels(rect.height));
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, TTwips rect)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    Place(label, rect);
+    return label;
+}
+
+QLabel* MakeAnswerLabel(QWidget* parent, TTwips rect)
+{
+    QLabel* answer = MakeLabel(parent, "Answer", QString(), rect);
+    answer->setAutoFillBackground(true);
+    QPalette palette = answer->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    answer->setPalette(palette);
+    answer->setFrameShape(QFrame::Box);
+    answer->setLineWidth(1);
+    answer->setAlignment(Qt::AlignCenter);
+    QFont font = answer->font();
+    font.setPointSizeF(13.5);
+    answer->setFont(font);
+    answer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    answer->setAccessibleDescription(QStringLiteral("Answer"));
+    return answer;
+}
+
+TReadNumber ReadLocaleNumber(const QString& text)
+{
+    bool ok = false;
+    const double value = QLocale::system().toDouble(text, &ok);
+    if (ok && std::isfinite(value)) {
+        return {value, false};
+    }
+    // Qt reports an overflowing number as not ok but infinite; a typed "inf" is ok.
+    return {std::nullopt, !ok && std::isinf(value)};
+}
+
+QString ShowGeneral(double value)
+{
+    return QString::fromStdString(FormatGeneral15(value, DecimalSeparator()));
+}
+
+QString ShowFixed(double value, int decimals)
+{
+    return QString::fromStdString(FormatFixed(value, decimals, DecimalSeparator()));
+}
+
+QString FindPicture(const QString& fileName)
+{
+    const QFileInfo here(QDir::current(), fileName);
+    if (here.isFile()) {
+        return here.filePath();
+    }
+    const QFileInfo besideProgram(QDir(QCoreApplication::applicationDirPath()), fileName);
+    if (besideProgram.isFile()) {
+        return besideProgram.filePath();
+    }
+    return {};
+}
+
+void LoadPicture(QLabel* pictureBox, const char* fileName)
+{
+    pictureBox->clear();
+    if (fileName == nullptr) {
+        return;
+    }
+    const QString name = QString::fromLatin1(fileName);
+    const QString path = FindPicture(name);
+    const QPixmap pixmap = path.isEmpty() ? QPixmap() : QPixmap(path);
+    if (pixmap.isNull()) {
+        // The name tells the user which file to put back; the choice goes on without it.
+        pictureBox->setText(name);
+        return;
+    }
+    pictureBox->setPixmap(pixmap);
+}
+
+void ShowMessage(QWidget* window, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, window->windowTitle(), text,
+                                QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace geometry

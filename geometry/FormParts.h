@@ -1,0 +1,68 @@
+// Small pieces every Shapewright window uses: twips, the answer label, numbers in the
+// user's locale, pictures and the error message box.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+class QWidget;
+
+namespace geometry {
+
+// A rectangle in twips: left, top, width, height.
+struct TTwips
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+enum class TBorder
+{
+    FixedSingle,
+    Sizable
+};
+
+// Places a top-level window: its frame's top-left corner at the position, and the size as its
+// client area, because the controls' own rectangles fill the whole given height.
+void PlaceWindow(QWidget* window, TTwips rect, TBorder border);
+
+// Places a control inside its parent.
+void Place(QWidget* control, TTwips rect);
+
+// A label with the given name and caption, placed at rect.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, TTwips rect);
+
+// The white, bordered, centred answer label of every calculation window.
+QLabel* MakeAnswerLabel(QWidget* parent, TTwips rect);
+
+// The outcome of reading a box: a finite number, or why not.
+struct TReadNumber
+{
+    std::optional<double> value;
+    bool outOfRange = false;
+};
+
+// Reads the text in the user's locale: blanks around it, a sign, grouping and an exponent
+// are accepted. Infinity and NaN are not numbers here.
+[[nodiscard]] TReadNumber ReadLocaleNumber(const QString& text);
+
+// The answer texts in the user's locale.
+[[nodiscard]] QString ShowGeneral(double value);
+[[nodiscard]] QString ShowFixed(double value, int decimals);
+
+// The path of a picture file: the current directory first, then beside the program file.
+// Empty when neither holds it.
+[[nodiscard]] QString FindPicture(const QString& fileName);
+
+// Shows the file in the picture box, or its name where it cannot be found or read.
+void LoadPicture(QLabel* pictureBox, const char* fileName);
+
+// A message box on top of the window, modal to that window only and never blocking the
+// caller, so the window's values stay as they are and nothing waits on a nested event loop.
+void ShowMessage(QWidget* window, const QString& text);
+
+} // namespace geometry

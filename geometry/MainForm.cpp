@@ -1,0 +1,142 @@
+// Main: menu, window registry and unloading.
+#include "MainForm.h"
+
+#include "FormParts.h"
+#include "ShapeForm.h"
+#include "TrigBasic.h"
+#include "TrigIsComing.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace geometry {
+
+namespace {
+
+QWidget* CreateWindow(TWindow window)
+{
+    switch (window) {
+    case TWindow::Area:
+        return new TShapeForm(AreaSpec());
+    case TWindow::Perimeter:
+        return new TShapeForm(PerimeterSpec());
+    case TWindow::TrigBasic:
+        return new TTrigBasic();
+    case TWindow::SurfaceArea:
+        return new TShapeForm(SurfaceAreaSpec());
+    case TWindow::Volume:
+        return new TShapeForm(VolumeSpec());
+    case TWindow::TrigIsComing:
+        return new TTrigIsComing();
+    }
+    return nullptr;
+}
+
+QMenu* AddMenu(QWidget* parent, const char* name, const char* caption)
+{
+    auto* menu = new QMenu(QString::fromLatin1(caption), parent);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const char* caption)
+{
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+} // namespace
+
+TMain::TMain(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Shapewright v2.00"));
+    PlaceWindow(this, {1605, 1845, 6645, 1545}, TBorder::FixedSingle);
+    BuildMenu();
+
+    auto* body = new QLabel(QStringLiteral("<b>Shapewright</b><br>Geometry formula calculator: "
+                                           "choose a tool from the Tools menu."),
+                            this);
+    body->setObjectName(QStringLiteral("Label1"));
+    body->setAlignment(Qt::AlignCenter);
+    body->setWordWrap(true);
+    setCentralWidget(body);
+}
+
+TMain::~TMain()
+{
+    Unload();
+}
+
+void TMain::BuildMenu()
+{
+    QMenuBar* bar = menuBar();
+    QMenu* file = AddMenu(bar, "FileMnu", "File");
+    bar->addMenu(file);
+    connect(AddItem(file, "FileExitMnu", "Exit"), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* tools = AddMenu(bar, "ToolsMnu", "Tools");
+    bar->addMenu(tools);
+    const auto addShow = [this](QMenu* menu, const char* name, const char* caption, TWindow window) {
+        connect(AddItem(menu, name, caption), &QAction::triggered, this,
+                [this, window] { ShowWindow(window); });
+    };
+    addShow(tools, "AreaMnu", "Area", TWindow::Area);
+    addShow(tools, "PerimeterMnu", "Perimeter", TWindow::Perimeter);
+    addShow(tools, "SurfaceAreaMnu", "Surface Area", TWindow::SurfaceArea);
+    addShow(tools, "VolumeMnu", "Volume", TWindow::Volume);
+    QMenu* trig = AddMenu(tools, "TrigonometryMnu", "Trigonometry");
+    tools->addMenu(trig);
+    addShow(trig, "TrigBasicMnu", "Basic functions", TWindow::TrigBasic);
+    addShow(trig, "TrigMnu", "The Works (coming soon)", TWindow::TrigIsComing);
+}
+
+QWidget* TMain::ShowWindow(TWindow window)
+{
+    QPointer<QWidget>& slot = m_windows[static_cast<size_t>(window)];
+    if (slot.isNull()) {
+        slot = CreateWindow(window);
+        slot->installEventFilter(this);
+    }
+    // Showing a window that is already visible changes nothing in it.
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+void TMain::closeEvent(QCloseEvent* event)
+{
+    Unload();
+    event->accept();
+}
+
+bool TMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Close) {
+        return false;
+    }
+    // The close box discards the window. It is forgotten at once, so that a menu pick
+    // before the deferred delete already builds a new one.
+    for (QPointer<QWidget>& window : m_windows) {
+        if (window == watched) {
+            window->deleteLater();
+            window.clear();
+        }
+    }
+    return false;
+}
+
+void TMain::Unload()
+{
+    for (QPointer<QWidget>& window : m_windows) {
+        delete window.data();
+    }
+}
+
+} // namespace geometry

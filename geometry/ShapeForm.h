@@ -1,0 +1,128 @@
+// The window pattern shared by Area, Perimeter, SurfaceArea and Volume: shape buttons,
+// a picture, labelled input rows, one GO button per choice, Answer, OK and Clear.
+// Each window is a table of data (TShapeFormSpec); TShapeForm is the one code behind them.
+#pragma once
+
+#include "FormParts.h"
+
+#include <QWidget>
+
+#include <array>
+#include <span>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace geometry {
+
+inline constexpr int kMaxRows = 4;
+using TInputs = std::array<double, kMaxRows>;
+
+// One choice (a shape, a round solid, or a solid on a base) and its GO button.
+struct TChoiceSpec
+{
+    const char* picture;
+    std::array<const char*, kMaxRows> labels; // nullptr: the row is hidden, keeping its caption
+    const char* caption;                      // window caption once chosen
+    const char* formula;                      // GO button's tooltip
+    double (*compute)(const TInputs&);
+};
+
+// What a shape button does: choose a choice, or bring a row of base buttons into view.
+inline constexpr int kPrismBases = -1;
+inline constexpr int kPyramidBases = -2;
+
+struct TShapeButtonSpec
+{
+    const char* caption;
+    int choice; // index into choices, or kPrismBases / kPyramidBases
+};
+
+struct TRowsSpec
+{
+    int count;
+    std::array<int, kMaxRows> labelWidths;
+    int labelLeft;
+    int boxLeft;
+};
+
+struct TButtonRowSpec
+{
+    const char* caption;
+    TTwips rect;
+};
+
+struct TShapeFormSpec
+{
+    const char* name;
+    const char* caption;
+    TTwips window;
+    TBorder border;
+    std::array<TShapeButtonSpec, 5> shapes;
+    TTwips picture;
+    TTwips frame;
+    TRowsSpec rows;
+    TTwips go;
+    TTwips label3;
+    TTwips answer;
+    TTwips ok;
+    TTwips clear;
+    std::span<const TChoiceSpec> choices; // in the order of GoCmd1, GoCmd2 ...
+    // Solids only: the base buttons (triangular, rectangular, polygonal) and the
+    // choice each makes, for the prism's row and the pyramid's row.
+    bool hasBases = false;
+    std::array<TButtonRowSpec, 3> baseButtons{};
+    std::array<std::array<int, 3>, 2> baseChoices{};
+    std::array<const char*, 2> baseRowCaptions{}; // window caption after Prism, Pyramid
+};
+
+// The four tables.
+const TShapeFormSpec& AreaSpec();
+const TShapeFormSpec& PerimeterSpec();
+const TShapeFormSpec& SurfaceAreaSpec();
+const TShapeFormSpec& VolumeSpec();
+
+class TShapeForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TShapeForm(const TShapeFormSpec& spec, QWidget* parent = nullptr);
+
+private:
+    void Build();
+    void BuildRows();
+    void BuildBases();
+    void Load();
+
+    void ShapeClick(int index);
+    void BaseClick(int row, int index);
+    void GoClick(int index);
+    void OkClick();
+    void ClearClick();
+
+    void ApplyChoice(const TChoiceSpec& choice, int goIndex);
+    void ShowBaseRow(int row);
+    void SetLabel(int row, const QString& caption);
+    void EmptyInputs();
+    void EnableOnly(std::span<QPushButton* const> buttons, QPushButton* chosen);
+    [[nodiscard]] QString BoxName(int row) const;
+    [[nodiscard]] int ChoiceRows(const TChoiceSpec& choice) const;
+
+    const TShapeFormSpec& m_spec;
+    std::array<QPushButton*, 5> m_shapes{};
+    QLabel* m_picture = nullptr;
+    QGroupBox* m_frame = nullptr;
+    std::array<QLabel*, kMaxRows> m_labels{};
+    std::array<QLineEdit*, kMaxRows> m_boxes{};
+    std::vector<QPushButton*> m_goButtons;
+    QLabel* m_answer = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_clear = nullptr;
+    std::array<std::array<QPushButton*, 3>, 2> m_bases{};
+};
+
+} // namespace geometry

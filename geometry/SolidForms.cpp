@@ -1,0 +1,160 @@
+// The SurfaceArea and Volume windows: one layout, two tables of solids and bases.
+#include "Formulas.h"
+#include "ShapeForm.h"
+
+namespace geometry {
+
+namespace {
+
+constexpr std::array<TShapeButtonSpec, 5> kSolids{
+    {{"Prism", kPrismBases}, {"Cylinder", 3}, {"Pyramid", kPyramidBases}, {"Cone", 7}, {"Sphere", 8}}};
+constexpr std::array<TButtonRowSpec, 3> kBaseButtons{{{"Triangular base", {480, 600, 1455, 375}},
+                                                      {"Rectangular base", {1920, 600, 1575, 375}},
+                                                      {"Polygonal base", {3480, 600, 1455, 375}}}};
+constexpr std::array<std::array<int, 3>, 2> kBaseChoices{{{0, 1, 2}, {4, 5, 6}}};
+
+// The two windows share every place but the window's own size.
+constexpr TShapeFormSpec SolidSpec(const char* name, const char* caption, TTwips window,
+                                   std::span<const TChoiceSpec> choices,
+                                   std::array<const char*, 2> baseRowCaptions)
+{
+    return {
+        .name = name,
+        .caption = caption,
+        .window = window,
+        .border = TBorder::FixedSingle,
+        .shapes = kSolids,
+        .picture = {960, 1440, 3495, 2175},
+        .frame = {480, 3840, 4455, 1815},
+        .rows = {4, {1815, 1815, 1815, 1815}, 240, 2160},
+        .go = {480, 5880, 735, 495},
+        .label3 = {1680, 6000, 735, 255},
+        .answer = {2520, 5880, 2415, 495},
+        .ok = {960, 6600, 1335, 495},
+        .clear = {3120, 6600, 1335, 495},
+        .choices = choices,
+        .hasBases = true,
+        .baseButtons = kBaseButtons,
+        .baseChoices = kBaseChoices,
+        .baseRowCaptions = baseRowCaptions,
+    };
+}
+
+constexpr std::array<TChoiceSpec, 9> kVolumeChoices{{
+    {"volprismtriangle.bmp",
+     {"A (length of base):", "B (width of base):", "C (height):", nullptr},
+     "Shapewright - Volume of Prism",
+     "Volume = (A × B / 2) × C",
+     [](const TInputs& v) { return VolumePrismTriangle(v[0], v[1], v[2]); }},
+    {"saprismrectangle.bmp",
+     {"A (length of base):", "B (width of base):", "C (height):", nullptr},
+     "Shapewright - Volume of Prism",
+     "Volume = A × B × C",
+     [](const TInputs& v) { return VolumePrismRectangle(v[0], v[1], v[2]); }},
+    {"volprismpolygon.bmp",
+     {"A (apothem):", "B (height):", "C (length of a side):", "D (# of sides):"},
+     "Shapewright - Volume of Prism",
+     "Volume = (A × C × D / 2) × B",
+     [](const TInputs& v) { return VolumePrismPolygon(v[0], v[1], v[2], v[3]); }},
+    {"sacylinder.bmp",
+     {"A (radius):", "B (height):", nullptr, nullptr},
+     "Shapewright - Volume of Cylinder",
+     "Volume = 3.14 × A² × B",
+     [](const TInputs& v) { return VolumeCylinder(v[0], v[1]); }},
+    {"volpdtriangle.bmp",
+     {"A (width of base):", "B (length of base):", "C (height):", nullptr},
+     "Shapewright - Volume of Pyramid",
+     "Volume = (A × B / 2) × C / 3",
+     [](const TInputs& v) { return VolumePyramidTriangle(v[0], v[1], v[2]); }},
+    {"volpdrectangle.bmp",
+     {"A (length of base):", "B (width of base):", "C (height):", nullptr},
+     "Shapewright - Volume of Pyramid",
+     "Volume = A × B × C / 3",
+     [](const TInputs& v) { return VolumePyramidRectangle(v[0], v[1], v[2]); }},
+    {"volpdpolygon.bmp",
+     {"A (apothem):", "B (length of a side):", "C (height):", "D (# of sides):"},
+     "Shapewright - Volume of Pyramid",
+     "Volume = (A × B × D / 2) × C / 3",
+     [](const TInputs& v) { return VolumePyramidPolygon(v[0], v[1], v[2], v[3]); }},
+    {"volcone.bmp",
+     {"A (radius):", "B (height):", nullptr, nullptr},
+     "Shapewright - Volume of Cone",
+     "Volume = 3.14 × A² × B / 3",
+     [](const TInputs& v) { return VolumeCone(v[0], v[1]); }},
+    {"sasphere.bmp",
+     {"A (radius):", nullptr, nullptr, nullptr},
+     "Shapewright - Volume of Sphere",
+     "Volume = 4 / 3 × 3.14 × A³",
+     [](const TInputs& v) { return VolumeSphere(v[0]); }},
+}};
+
+constexpr std::array<TChoiceSpec, 9> kSurfaceAreaChoices{{
+    {"saprismtriangle.bmp",
+     {"A (height of base):", "B (length of base):", "C (perimeter of base):", "D (height):"},
+     "Shapewright - Surface Area of Prism",
+     "Surface area = A × B + C × D",
+     [](const TInputs& v) { return SurfacePrismTriangle(v[0], v[1], v[2], v[3]); }},
+    {"saprismrect.bmp",
+     {"A (height of base):", "B (length of base):", "C (perimeter of base):", "D (height):"},
+     "Shapewright - Surface Area of Prism",
+     "Surface area = 2 × A × B + C × D",
+     [](const TInputs& v) { return SurfacePrismRectangle(v[0], v[1], v[2], v[3]); }},
+    {"saprismpolygon.bmp",
+     {"A (length of apothem):", "B (height of prism):", "C (perimeter of base):", nullptr},
+     "Shapewright - Surface Area of Prism",
+     "Surface area = A × C + B × C",
+     [](const TInputs& v) { return SurfacePrismPolygon(v[0], v[1], v[2]); }},
+    {"sacylinder.bmp",
+     {"A (radius):", "B (height):", nullptr, nullptr},
+     "Shapewright - Surface Area of Cylinder",
+     "Surface area = 2 × 3.14 × A² + 2 × 3.14 × A × B",
+     [](const TInputs& v) { return SurfaceCylinder(v[0], v[1]); }},
+    {"sapdtriangle.bmp",
+     {"A (height of base):", "B (length of base):", "C (slant height):", "D (perimeter of base):"},
+     "Shapewright - Surface Area of Pyramid",
+     "Surface area = A × B / 2 + D × C / 2",
+     [](const TInputs& v) { return SurfacePyramidTriangle(v[0], v[1], v[2], v[3]); }},
+    {"sapdrectangle.bmp",
+     {"A (length of base):", "B (width of base):", "C (slant height):", "D (perimeter of base):"},
+     "Shapewright - Surface Area of Pyramid",
+     "Surface area = A × B + D × C / 2",
+     [](const TInputs& v) { return SurfacePyramidRectangle(v[0], v[1], v[2], v[3]); }},
+    {"sapdpolygon.bmp",
+     {"A (apothem):", "B (length of a side):", "C (slant height):", "D (# of sides):"},
+     "Shapewright - Surface Area of Pyramid",
+     "Surface area = A × B × D / 2 + B × D × C / 2",
+     [](const TInputs& v) { return SurfacePyramidPolygon(v[0], v[1], v[2], v[3]); }},
+    {"sacone.bmp",
+     {"A (radius):", "B (slant height):", nullptr, nullptr},
+     "Shapewright - Surface Area of Cone",
+     "Surface area = 3.14 × A² + 3.14 × A × B",
+     [](const TInputs& v) { return SurfaceCone(v[0], v[1]); }},
+    {"sasphere.bmp",
+     {"A (radius):", nullptr, nullptr, nullptr},
+     "Shapewright - Surface Area of Sphere",
+     "Surface area = 4 × 3.14 × A²",
+     [](const TInputs& v) { return SurfaceSphere(v[0]); }},
+}};
+
+const TShapeFormSpec kSurfaceAreaSpec =
+    SolidSpec("SurfaceArea", "Shapewright - Surface Area", {1605, 1560, 5430, 7290},
+              kSurfaceAreaChoices,
+              {"Shapewright - Surface Area of Prism", "Shapewright - Surface Area of Pyramid"});
+
+const TShapeFormSpec kVolumeSpec =
+    SolidSpec("Volume", "Shapewright - Volume", {1605, 1560, 5400, 7305}, kVolumeChoices,
+              {"Shapewright - Volume of Prism", "Shapewright - Volume of Pyramid"});
+
+} // namespace
+
+const TShapeFormSpec& SurfaceAreaSpec()
+{
+    return kSurfaceAreaSpec;
+}
+
+const TShapeFormSpec& VolumeSpec()
+{
+    return kVolumeSpec;
+}
+
+} // namespace geometry

@@ -1,0 +1,32 @@
+// The TrigBasic window: an angle in degrees to one of six trigonometric functions.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace geometry {
+
+class TTrigBasic : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TTrigBasic(QWidget* parent = nullptr);
+
+private:
+    void GoClick();
+    void ClearClick();
+    [[nodiscard]] QString Format(double value) const;
+
+    std::array<QRadioButton*, 6> m_functions{};
+    std::array<QRadioButton*, 3> m_formats{};
+    QLineEdit* m_degrees = nullptr;
+    QLabel* m_answer = nullptr;
+};
+
+} // namespace geometry

@@ -1,0 +1,41 @@
+// The TrigIsComing notice.
+#include "TrigIsComing.h"
+
+#include "FormParts.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace geometry {
+
+TTrigIsComing::TTrigIsComing(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TrigIsComing"));
+    setWindowTitle(QStringLiteral("Trigonometry (The Works)"));
+    PlaceWindow(this, {2730, 3945, 6540, 2685}, TBorder::FixedSingle);
+
+    QLabel* notice = MakeLabel(this, "Label1",
+                               QStringLiteral("This section is not available yet.\n\n"
+                                              "It will solve any triangle from the sides and "
+                                              "angles you know of it."),
+                               {240, 240, 6015, 1455});
+    notice->setWordWrap(true);
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setAutoFillBackground(true);
+    QPalette palette = notice->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    notice->setPalette(palette);
+    QFont font = notice->font();
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    notice->setFont(font);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    Place(ok, {2520, 1920, 1575, 495});
+    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+} // namespace geometry

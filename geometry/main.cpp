@@ -1,0 +1,21 @@
+// Shapewright: starts with its main window and ends when that window closes.
+#include "MainForm.h"
+#include "StartupProbe.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    // Plain widgets never need OpenGL; keep the X11 plugin from loading it at start.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Shapewright"));
+    QApplication::setDesktopFileName(QStringLiteral("shapewright"));
+
+    geometry::TMain main;
+    geometry::InstallStartupProbe(&main);
+    main.show();
+    return QApplication::exec();
+}
