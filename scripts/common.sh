@@ -1,0 +1,14 @@
+# Shared by scripts/run and scripts/test: set up, configure once, build incrementally.
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$here/build/default"
+
+configure() {
+  "$here/scripts/setup"
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake --preset default -S "$here" >/dev/null
+  fi
+}
+
+build_targets() {
+  cmake --build "$build" -j"$(nproc)" ${1:+--target "$@"}
+}

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/EvalObject.h"
+
+using namespace tallybox;
+
+namespace {
+
+// The text a user reads: the result, or the message of the error.
+std::string Eval(TccEvalObject& ev, const std::string& expression) {
+    ev.ErrorException = true;
+    try {
+        ev.SetExpression(expression);
+        return ev.EvaluateText();
+    } catch (const EngineError& e) {
+        return std::string("error ") + std::to_string(e.Code()) + ": " + e.what();
+    }
+}
+
+std::string Eval(const std::string& expression) {
+    TccEvalObject ev;
+    return Eval(ev, expression);
+}
+
+}  // namespace
+
+TEST(Evaluator, OperatorsAndPrecedence) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1+2*3", "7"},
+        {"2^3^2", "64"},
+        {"2**3", "2000"},
+        {"5**-1", "0.5"},
+        {"50%", "0.5"},
+        {"200+10%", "200.1"},
+        {"1/3*3", "0.999999999999999"},
+        {"2*3^2", "18"},
+        {"12/2^2", "3"},
+        {"-2^2", "4"},
+        {"3--2", "5"},
+        {"True+1", "2"},
+        {"2.5", "2.5"},
+        {"3000000000", "3000000000"},
+        {"1e20", "1E20"},
+        {"0.00001*1", "1E-5"},
+        {"007", "7"},
+        {".", "0"},
+        {"2^0.5", "1.4142135623731"},
+        {"0^0", "1"},
+        {"(-2)^3", "-8"},
+        {"2^-2", "0.25"},
+        {"\"a\"&\"b\"", "ab"},
+        {"\"\"", ""},
+        {"1e300*1e300", "1E600"},
+        {"2^2147483647", "error 0: Floating point overflow"},
+        {"1/0", "error 0: Floating point division by zero"},
+        {"(-8)^(1/3)", "error 0: Invalid floating point operation"},
+        {"0^-1", "error 0: Floating point division by zero"},
+        {"1e300*1e300*1", "error 0: Floating point overflow"},
+        {"2+", "error 14: Type mismatch for Addition. "},
+        {"2*", "error 15: Type Mismatch for Multiplication, division, or exponent. "},
+        {"Nope%", "error 2: Incorrect Use of \"%\" "},
+        {"1.5**2.5", "error 16: Type mismatch for Tens Exponent **. "},
+        {"1&\"a\"", "error 1: Syntax Error.  At position : 2"},
+        {"Y", "error 20: Variable not defined: Y"},
+        {"Y*2", "error 15: Type Mismatch for Multiplication, division, or exponent. "},
+        {"x&1", "error 1: Syntax Error.  At position : 3"},
+        {"(1,2)", "error 9: Comma's must be used inside of functions only. Syntax Error  At position : 3"},
+    };
+    for (const auto& [expr, expected] : cases) EXPECT_EQ(Eval(expr), expected) << expr;
+}
+
+TEST(Evaluator, UnarySigns) {
+    TccEvalObject ev;
+    ev.SetVariable("X", Variant::FromText("3"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"-X", "-3"},        {"-(1+2)", "-3"}, {"2*-X", "-6"}, {"-X^2", "9"}, {"--X", "3"},
+        {"+X", "3"},         {"- -X", "3"},    {"2^-X", "0.125"}, {"-(2*3)+1", "-5"}, {"1--X", "4"},
+        {"-\"a\"", "error 14: Type mismatch for Addition. "},
+        {"-", "error 14: Type mismatch for Addition. "},
+        {"-(0)", "0"},
+    };
+    for (const auto& [expr, expected] : cases) EXPECT_EQ(Eval(ev, expr), expected) << expr;
+}
+
+TEST(Evaluator, Comparisons) {
+    TccEvalObject ev;
+    ev.BoolStyle = ccString;
+    const std::pair<const char*, const char*> cases[] = {
+        {"5<\"abc\"", "True"}, {"\"abc\">5", "True"},  {"5=\"5\"", "False"}, {"\"abc\"=\"ABC\"", "False"},
+        {"\"a\"<\"b\"", "True"}, {"True=1", "True"},   {"Y>1", "True"},      {"1<2", "True"},
+        {"\"ab\"<\"abc\"", "True"}, {"2>=2", "True"},  {"2<>2", "False"},    {"1<2<3", "False"},
+        {"\"\xE9\">\"z\"", "True"}, {"Y=Y", "True"},   {"1>Y", "False"},
+    };
+    for (const auto& [expr, expected] : cases) EXPECT_EQ(Eval(ev, expr), expected) << expr;
+}
+
+TEST(Evaluator, BoolStyles) {
+    TccEvalObject ev;
+    EXPECT_EQ(Eval(ev, "1<2"), "-1");
+    EXPECT_EQ(Eval(ev, "1>2"), "0");
+    EXPECT_EQ(ev.Evaluate(), Variant::FromBool(false));
+    ev.BoolStyle = ccNumerical;
+    EXPECT_EQ(ev.EvaluateText(), "0");  // a boolean result is rendered anew
+    EXPECT_EQ(Eval(ev, "true"), "1");
+    ev.BoolStyle = ccString;
+    EXPECT_EQ(ev.EvaluateText(), "true");  // as the user typed it
+}
+
+TEST(Evaluator, ResultKinds) {
+    TccEvalObject ev;
+    ev.ErrorException = true;
+    ev.SetExpression("3*2");
+    EXPECT_EQ(ev.Evaluate(), Variant::FromInt(6));
+    ev.SetExpression("2.5");
+    EXPECT_EQ(ev.Evaluate(), Variant::FromDouble(2.5));
+    ev.SetExpression("3000000000");
+    EXPECT_EQ(ev.Evaluate().GetKind(), Variant::Kind::Double);
+    ev.SetExpression("");
+    EXPECT_EQ(ev.Evaluate(), Variant::FromText(""));
+}
+
+TEST(Evaluator, Variables) {
+    TccEvalObject ev;
+    ev.SetVariable("X", Variant::FromText("5"));
+    EXPECT_EQ(Eval(ev, "X*2"), "10");
+    EXPECT_EQ(Eval(ev, "x*2"), "10");
+    ev.SetVariable("X", Variant::FromText(" 12 "));
+    EXPECT_EQ(Eval(ev, "X+0"), "12");
+    ev.SetVariable("S", Variant::FromText("abc"));
+    EXPECT_EQ(Eval(ev, "S"), "abc");
+    EXPECT_EQ(Eval(ev, "S*2"), "error 15: Type Mismatch for Multiplication, division, or exponent. ");
+    ev.SetVariable("V", Variant::FromText(""));
+    EXPECT_EQ(ev.VariableValue("v"), "");
+    ev.SetVariable("V", Variant::FromText("5"));
+    EXPECT_EQ(ev.VariableValue("V"), "5");
+    ev.SetVariable("V", Variant::FromText(""));  // an existing line is removed
+    EXPECT_THROW(ev.VariableValue("V"), EngineError);
+    ev.SetVariable("D", Variant::FromDouble(2.5));
+    EXPECT_EQ(ev.VariableValue("D"), "2.5");
+    for (const char* bad : {"2X", "f(", "", "a b", "x-1"}) {
+        try {
+            ev.SetVariable(bad, Variant::FromText("1"));
+            ADD_FAILURE() << bad;
+        } catch (const EngineError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Invalid Variable Name. ") + bad);
+            EXPECT_EQ(e.Code(), 13);
+        }
+    }
+}
+
+TEST(Evaluator, CachedResultAndStaleness) {
+    TccEvalObject ev;
+    ev.ErrorException = true;
+    ev.SetVariable("X", Variant::FromText("1"));
+    ev.SetExpression("X+1");
+    EXPECT_EQ(ev.EvaluateText(), "2");
+    ev.SetVariable("X", Variant::FromText("5"));
+    EXPECT_EQ(ev.EvaluateText(), "6");
+    ev.SetExpression("1/0");
+    EXPECT_THROW(ev.Evaluate(), EngineError);
+    EXPECT_EQ(ev.LastError(), "Floating point division by zero");
+}
+
+TEST(Evaluator, BeforeAnyExpressionIsASyntaxError) {
+    TccEvalObject ev;
+    ev.ErrorException = true;
+    try {
+        ev.Evaluate();
+        FAIL();
+    } catch (const EngineError& e) {
+        EXPECT_EQ(std::string(e.what()), "Syntax Error. ");
+        EXPECT_EQ(e.Code(), 1);
+    }
+}
+
+TEST(Evaluator, DecimalCommaLocale) {
+    TccEvalObject ev;
+    ev.Format.DecimalSeparator = ',';
+    EXPECT_EQ(Eval(ev, "1,5*2"), "3");
+    EXPECT_EQ(Eval(ev, "1/4"), "0,25");
+    EXPECT_EQ(Eval(ev, "1.5"), "error 8: Illegal Character encountered.  At position : 1");
+}
+
+TEST(ErrorProtocol, HandlerReceivesMessages) {
+    TccEvalObject ev;
+    std::vector<std::string> seen;
+    ev.OnErrorDetect = [&](TccEvalObject* sender, const std::string& m) {
+        EXPECT_EQ(sender, &ev);
+        seen.push_back(m);
+    };
+    ev.SetExpression("2 3");
+    EXPECT_EQ(seen, (std::vector<std::string>{"Syntax Error.  At position : 3"}));
+    EXPECT_EQ(ev.EvaluateText(), "");
+    EXPECT_EQ(seen.back(), "Invalid expression.");
+    ev.SetExpression("1/0");
+    EXPECT_EQ(ev.EvaluateText(), "");
+    EXPECT_EQ(seen.back(), "Floating point division by zero");
+    EXPECT_EQ(ev.LastError(), "Floating point division by zero");
+    ev.SetExpression("1+1");
+    EXPECT_EQ(ev.EvaluateText(), "2");
+    EXPECT_EQ(ev.LastError(), "Floating point division by zero");  // kept after success
+}
+
+TEST(ErrorProtocol, WithoutHandler) {
+    TccEvalObject ev;
+    try {
+        ev.SetExpression("2 3");
+        FAIL();
+    } catch (const EngineError& e) {
+        EXPECT_EQ(std::string(e.what()), "Syntax Error.  At position : 3");
+    }
+    EXPECT_EQ(ev.LastError(), "Syntax Error.  At position : 3");
+    ev.SetExpression("1/0");
+    try {
+        ev.Evaluate();
+        FAIL();
+    } catch (const EngineError& e) {
+        EXPECT_EQ(std::string(e.what()), "No ErrorDetect Handler defined. Error:");
+        EXPECT_EQ(e.Code(), 19);
+    }
+    EXPECT_EQ(ev.LastError(), "Floating point division by zero");
+}
+
+TEST(ErrorProtocol, ErrorExceptionPropagatesEvenWithHandler) {
+    TccEvalObject ev;
+    int calls = 0;
+    ev.OnErrorDetect = [&](TccEvalObject*, const std::string&) { ++calls; };
+    ev.ErrorException = true;
+    EXPECT_THROW(ev.SetExpression("1)"), EngineError);
+    EXPECT_EQ(ev.LastError(), "Unmatched closed parenthesis.  At position : 2");
+    try {
+        ev.Evaluate();
+        FAIL();
+    } catch (const EngineError& e) {
+        EXPECT_EQ(std::string(e.what()), "Invalid expression.");
+    }
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(UserFunctions, ParametersAndReturnValues) {
+    TccEvalObject ev;
+    ev.ErrorException = true;
+    EXPECT_EQ(Eval(ev, "myfunc(1)"), "error 19: No UserFunction Handler defined. Userfunction called: myfunc(");
+
+    std::string name;
+    Variant params;
+    Variant reply = Variant::FromInt(7);
+    ev.OnUserFunction = [&](TccEvalObject* sender, const std::string& n, const Variant& p, Variant& r) {
+        EXPECT_EQ(sender, &ev);
+        name = n;
+        params = p;
+        r = reply;
+    };
+    ev.SetVariable("X", Variant::FromText("4"));
+    const std::pair<const char*, Variant> args[] = {
+        {"myfunc(2)", Variant::FromDouble(2)},
+        {"myfunc(\"a\")", Variant::FromText("a")},
+        {"myfunc(True)", Variant::FromText("1")},
+        {"myfunc()", Variant::FromText("")},
+        {"myfunc(1,\"a\",X)", Variant::FromText("1,a,X")},
+    };
+    for (const auto& [expr, expected] : args) {
+        EXPECT_EQ(Eval(ev, expr), "7") << expr;
+        EXPECT_EQ(params, expected) << expr;
+    }
+    EXPECT_EQ(name, "myfunc(");
+    EXPECT_EQ(Eval(ev, "myfunc(Nope)"), "error 20: Variable not defined: Nope");
+    EXPECT_EQ(Eval(ev, "myfunc(1,)"), "error 0: Cannot convert token to String. ");
+
+    // The whole joined text reaches the handler, however long.
+    std::string many = "f(";
+    for (int i = 0; i < 200; ++i) many += (i ? ",\"abcdef\"" : "\"abcdef\"");
+    many += ")";
+    Eval(ev, many);
+    EXPECT_EQ(params.AsText().size(), 200u * 7 - 1);
+
+    const std::pair<Variant, const char*> replies[] = {
+        {Variant::FromInt(7), "7"},
+        {Variant::FromDouble(2.5), "2.5"},
+        {Variant::FromText("abc"), "abc"},
+        {Variant::FromBool(true), "-1"},
+        {Variant::FromByte(200), "200"},
+        {Variant::FromCurrency(1.25), "1.25"},
+        {Variant::Null(), "error 19: User Function Undefined, or else function mistyped. Function: myfunc("},
+        {Variant::FromDate(45000), "error 19: The Return Type from the user function was not of a supported Type."},
+        {Variant(), "error 19: The Return Type from the user function was not of a supported Type."},
+    };
+    for (const auto& [r, expected] : replies) {
+        reply = r;
+        EXPECT_EQ(Eval(ev, "myfunc(1)"), expected);
+    }
+    reply = Variant::FromBool(true);
+    EXPECT_EQ(Eval(ev, "myfunc(1)=True"), "-1");  // behaves like a comparison's result
+}

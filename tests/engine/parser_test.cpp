@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "engine/NumberText.h"
+#include "engine/Parser1.h"
+
+using namespace tallybox;
+
+namespace {
+
+// Postfix as a readable line: the marker is F, an empty token is (empty), strings quoted.
+std::string Postfix(const std::string& expression, char sep = '.') {
+    TStack out;
+    ToPostfix(expression, out, LexerContext{sep});
+    std::string s;
+    for (const Token& t : out.Entries()) {
+        if (!s.empty()) s += ' ';
+        if (t.kind == tkString) s += '"' + t.text + '"';
+        else if (t.text.empty()) s += "(empty)";
+        else s += t.text;
+    }
+    return s;
+}
+
+std::pair<std::string, int> SyntaxFailure(const std::string& expression) {
+    TStack out;
+    try {
+        ToPostfix(expression, out);
+    } catch (const EngineError& e) {
+        return {e.what(), e.Code()};
+    }
+    return {"no error", -1};
+}
+
+}  // namespace
+
+TEST(TStack, EmptyPopAndPeekGiveEnd) {
+    TStack s;
+    EXPECT_EQ(s.Pop(), (Token{"", tkEnd}));
+    EXPECT_EQ(s.Peek(), (Token{"", tkEnd}));
+    EXPECT_EQ(s.TopKind(), tkEnd);
+    EXPECT_EQ(s.Count(), 0);
+}
+
+TEST(TStack, StackAndQueueOrder) {
+    TStack s;
+    s.Push("1", tkNumber);
+    s.Push("x", tkString);
+    EXPECT_EQ(s.TopKind(), tkString);
+    s.LifoMode = false;
+    EXPECT_EQ(s.TopKind(), tkNumber);
+    EXPECT_EQ(s.Pop(), (Token{"1", tkNumber}));
+    s.Push("", tkEmptyArg);
+    EXPECT_EQ(s.Pop(), (Token{"x", tkString}));
+    EXPECT_EQ(s.Pop(), (Token{"", tkEmptyArg}));
+    EXPECT_EQ(s.Count(), 0);
+}
+
+TEST(Lexer, TokensOfTypicalTexts) {
+    struct Case { const char* text; int start; TTokenKind kind; const char* token; int next; };
+    const Case cases[] = {
+        {"   12", 1, tkNumber, "12", 6},
+        {"1.2.3", 1, tkNumber, "1.2", 4},
+        {"1.2.3", 4, tkNumber, ".3", 6},
+        {"2e3", 1, tkNumber, "2e3", 4},
+        {"2ex", 1, tkNumber, "2e", 3},
+        {"2ex", 3, tkVariable, "x", 4},
+        {"sin (1)", 1, tkVariable, "sin", 4},
+        {"sin(1)", 1, tkFunction, "sin(", 5},
+        {"\"He said \"\"hi\"\"\"", 1, tkString, "He said \"hi\"", 17},
+        {"***", 1, tkTensExponent, "**", 3},
+        {"***", 3, tkMulDivPow, "*", 4},
+        {"   ", 1, tkEnd, "", 4},
+        {"<>=", 1, tkCompare, "<>", 3},
+        {"=<", 1, tkCompare, "=", 2},
+        {"-5", 1, tkSign, "", 1},
+        {"_a1 ", 1, tkVariable, "_a1", 4},
+        {"1e99999", 1, tkNumber, "1e999", 6},
+    };
+    for (const Case& c : cases) {
+        TTokenKind kind;
+        std::string token;
+        int next;
+        NextToken(c.text, c.start, kind, token, next);
+        EXPECT_EQ(kind, c.kind) << c.text;
+        EXPECT_EQ(token, c.token) << c.text;
+        EXPECT_EQ(next, c.next) << c.text;
+    }
+}
+
+TEST(Lexer, IllegalCharactersAndBrokenStrings) {
+    for (const char* text : {"\t", "#", "!", "$", ";", "\xE9", "1 # 2"}) {
+        TTokenKind kind;
+        std::string token;
+        int next;
+        const int start = text[0] == '1' ? 2 : 1;
+        try {
+            NextToken(text, start, kind, token, next);
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.Code(), 8) << text;
+        }
+    }
+    for (const char* text : {"\"", "\"abc", "\"a\"\""}) {
+        TTokenKind kind;
+        std::string token;
+        int next;
+        try {
+            NextToken(text, 1, kind, token, next);
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.Code(), 3) << text;
+            EXPECT_EQ(std::string(e.what()), "Error with string. Possibly a mismatch of \"\"'s. At position : 0");
+        }
+    }
+}
+
+TEST(Lexer, SignRunsAndNumbers) {
+    std::string s;
+    int next;
+    ASSERT_TRUE(ReadSignRun("--+-x", 1, s, next));
+    EXPECT_EQ(s, "-");
+    EXPECT_EQ(next, 5);
+    EXPECT_FALSE(ReadSignRun("x", 1, s, next));
+    ASSERT_TRUE(ReadNumber("--5", 1, s, next));
+    EXPECT_EQ(s, "5");
+    ASSERT_TRUE(ReadNumber("-.", 1, s, next));
+    EXPECT_EQ(s, "-.");
+    EXPECT_FALSE(ReadNumber("-x", 1, s, next));
+    EXPECT_EQ(next, 1);
+    EXPECT_EQ(s, "");
+}
+
+TEST(Lexer, DecimalCommaBelongsToNumbersBetweenDigits) {
+    EXPECT_EQ(Postfix("max(1,5; 2)", ','), "F 1,5 , 2 max(");
+    EXPECT_EQ(Postfix("max(1, 2)", ','), "F 1 , 2 max(");
+    EXPECT_EQ(SyntaxFailure(";").second, 8);
+}
+
+TEST(ToPostfix, Orders) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1+2*3", "1 2 3 * +"},
+        {"2^3^2", "2 3 ^ 2 ^"},
+        {"2**3", "2 3 **"},
+        {"3--2", "3 2 +"},
+        {"3*-2", "3 -2 *"},
+        {"2**-3", "2 -3 **"},
+        {"sqrt(4)", "F 4 sqrt("},
+        {"max(1,2)", "F 1 , 2 max("},
+        {"pi()", "F (empty) pi("},
+        {"f(1,)", "F 1 , (empty) f("},
+        {"f(,1)", "F (empty) , 1 f("},
+        {"50%*2", "50 % 2 *"},
+        {"\"a\"&\"b\"&\"c\"", "\"a\" \"b\" & \"c\" &"},
+        {"x&\"!\"=\"y\"", "x \"!\" & \"y\" ="},
+        {"2*3^2", "2 3 2 ^ *"},
+        {"12/2^2", "12 2 2 ^ /"},
+        {"2^3*2", "2 3 ^ 2 *"},
+        {"1<2<3", "1 2 3 < <"},
+        {"(1+2", "1 2 +"},
+        {"sqrt(4", "F 4 sqrt("},
+        {"-x", "x u-"},
+        {"-x^2", "x u- 2 ^"},
+        {"2*-x", "2 x u- *"},
+        {"--x", "x u+"},
+    };
+    for (const auto& [expr, postfix] : cases) EXPECT_EQ(Postfix(expr), postfix) << expr;
+}
+
+TEST(ToPostfix, SyntaxErrorsAndPositions) {
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"2 3", "Syntax Error.  At position : 3", 1},
+        {"1)", "Unmatched closed parenthesis.  At position : 2", 10},
+        {"1,2", "Comma's must be used inside of functions only. Syntax Error  At position : 2", 9},
+        {"   ", "Unexpected end of Expression.  At position : 3", 7},
+        {"\"a\"-1", "Syntax Error.  At position : 3", 1},
+        {"\"a\"&1", "Syntax Error.  At position : 5", 1},
+        {"2**x", "Syntax Error.  At position : 4", 1},
+        {"(1))", "Unmatched closed parenthesis.  At position : 4", 10},
+    };
+    for (const auto& [expr, message, code] : cases) {
+        auto [m, c] = SyntaxFailure(expr);
+        EXPECT_EQ(m, message) << expr;
+        EXPECT_EQ(c, code) << expr;
+    }
+}
+
+TEST(ToPostfix, TransitionTableReadsByPreviousThenFollowing) {
+    EXPECT_TRUE(TransitionAllowed(tkStart, tkNumber));
+    EXPECT_FALSE(TransitionAllowed(tkNumber, tkNumber));
+    EXPECT_TRUE(TransitionAllowed(tkNumber, tkTensExponent));
+    EXPECT_FALSE(TransitionAllowed(tkVariable, tkTensExponent));
+    EXPECT_TRUE(TransitionAllowed(tkFunction, tkEmptyArg));
+    EXPECT_FALSE(TransitionAllowed(tkConcat, tkNumber));
+}
+
+TEST(SyntaxMessage, PositionAndUnknownCodes) {
+    EXPECT_EQ(SyntaxMessage(1, 0), "Syntax Error. ");
+    EXPECT_EQ(SyntaxMessage(1, 4), "Syntax Error.  At position : 3");
+    EXPECT_EQ(SyntaxMessage(12, 0), "Figurado Error.");
+    EXPECT_EQ(SyntaxMessage(6, 0), "Figurado Error.");
+}
+
+TEST(NumberText, FloatToText15) {
+    const std::pair<long double, const char*> cases[] = {
+        {1.0L / 3, "0.333333333333333"}, {2.0L / 3, "0.666666666666667"}, {1e20L, "1E20"},
+        {0.00001L, "1E-5"},            {-0.5L, "-0.5"},                {2000, "2000"},
+        {0.0001L, "0.0001"},           {123456789012345.0L, "123456789012345"},
+        {1e15L, "1E15"},               {1.5e-7L, "1.5E-7"},            {0, "0"},
+        {999999999999999.9L, "1E15"},  {-1234.5L, "-1234.5"},          {1e434L, "1E434"},
+    };
+    for (const auto& [v, text] : cases) EXPECT_EQ(FloatToText15(v), text);
+    EXPECT_EQ(FloatToText15(2.5L, ','), "2,5");
+}
+
+TEST(NumberText, ParseNumberRule) {
+    long double v;
+    const std::pair<const char*, long double> good[] = {
+        {" 12 ", 12}, {"-3", -3}, {"+.5", 0.5}, {".", 0}, {"2e", 2}, {"1.", 1}, {"1e-3", 0.001L}, {"1E+2", 100},
+    };
+    for (const auto& [text, value] : good) {
+        ASSERT_TRUE(ParseNumber(text, '.', v)) << text;
+        EXPECT_EQ(v, value) << text;
+    }
+    for (const char* bad : {"", " ", "abc", "1.2.3", "1e5000", "--1", "1 2", "e5", "1,5"})
+        EXPECT_FALSE(ParseNumber(bad, '.', v)) << bad;
+    ASSERT_TRUE(ParseNumber("1,5", ',', v));
+    EXPECT_EQ(v, 1.5L);
+    std::int32_t i;
+    EXPECT_TRUE(ParseInteger(" -2147483648", i));
+    EXPECT_EQ(i, INT32_MIN);
+    EXPECT_FALSE(ParseInteger("2147483648", i));
+    EXPECT_FALSE(ParseInteger("7.0", i));
+}
+
+TEST(NumberText, HugeLiteralsEndAtTheRangeLimit) {
+    // The literal grows while its value fits the extended range.
+    const std::string digits(100000, '7');
+    const std::size_t n = NumberLiteralLength(digits, '.');
+    EXPECT_GT(n, 4900u);
+    EXPECT_LT(n, 4940u);
+    long double v;
+    EXPECT_TRUE(ParseNumber(digits.substr(0, n), '.', v));
+    EXPECT_FALSE(ParseNumber(digits.substr(0, n + 1), '.', v));
+    // Many fraction digits are fine, and read correctly.
+    const std::string longFraction = "0." + std::string(100000, '3');
+    EXPECT_EQ(NumberLiteralLength(longFraction, '.'), longFraction.size());
+    ASSERT_TRUE(ParseNumber(longFraction, '.', v));
+    EXPECT_EQ(FloatToText15(v), "0.333333333333333");
+}
