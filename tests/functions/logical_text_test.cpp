@@ -1,0 +1,354 @@
+// Logical and text built-ins, driven through the evaluator.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/EngineError.h"
+#include "engine/EvalObject.h"
+#include "functions/common/TextRoutines.h"
+
+using namespace tallybox;
+
+namespace {
+
+struct Case {
+    std::string expr;
+    std::string expected;
+};
+
+struct Failure {
+    std::string expr;
+    std::string label;
+    int code;
+};
+
+// Booleans shown as True/False so that they differ from the numbers 1 and 0.
+std::string Eval(TccEvalObject& ev, const std::string& expr) {
+    ev.ErrorException = true;
+    ev.BoolStyle = ccString;
+    ev.SetExpression(expr);
+    return ev.EvaluateText();
+}
+
+std::string Eval(const std::string& expr) {
+    TccEvalObject ev;
+    return Eval(ev, expr);
+}
+
+void ExpectCases(TccEvalObject& ev, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        try {
+            EXPECT_EQ(Eval(ev, c.expr), c.expected) << c.expr;
+        } catch (const EngineError& e) {
+            ADD_FAILURE() << c.expr << " failed: " << e.what();
+        }
+    }
+}
+
+void ExpectFailures(TccEvalObject& ev, const std::vector<Failure>& failures) {
+    for (const Failure& f : failures) {
+        try {
+            const std::string got = Eval(ev, f.expr);
+            ADD_FAILURE() << f.expr << " gave " << got;
+        } catch (const EngineError& e) {
+            EXPECT_EQ(std::string(e.what()), "Parameter mismatch for function " + f.label) << f.expr;
+            EXPECT_EQ(e.Code(), f.code) << f.expr;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(Logical, Values) {
+    TccEvalObject ev;
+    ev.SetVariable("Zero", Variant::FromText("0"));
+    ev.SetVariable("One", Variant::FromText("1"));
+    ExpectCases(ev, {
+                        {"true()", "True"},
+                        {"TRUE()", "True"},
+                        {"false()", "False"},
+                        {R"(if(1 < 2, "yes", "no"))", "yes"},
+                        {"if(1 > 2, 10, 20)", "20"},
+                        {"if(true, 1, 2)", "1"},
+                        {"if(FALSE, 1, 2)", "2"},
+                        {"if(true(), 1, 2)", "1"},
+                        {"if(1 < 2, 1 < 2, 5)", "True"},
+                        {"not(1 > 2)", "True"},
+                        {"not(1 < 2)", "False"},
+                        {R"(not("1"))", "False"},
+                        {R"(not("0"))", "True"},
+                        {"not(Zero)", "True"},
+                        {"not(One)", "False"},
+                        {"and(1 < 2, 2 < 3)", "True"},
+                        {"and(1 < 2, 2 > 3)", "False"},
+                        {R"(and(1 > 2, "anything"))", "False"},
+                        {"and(1 > 2, 5)", "False"},  // stops before the number
+                        {R"(and("x", "1"))", "True"},
+                        {"and(One, Zero)", "False"},
+                        {"or(1 > 2, 2 < 3)", "True"},
+                        {"or(1 > 2, 2 > 3)", "False"},
+                        {"or(1 < 2, 5)", "True"},  // stops before the number
+                        {R"(or("0", "0", "x"))", "True"},
+                        {R"(exact("abc", "ABC"))", "False"},
+                        {R"(exact("abc", "abc"))", "True"},
+                        {R"(exact("", ""))", "True"},
+                    });
+}
+
+TEST(Logical, ChosenArgumentKeepsItsKind) {
+    TccEvalObject ev;
+    ev.ErrorException = true;
+    ev.SetExpression("if(1 > 2, 10, 20)");
+    EXPECT_EQ(ev.Evaluate().GetKind(), Variant::Kind::Int32);
+    ev.SetExpression(R"(if(1 < 2, "10", 20))");
+    EXPECT_EQ(ev.Evaluate().GetKind(), Variant::Kind::Text);
+    ev.SetExpression("if(1 < 2, 1 > 2, 20)");
+    EXPECT_EQ(ev.Evaluate().GetKind(), Variant::Kind::Boolean);
+    ev.SetExpression("if(1 < 2, 2.5, 20) * 2");
+    EXPECT_EQ(ev.EvaluateText(), "5");
+}
+
+TEST(Logical, Failures) {
+    TccEvalObject ev;
+    ExpectFailures(ev, {
+                           {"true(1)", "TRUE.", 405},
+                           {"true(1, 2)", "TRUE.", 405},
+                           {R"(true(""))", "TRUE.", 405},
+                           {"false(0)", "FALSE.", 401},
+                           {"if(1, 2, 3)", "IF.", 402},
+                           {R"(if("True", 2, 3))", "IF.", 402},
+                           {"if(Maybe, 2, 3)", "IF.", 402},
+                           {"if(1 < 2, 3)", "IF.", 402},
+                           {"if(1 < 2, 3, 4, 5)", "IF.", 402},
+                           {R"(not("maybe"))", "NOT.", 403},
+                           {"not(5)", "NOT.", 403},
+                           {"not(Undefined)", "NOT.", 403},
+                           {"not(1 < 2, 1 < 2)", "NOT.", 403},
+                           {"and(1 < 2, 5)", "AND.", 400},
+                           {"and()", "AND.", 400},
+                           {"and(Undefined)", "AND.", 400},
+                           {"or(1 > 2, 5)", "OR.", 404},
+                           {"or()", "OR.", 404},
+                           {R"(exact("a", 1))", "EXACT.", 505},
+                           {R"(exact("a"))", "EXACT.", 505},
+                       });
+}
+
+TEST(Logical, UnchosenValueIsEvaluatedToo) {
+    TccEvalObject ev;
+    ev.ErrorException = true;
+    ev.SetExpression("if(1 < 2, 5, 1/0)");
+    try {
+        ev.Evaluate();
+        ADD_FAILURE() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_STREQ(e.what(), "Floating point division by zero");
+    }
+}
+
+TEST(Text, Values) {
+    TccEvalObject ev;
+    ev.SetVariable("X", Variant::FromText("hello"));
+    ExpectCases(ev, {
+                        {"char(65)", "A"},
+                        {"char(321)", "A"},
+                        {"char(-1)", "\xFF"},
+                        {"len(char(0))", "1"},
+                        {"code(char(0))", "0"},
+                        {R"(code("A"))", "65"},
+                        {"code(char(-1))", "255"},
+                        {"code(char(233))", "233"},
+                        {R"(clean("a" & char(9) & "b"))", "ab"},
+                        {"clean(char(0) & char(31) & \" \" & char(127) & char(128) & char(159) & char(160) & \"\xE9\")",
+                         " \x7F\xA0\xE9"},
+                        {R"(concatenate("a", "b", "c"))", "abc"},
+                        {R"(concatenate("a", X))", "aX"},
+                        {R"(concatenate("a", 1 < 2))", "aTrue"},
+                        {"concatenate(\"\xE9\", \"\xFF\")", "\xE9\xFF"},
+                        {R"(find("b", "abcabc", 1))", "1"},
+                        {R"(find("b", "abcabc", 3))", "2"},
+                        {R"(find("b", "abcabc", 0))", "1"},
+                        {R"(find("b", "abcabc", -5))", "1"},
+                        {R"(find("b", "abcabc", 10))", "-1"},
+                        {R"(find("z", "abc", 1))", "-1"},
+                        {R"(find("", "abc", 1))", "-1"},
+                        {R"(find("a", "", 1))", "-1"},
+                        {R"(find("B", "abc", 1))", "-1"},
+                        {"find(\"\xE9\", \"a\xE9\", 1)", "1"},
+                        {R"(search("B", "abc", 1))", "1"},
+                        {R"(search("bc", "ABCABC", 3))", "2"},
+                        {"search(\"\xE9\", \"\xC9\xE9\", 1)", "1"},  // only ASCII letters fold
+                        {R"(left("abcdef", 2))", "ab"},
+                        {R"(left("abc", 10))", "abc"},
+                        {R"(left("abc", 0))", ""},
+                        {R"(left("abc", -1))", ""},
+                        {R"(right("abcdef", 3))", "cdef"},
+                        {R"(right("abc", 1))", "abc"},
+                        {R"(right("abc", -2147483648))", "abc"},
+                        {R"(right("abc", 3))", "c"},
+                        {R"(right("abc", 4))", ""},
+                        {R"(mid("abcdef", 2, 3))", "bcd"},
+                        {R"(mid("abc", 0, 2))", "ab"},
+                        {R"(mid("abc", 2, 10))", "bc"},
+                        {R"(mid("abc", 4, 1))", ""},
+                        {R"(mid("abc", 2, -1))", ""},
+                        {R"(mid("", 1, 1))", ""},
+                        {R"(len(""))", "0"},
+                        {R"(len("abc"))", "3"},
+                        {"len(X)", "1"},  // a text argument takes the variable's name
+                        {"len(\"\xE9\xE8\")", "2"},
+                        {"lower(\"ABC d\xC9\")", "abc d\xC9"},
+                        {R"(upper("abc"))", "ABC"},
+                        {"upper(\"\xE9" "a\xFFz\")", "\xE9\x41\xFFZ"},
+                        {"upper(X)", "X"},
+                        {R"(proper("hello wORLD"))", "Hello World"},
+                        {R"(proper("o'neil"))", "O'Neil"},
+                        {R"(proper("abc1def"))", "Abc1Def"},
+                        {"proper(\"\xE9t\xE9 ABC\")", "\xE9T\xE9 Abc"},
+                        {R"(proper("1st"))", "1St"},
+                        {R"(replace("abcdef", 2, 3, "XY"))", "aXYef"},
+                        {R"(replace("abc", 0, 0, "X"))", "Xabc"},
+                        {R"(replace("abc", 1, 0, "X"))", "Xabc"},
+                        {R"(replace("abc", 10, 2, "X"))", "abcX"},
+                        {R"(replace("abc", 2, 100, "X"))", "aX"},
+                        {R"(replace("abc", 2147483647, 2147483647, "X"))", "abcX"},
+                        {R"(rept("ab", 3))", "ababab"},
+                        {R"(rept("ab", 0))", ""},
+                        {R"(rept("", 2147483647))", ""},
+                        {R"(len(rept("ab", 500000)))", "1000000"},
+                        {R"(substitute("abab", "b", "X", 0))", "aXaX"},
+                        {R"(substitute("abab", "b", "X", 2))", "abaX"},
+                        {R"(substitute("abab", "b", "X", 3))", "abab"},
+                        {R"(substitute("abab", "b", "X", -1))", "abab"},
+                        {R"(substitute("abab", "", "X", 0))", "abab"},
+                        {R"(substitute("abab", "b", "", 1))", "aab"},
+                        {R"(substitute("aaa", "aa", "b", 0))", "ba"},
+                        {R"(substitute("aaa", "aa", "b", 2))", "aaa"},
+                        {R"(substitute("ab", "ab", "xabx", 0))", "xabx"},
+                        {R"(substitute("aBab", "b", "X", 0))", "aBaX"},
+                        {"substitute(\"\xE9-\xE9\", \"\xE9\", \"e\", 0)", "e-e"},
+                        {R"(trim("  a   b  "))", " a b "},
+                        {R"(trim("ab"))", "ab"},
+                        {R"(trim("a" & char(9) & char(9) & "b"))", "a\t\tb"},
+                        {R"(trim(""))", ""},
+                    });
+}
+
+TEST(Text, NumbersComeBackAsPlainIntegers) {
+    TccEvalObject ev;
+    ev.ErrorException = true;
+    for (const char* expr : {R"(len("abc"))", R"(code("A"))", R"(find("b", "abc", 1))"}) {
+        ev.SetExpression(expr);
+        EXPECT_EQ(ev.Evaluate().GetKind(), Variant::Kind::Int32) << expr;
+    }
+    ev.SetExpression("char(49)");
+    EXPECT_EQ(ev.Evaluate().GetKind(), Variant::Kind::Text);
+}
+
+TEST(Text, Failures) {
+    TccEvalObject ev;
+    ExpectFailures(ev, {
+                           {"char(2.5)", "CHAR.", 500},
+                           {R"(char("a"))", "CHAR.", 500},
+                           {"char(3000000000)", "CHAR.", 500},
+                           {"char()", "CHAR.", 500},
+                           {"clean(1)", "CLEAN.", 501},
+                           {R"(code("AB"))", "CODE.", 502},
+                           {R"(code(""))", "CODE.", 502},
+                           {"code(5)", "CODE.", 502},
+                           {R"(concatenate("a", 1))", "CONCATENATE.", 503},
+                           {R"(concatenate("a", ))", "CONCATENATE.", 503},
+                           {R"(dollar("5"))", "DOLLAR.", 504},
+                           {"dollar()", "DOLLAR.", 504},
+                           {"dollar(1, 2)", "DOLLAR.", 504},
+                           {R"(find(1, "a", 1))", "FIND.", 506},
+                           {R"(find("a", "a", 1.5))", "FIND.", 506},
+                           {R"(find("a", "a"))", "FIND.", 506},
+                           {R"(left("abc", 1.5))", "LEFT.", 507},
+                           {"left(5, 1)", "LEFT.", 507},
+                           {"len(5)", "LEN.", 508},
+                           {"len()", "LEN.", 508},
+                           {"lower(5)", "LOWER.", 509},
+                           {R"(mid("abc", 1))", "MID.", 510},
+                           {"proper(1)", "PROPER.", 511},
+                           {R"(replace("abc", -1, 1, "X"))", "REPLACE.", 512},
+                           {R"(replace("abc", 1, -1, "X"))", "REPLACE.", 512},
+                           {R"(replace("abc", 1, 1, 5))", "REPLACE.", 512},
+                           {R"(rept("ab", -1))", "REPT.", 513},
+                           {R"(rept(1, 2))", "REPT.", 513},
+                           {R"(rept("ab", 50000001))", "REPT.", 513},  // beyond 100 MB
+                           {R"(rept("abcd", 2147483647))", "REPT.", 513},
+                           {R"(right("abc", "x"))", "RIGHT.", 514},
+                           {R"(search("a", 1, 1))", "SEARCH.", 515},
+                           {R"(substitute("ab", "b", "X", 1.5))", "SUBSTITUTE.", 516},
+                           {R"(substitute("ab", "b", "X"))", "SUBSTITUTE.", 516},
+                           {"trim(1)", "TRIM.", 517},
+                           {"upper(5)", "UPPER.", 518},
+                           {"upper()", "UPPER.", 518},
+                       });
+}
+
+TEST(Text, LongTextsStayLinear) {
+    // A needle that almost matches everywhere: a quadratic search would take billions of steps.
+    EXPECT_EQ(Eval(R"(find(rept("a", 20000) & "b", rept("a", 2000000) & "b", 1))"), "1980000");
+    EXPECT_EQ(Eval(R"(len(substitute(rept("a", 2000000), "a", "bb", 0)))"), "4000000");
+    EXPECT_EQ(Eval(R"(len(substitute(rept("ab", 1000000), "ab", "", 0)))"), "0");
+    EXPECT_EQ(Eval(R"(right(substitute(rept("ab", 1000000), "ab", "X", 1000000), 1999999))"), "X");
+    EXPECT_EQ(Eval(R"(len(trim(rept(" ", 3000000))))"), "1");
+}
+
+TEST(Text, DollarUsesTheUnitedStatesFormatByDefault) {
+    TccEvalObject ev;
+    ExpectCases(ev, {
+                        {"dollar(1234.5)", "$1,234.50"},
+                        {"dollar(-5)", "($5.00)"},
+                        {"dollar(0)", "$0.00"},
+                        {"dollar(0.5)", "$0.50"},
+                        {"dollar(1.005)", "$1.01"},  // half away from zero on the decimal digits
+                        {"dollar(-1.005)", "($1.01)"},
+                        {"dollar(999.995)", "$1,000.00"},
+                        {"dollar(1234567.891)", "$1,234,567.89"},
+                        {"dollar(-0.001)", "$0.00"},  // rounds to zero: not negative
+                        {"dollar(0.004)", "$0.00"},
+                        {"dollar(123)", "$123.00"},
+                        {"dollar(100000)", "$100,000.00"},
+                        {"dollar(1E20)", "$100,000,000,000,000,000,000.00"},
+                        {"dollar(1E-20)", "$0.00"},
+                        {"dollar(True)", "$1.00"},
+                    });
+}
+
+TEST(Text, DollarFollowsTheRegionalCurrencySettings) {
+    TccEvalObject ev;
+    ev.Format.DecimalSeparator = ',';
+    ev.Format.ThousandSeparator = '.';
+    ev.Format.CurrencySymbol = "EUR";
+    ev.Format.SymbolBefore = false;
+    ev.Format.SymbolSeparatedBySpace = true;
+    ev.Format.NegativeInParentheses = false;
+    ExpectCases(ev, {
+                        {"dollar(-1234,5)", "-1.234,50 EUR"},
+                        {"dollar(0,125)", "0,13 EUR"},
+                    });
+    ev.Format.CurrencyDecimals = 0;
+    ev.Format.ThousandSeparator = 0;
+    ExpectCases(ev, {
+                        {"dollar(1234,5)", "1235 EUR"},
+                        {"dollar(2,5)", "3 EUR"},
+                    });
+}
+
+TEST(TextRoutines, Direct) {
+    namespace CF = CommonFunctionsUnit;
+    EXPECT_EQ(CF::SubText("abc", 2, 1), "b");
+    EXPECT_EQ(CF::SearchText("c", "abc"), 3);
+    EXPECT_EQ(CF::SearchText("", "abc"), 0);
+    EXPECT_EQ(CF::SubstituteText("xyxy", "y", "Z", 0), "xZxZ");
+    EXPECT_EQ(CF::TrimSpaces("a  b"), "a b");
+    EXPECT_EQ(CF::ProperCase("mcDONALD's x"), "Mcdonald'S X");
+    EXPECT_EQ(CF::CleanText(std::string("a\0b", 3)), "ab");
+    EXPECT_THROW(CF::RepeatText(std::string(1000, 'a'), 100001), EngineError);
+    EXPECT_THROW(CF::RepeatText("a", -1), EngineError);
+    EXPECT_EQ(CF::RepeatText("xy", 2), "xyxy");
+}
