@@ -1,5 +1,38 @@
 #pragma once
+// Statistical and combinatorial routines behind their built-ins. The statistical routines
+// take the values in argument order; running sums S1 and S2 add in extended precision and
+// store each partial sum as a double, in that order.
+#include <cstdint>
+#include <span>
 
 namespace tallybox::CommonFunctionsUnit {
+
+inline constexpr const char* kKurtCountMessage = "KURT needs 4 or more args.";
+inline constexpr const char* kKurtZeroMessage = "Kurt div by zero.";
+inline constexpr const char* kMedianEmptyMessage = "MEDIAN needs 1 or more args.";
+inline constexpr const char* kPermutMessage = "Permut error.";
+
+// No values give 0 for Average, AveDev, Max, Min and Mode.
+double Average(std::span<const double> values);
+double AveDev(std::span<const double> values);
+// One-pass formulas (n S2 - S1^2) / (n (n - 1)) and / (n n); rounding can make the numerator
+// of equal values slightly negative, and Stdev / Stdevp then fail.
+double Var(std::span<const double> values);
+double Varp(std::span<const double> values);
+double Stdev(std::span<const double> values);
+double Stdevp(std::span<const double> values);
+// Sample excess kurtosis; needs 4 values that are not all equal.
+double Kurt(std::span<const double> values);
+double Max(std::span<const double> values);
+double Min(std::span<const double> values);
+// The middle value, or the mean of the two middle values; no values raise.
+double Median(std::span<const double> values);
+// The first value in argument order whose count of equal values exceeds that of every value
+// before it; 0 when no value occurs twice.
+double Mode(std::span<const double> values);
+
+// n! / (k! (n - k)!) and n! / (n - k)! from full factorials: n above 1754 overflows.
+double Combin(std::int32_t n, std::int32_t k);
+double Permut(std::int32_t n, std::int32_t k);
 
 }  // namespace tallybox::CommonFunctionsUnit

@@ -1,0 +1,167 @@
+#include "functions/common/StatisticalRoutines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/EngineError.h"
+#include "engine/FigConstants.h"
+#include "engine/FloatMath.h"
+#include "functions/common/MathRoutines.h"
+
+namespace tallybox::CommonFunctionsUnit {
+
+namespace {
+
+constexpr int kCombinCode = 302;
+constexpr int kKurtCode = 303;
+constexpr int kMedianCode = 305;
+constexpr int kPermutCode = 308;
+
+struct RunningSums {
+    double s1 = 0;  // x1 + ... + xn
+    double s2 = 0;  // x1^2 + ... + xn^2
+};
+
+RunningSums SumsOf(std::span<const double> values)
+{
+    RunningSums sums;
+    for (const double x : values) {
+        sums.s1 = fp::ToDouble(static_cast<long double>(sums.s1) + x);
+        sums.s2 = fp::ToDouble(sums.s2 + static_cast<long double>(x) * x);
+    }
+    return sums;
+}
+
+long double Count(std::span<const double> values) { return static_cast<long double>(values.size()); }
+
+// n S2 - S1^2, the numerator of both variances.
+long double SquaredDeviations(std::span<const double> values)
+{
+    const RunningSums sums = SumsOf(values);
+    return Count(values) * sums.s2 - static_cast<long double>(sums.s1) * sums.s1;
+}
+
+long double SampleVariance(std::span<const double> values)
+{
+    const long double n = Count(values);
+    return fp::Div(SquaredDeviations(values), n * (n - 1));
+}
+
+long double PopulationVariance(std::span<const double> values)
+{
+    const long double n = Count(values);
+    return fp::Div(SquaredDeviations(values), n * n);
+}
+
+long double SquareRoot(long double v)
+{
+    if (v < 0) fp::Invalid();
+    return std::sqrt(v);
+}
+
+double Mean(std::span<const double> values) { return fp::ToDouble(fp::Div(SumsOf(values).s1, Count(values))); }
+
+}  // namespace
+
+double Average(std::span<const double> values)
+{
+    if (values.empty()) return 0;
+    return Mean(values);
+}
+
+double AveDev(std::span<const double> values)
+{
+    if (values.empty()) return 0;
+    const double m = Mean(values);
+    double deviations = 0;
+    for (const double x : values) deviations = fp::ToDouble(deviations + std::fabs(static_cast<long double>(x) - m));
+    return fp::ToDouble(fp::Div(deviations, Count(values)));
+}
+
+double Var(std::span<const double> values) { return fp::ToDouble(SampleVariance(values)); }
+double Varp(std::span<const double> values) { return fp::ToDouble(PopulationVariance(values)); }
+double Stdev(std::span<const double> values) { return fp::ToDouble(SquareRoot(SampleVariance(values))); }
+double Stdevp(std::span<const double> values) { return fp::ToDouble(SquareRoot(PopulationVariance(values))); }
+
+double Kurt(std::span<const double> values)
+{
+    if (values.size() < 4) throw EngineError(kKurtCountMessage, kKurtCode);
+    const double s = fp::ToDouble(SquareRoot(SampleVariance(values)));
+    if (s == 0) throw EngineError(kKurtZeroMessage, kKurtCode);
+    const double m = Mean(values);
+    double fourthPowers = 0;
+    for (const double x : values) {
+        const long double t = (static_cast<long double>(x) - m) / s;
+        fourthPowers = fp::ToDouble(fourthPowers + t * t * t * t);
+    }
+    const long double n = Count(values);
+    const long double scale = n * (n + 1) / ((n - 1) * (n - 2) * (n - 3));
+    const long double correction = 3 * (n - 1) * (n - 1) / ((n - 2) * (n - 3));
+    return fp::ToDouble(scale * fourthPowers - correction);
+}
+
+double Max(std::span<const double> values)
+{
+    if (values.empty()) return 0;
+    double result = values.front();
+    for (const double x : values)
+        if (x > result) result = x;
+    return result;
+}
+
+double Min(std::span<const double> values)
+{
+    if (values.empty()) return 0;
+    double result = values.front();
+    for (const double x : values)
+        if (x < result) result = x;
+    return result;
+}
+
+double Median(std::span<const double> values)
+{
+    if (values.empty()) throw EngineError(kMedianEmptyMessage, kMedianCode);
+    // Selection gives the same middle values as sorting the whole copy, in linear time.
+    std::vector<double> copy(values.begin(), values.end());
+    const auto middle = copy.begin() + static_cast<std::ptrdiff_t>(copy.size() / 2);
+    std::nth_element(copy.begin(), middle, copy.end());
+    if (copy.size() % 2 == 1) return *middle;
+    const double lower = *std::max_element(copy.begin(), middle);
+    return fp::ToDouble((static_cast<long double>(lower) + *middle) * 0.5L);
+}
+
+double Mode(std::span<const double> values)
+{
+    // Counting by binary search in a sorted copy finds the same counts as comparing every
+    // pair, with the same equality (0 and -0 are equal), in n log n.
+    std::vector<double> sorted(values.begin(), values.end());
+    std::sort(sorted.begin(), sorted.end());
+    std::ptrdiff_t bestCount = 0;
+    double kept = 0;
+    for (const double x : values) {
+        const auto [first, last] = std::equal_range(sorted.begin(), sorted.end(), x);
+        if (last - first > bestCount) {
+            bestCount = last - first;
+            kept = x;
+        }
+    }
+    return bestCount < 2 ? 0 : kept;
+}
+
+double Combin(std::int32_t n, std::int32_t k)
+{
+    if (n < 1 || k < 0 || k > n)
+        throw EngineError(FormatMessage(FigConstants::ParameterMismatch, "COMBIN."), kCombinCode);
+    const long double all = Factorial(n);
+    return fp::ToDouble(fp::Div(all, Factorial(k) * Factorial(n - k)));
+}
+
+double Permut(std::int32_t n, std::int32_t k)
+{
+    if (n < 1 || k < 0 || k > n) throw EngineError(kPermutMessage, kPermutCode);
+    const long double all = Factorial(n);
+    return fp::ToDouble(fp::Div(all, Factorial(n - k)));
+}
+
+}  // namespace tallybox::CommonFunctionsUnit
