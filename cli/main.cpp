@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include <editline/readline.h>
+#include <dlfcn.h>
 
 #include "engine/EvalObject.h"
 
@@ -67,16 +67,46 @@ bool EvaluateLine(TccEvalObject& ev, const std::string& line, std::string& out) 
     }
 }
 
+// Line editing comes from libedit, loaded only for an interactive session so that a
+// one-shot evaluation starts as fast as possible.
+struct LineEditor {
+    using ReadlineFn = char* (*)(const char*);
+    using AddHistoryFn = int (*)(const char*);
+    ReadlineFn readline = nullptr;
+    AddHistoryFn addHistory = nullptr;
+
+    LineEditor() {
+        for (const char* lib : {"libedit.so.2", "libedit.so"}) {
+            if (void* h = dlopen(lib, RTLD_NOW | RTLD_LOCAL)) {
+                readline = reinterpret_cast<ReadlineFn>(dlsym(h, "readline"));
+                addHistory = reinterpret_cast<AddHistoryFn>(dlsym(h, "add_history"));
+                if (readline) return;
+            }
+        }
+    }
+
+    bool Read(std::string& line) {
+        if (readline) {
+            char* input = readline("> ");
+            if (!input) return false;
+            line = input;
+            std::free(input);
+            if (addHistory && !line.empty()) addHistory(line.c_str());
+            return true;
+        }
+        std::cout << "> " << std::flush;
+        return static_cast<bool>(std::getline(std::cin, line));
+    }
+};
+
 int RunStream(TccEvalObject& ev) {
     int status = 0;
     std::string line, out;
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
         std::cout << "Tallybox expression evaluator. Type an expression and press Enter; Ctrl+D ends.\n";
-        while (char* input = readline("> ")) {
-            line = input;
-            std::free(input);
+        LineEditor editor;
+        while (editor.Read(line)) {
             if (line.empty()) continue;
-            add_history(line.c_str());
             if (EvaluateLine(ev, line, out)) std::cout << out << '\n';
             else { std::cout << "error: " << out << '\n'; status = 1; }
             std::cout.flush();

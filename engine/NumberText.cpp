@@ -12,6 +12,11 @@ constexpr long double kExtendedMax = 1.18973149535723176502e4932L;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Powers of ten that the extended format holds exactly.
+constexpr long double kPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                  1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
 // Builds a compact decimal text of the same value: at most 40 significant digits (with a
 // sticky digit for the rest), so that reading it costs the same for a 100,000-digit literal.
 // Returns false when the value is beyond the extended range.
@@ -41,6 +46,14 @@ bool CompactValue(std::string_view digitsBefore, std::string_view digitsAfter, l
     long long e10 = pointShift + exponent - static_cast<long long>(n);
     if (static_cast<long long>(n) + e10 > 4940) return false;
     if (static_cast<long long>(n) + e10 < -5000) { value = 0; return true; }
+    if (n <= 19 && e10 >= -27 && e10 <= 27) {
+        // The digits and the power of ten are both exact: one correctly rounded operation.
+        std::uint64_t m = 0;
+        for (std::size_t k = 0; k < n; ++k) m = m * 10 + static_cast<std::uint64_t>(buf[k] - '0');
+        const long double p = kPow10[e10 < 0 ? -e10 : e10];
+        value = e10 < 0 ? static_cast<long double>(m) / p : static_cast<long double>(m) * p;
+        return true;
+    }
     buf[n++] = 'e';
     auto r = std::to_chars(buf + n, buf + sizeof buf, e10);
     n = static_cast<std::size_t>(r.ptr - buf);
@@ -185,6 +198,39 @@ namespace {
 // The 15 significant digits of v (without trailing zeros) and its decimal exponent:
 // v = 0.d1d2... * 10^(exp10+1), i.e. d1 stands at 10^exp10.
 int Digits15(long double v, char* digits, int& exp10) {
+    // Fast path: scale into [1E14, 1E15) with one exact power of ten and round. The scaled
+    // value is off by less than 1E-4, so only a near tie needs the exact conversion below.
+    if (v >= 1e-9L && v < 1e20L) {
+        int e = 0;
+        if (v >= 1) {
+            while (e < 27 && v >= kPow10[e + 1]) ++e;
+        } else {
+            while (e > -10 && v * kPow10[-e] < 1) --e;
+        }
+        const int shift = 14 - e;
+        if (shift >= -27 && shift <= 27) {
+            const long double scaled = shift >= 0 ? v * kPow10[shift] : v / kPow10[-shift];
+            if (scaled >= 1e14L && scaled < 1e15L) {
+            // Truncating conversion, not floorl: no rounding-mode switch on the hot path.
+            const auto whole = static_cast<std::uint64_t>(scaled);
+            const long double frac = scaled - static_cast<long double>(whole);
+            if (frac < 0.499L || frac > 0.501L) {
+                auto r = frac > 0.5L ? whole + 1 : whole;
+                if (r == 1000000000000000ULL) {
+                    r /= 10;
+                    ++e;
+                }
+                char buf[24] = {};
+                auto end = std::to_chars(buf, buf + sizeof buf, r).ptr;
+                int n = static_cast<int>(end - buf);
+                std::memcpy(digits, buf, static_cast<std::size_t>(n));
+                while (n > 1 && digits[n - 1] == '0') --n;
+                exp10 = e;
+                return n;
+            }
+            }
+        }
+    }
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
     // Shape: d.ddddddddddddddde[+-]xx
@@ -208,7 +254,7 @@ int Digits15(long double v, char* digits, int& exp10) {
 std::string FloatToText15(long double value, char sep) {
     if (value == 0 || std::isnan(value) || std::isinf(value)) return "0";
     // Integers up to 15 digits are common and need no formatting work.
-    if (std::fabs(value) < 1e15L && value == std::truncl(value)) {
+    if (value > -1e15L && value < 1e15L && value == static_cast<long double>(static_cast<long long>(value))) {
         char buf[24];
         auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
         return std::string(buf, r.ptr);
