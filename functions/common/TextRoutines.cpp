@@ -17,11 +17,21 @@ constexpr bool IsLower(char ch) { return ch >= 'a' && ch <= 'z'; }
 constexpr char ToUpper(char ch) { return IsLower(ch) ? static_cast<char>(ch - 'a' + 'A') : ch; }
 constexpr char ToLower(char ch) { return IsUpper(ch) ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
-// Offset of the first occurrence of part in s at or after from, or npos.
+// Offset of the first occurrence of part in s at or after from, or npos. The text is searched
+// in windows a little longer than part, so that a call that finds part early never touches
+// (or has a checker touch) the rest of a long text: repeated searches stay linear in total.
 std::size_t FindFrom(std::string_view s, std::string_view part, std::size_t from) {
-    if (part.empty() || from > s.size() || s.size() - from < part.size()) return std::string_view::npos;
-    const void* hit = ::memmem(s.data() + from, s.size() - from, part.data(), part.size());
-    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - s.data()) : std::string_view::npos;
+    const std::size_t m = part.size();
+    if (m == 0) return std::string_view::npos;
+    const std::size_t window = 2 * m + 4096;
+    while (from <= s.size() && s.size() - from >= m) {
+        const std::size_t len = std::min(window, s.size() - from);
+        if (const void* hit = ::memmem(s.data() + from, len, part.data(), m))
+            return static_cast<std::size_t>(static_cast<const char*>(hit) - s.data());
+        if (len < window) break;
+        from += len - m + 1;  // the next window overlaps by m - 1 characters
+    }
+    return std::string_view::npos;
 }
 
 // Adds one unit in the last place of a digit string; true when it carries out of the front.

@@ -74,6 +74,7 @@ TEST(Logical, Values) {
                         {"if(FALSE, 1, 2)", "2"},
                         {"if(true(), 1, 2)", "1"},
                         {"if(1 < 2, 1 < 2, 5)", "True"},
+                        {"if(1 < 2, , 3)", ""},  // an empty argument stays empty
                         {"not(1 > 2)", "True"},
                         {"not(1 < 2)", "False"},
                         {R"(not("1"))", "False"},
@@ -351,4 +352,21 @@ TEST(TextRoutines, Direct) {
     EXPECT_THROW(CF::RepeatText(std::string(1000, 'a'), 100001), EngineError);
     EXPECT_THROW(CF::RepeatText("a", -1), EngineError);
     EXPECT_EQ(CF::RepeatText("xy", 2), "xyxy");
+}
+
+TEST(TextRoutines, OccurrencesAcrossLongTexts) {
+    namespace CF = CommonFunctionsUnit;
+    // Every needle length, at offsets around the places where a long text is split up.
+    for (const std::size_t m : {1u, 2u, 7u, 300u, 10000u}) {
+        std::string needle(m, 'a');
+        needle.back() = 'b';
+        for (std::size_t at = 0; at < 30000; at += (at % 4096 > 4050 || at % 4096 < 40) ? 1 : 97) {
+            const std::string text = std::string(at, 'a') + needle + std::string(50, 'a') + needle;
+            ASSERT_EQ(CF::SearchText(needle, text), static_cast<std::int64_t>(at) + 1) << m << " " << at;
+            const std::string both = CF::SubstituteText(text, needle, "#", 0);
+            ASSERT_EQ(both, std::string(at, 'a') + "#" + std::string(50, 'a') + "#") << m << " " << at;
+            ASSERT_EQ(CF::SubstituteText(text, needle, "#", 2), std::string(at, 'a') + needle + std::string(50, 'a') + "#");
+        }
+        EXPECT_EQ(CF::SearchText(needle, std::string(20000, 'a')), 0);
+    }
 }
