@@ -5,4 +5,5 @@
 #include "functions/common/FinancialRoutines.h"
 #include "functions/common/StatisticalRoutines.h"
 #include "functions/common/TextRoutines.h"
+#include "functions/common/ConversionRoutines.h"
 #include "functions/common/NotationRoutines.h"
