@@ -194,6 +194,27 @@ bool IsExactAngle(double degrees)
     return std::fmod(degrees, 30.0) == 0 || std::fmod(degrees, 45.0) == 0;
 }
 
+// Sine and cosine through radians, taken from the nearest quarter turn so the angle that
+// meets sin and cos stays within 45 degrees; near 90 and 270 that keeps tan and sec from
+// losing their last digits.
+std::pair<double, double> RadianSinCos(double degrees)
+{
+    const double quarter = std::round(degrees / 90.0);
+    const double radians = (degrees - quarter * 90.0) * (std::numbers::pi / 180.0);
+    const double s = std::sin(radians);
+    const double c = std::cos(radians);
+    switch (static_cast<int>(quarter) % 4) {
+    case 1:
+        return {c, -s};
+    case 2:
+        return {-s, -c};
+    case 3:
+        return {-c, s};
+    default:
+        return {s, c};
+    }
+}
+
 std::optional<double> Ratio(double numerator, double denominator)
 {
     if (denominator == 0) {
@@ -219,9 +240,7 @@ std::optional<double> TrigValue(TTrigFunction function, double degrees)
     if (IsExactAngle(reduced)) {
         std::tie(s, c) = ExactSinCos(static_cast<int>(reduced));
     } else {
-        const double radians = reduced * (std::numbers::pi / 180.0);
-        s = std::sin(radians);
-        c = std::cos(radians);
+        std::tie(s, c) = RadianSinCos(reduced);
     }
     switch (function) {
     case TTrigFunction::Sine:

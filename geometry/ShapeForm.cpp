@@ -126,9 +126,16 @@ void TShapeForm::Load()
     // Clear is never disabled on the solid windows.
     m_clear->setEnabled(m_spec.hasBases);
     setWindowTitle(QString::fromLatin1(m_spec.caption));
+    DisableBases();
+}
+
+void TShapeForm::DisableBases()
+{
     for (const auto& row : m_bases) {
         for (QPushButton* base : row) {
-            base->setEnabled(false);
+            if (base != nullptr) {
+                base->setEnabled(false);
+            }
         }
     }
 }
@@ -144,13 +151,7 @@ void TShapeForm::ShapeClick(int index)
     }
     ApplyChoice(m_spec.choices[static_cast<size_t>(action)], action);
     EnableOnly(m_shapes, chosen);
-    for (const auto& row : m_bases) {
-        for (QPushButton* base : row) {
-            if (base != nullptr) {
-                base->setEnabled(false);
-            }
-        }
-    }
+    DisableBases();
 }
 
 void TShapeForm::BaseClick(int row, int index)

@@ -106,6 +106,7 @@ private:
 
     void ApplyChoice(const TChoiceSpec& choice, int goIndex);
     void ShowBaseRow(int row);
+    void DisableBases();
     void SetLabel(int row, const QString& caption);
     void EmptyInputs();
     void EnableOnly(std::span<QPushButton* const> buttons, QPushButton* chosen);

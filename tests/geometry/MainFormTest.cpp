@@ -1,0 +1,165 @@
+// Main: the menu, and the lifecycle of the windows it opens.
+#include "TestSupport.h"
+
+#include <QMenu>
+
+#include <vector>
+
+namespace geometry::test {
+namespace {
+
+using MainTest = ShapewrightTest;
+
+TEST_F(MainTest, StartShowsOnlyMain)
+{
+    EXPECT_EQ(Str(m_main->windowTitle()), "Shapewright v2.00");
+    EXPECT_TRUE(m_main->isVisible());
+    for (const char* name : {"Area", "Perimeter", "SurfaceArea", "Volume", "TrigBasic", "TrigIsComing"}) {
+        EXPECT_EQ(TopLevel(name), nullptr) << name;
+    }
+}
+
+TEST_F(MainTest, MenuCaptions)
+{
+    struct TItem
+    {
+        const char* name;
+        const char* caption;
+    };
+    for (const TItem& item : {TItem{"FileMnu", "File"}, {"FileExitMnu", "Exit"}, {"ToolsMnu", "Tools"},
+                              {"AreaMnu", "Area"}, {"PerimeterMnu", "Perimeter"},
+                              {"SurfaceAreaMnu", "Surface Area"}, {"VolumeMnu", "Volume"},
+                              {"TrigonometryMnu", "Trigonometry"}, {"TrigBasicMnu", "Basic functions"},
+                              {"TrigMnu", "The Works (coming soon)"}}) {
+        auto* action = m_main->findChild<QAction*>(QString::fromLatin1(item.name));
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(Str(action->text()), item.caption);
+    }
+}
+
+TEST_F(MainTest, EachMenuItemShowsItsWindow)
+{
+    struct TCase
+    {
+        const char* item;
+        const char* window;
+        const char* caption;
+        QSize size; // client area in pixels, 15 twips to a pixel
+    };
+    for (const TCase& c : {TCase{"AreaMnu", "Area", "Shapewright - Area", {362, 428}},
+                           {"PerimeterMnu", "Perimeter", "Shapewright - Perimeter", {362, 453}},
+                           {"SurfaceAreaMnu", "SurfaceArea", "Shapewright - Surface Area", {362, 486}},
+                           {"VolumeMnu", "Volume", "Shapewright - Volume", {360, 487}},
+                           {"TrigBasicMnu", "TrigBasic", "Shapewright - Trigonometry (Basic functions)",
+                            {425, 322}},
+                           {"TrigMnu", "TrigIsComing", "Trigonometry (The Works)", {436, 179}}}) {
+        QWidget* window = Open(c.item, c.window);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible()) << c.window;
+        EXPECT_EQ(Str(window->windowTitle()), c.caption);
+        EXPECT_EQ(window->size(), c.size) << c.window;
+    }
+}
+
+TEST_F(MainTest, OnlyAreaIsSizable)
+{
+    EXPECT_EQ(m_main->minimumSize(), m_main->maximumSize());
+    EXPECT_FALSE(m_main->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(m_main->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QWidget* area = Open("AreaMnu", "Area");
+    EXPECT_NE(area->minimumSize(), area->maximumSize());
+    QWidget* perimeter = Open("PerimeterMnu", "Perimeter");
+    EXPECT_EQ(perimeter->minimumSize(), perimeter->maximumSize());
+}
+
+TEST_F(MainTest, PickingAnOpenWindowAgainKeepsItsValues)
+{
+    QWidget* area = Open("AreaMnu", "Area");
+    Click(area, "Command5");
+    Type(area, "A", "10");
+    Click(area, "GoCmd5");
+    EXPECT_EQ(Open("AreaMnu", "Area"), area);
+    EXPECT_EQ(BoxText(area, "A"), "10");
+    EXPECT_EQ(LabelText(area, "Answer"), "314");
+    EXPECT_EQ(Str(area->windowTitle()), "Shapewright - Area of Circle");
+}
+
+TEST_F(MainTest, OkHidesAndTheMenuShowsTheSameWindow)
+{
+    QWidget* area = Open("AreaMnu", "Area");
+    Click(area, "Command7");
+    EXPECT_FALSE(area->isVisible());
+    EXPECT_EQ(Open("AreaMnu", "Area"), area);
+    EXPECT_TRUE(area->isVisible());
+}
+
+TEST_F(MainTest, CloseBoxDiscardsAndTheMenuCreatesAnew)
+{
+    QPointer<QWidget> area = Open("AreaMnu", "Area");
+    Click(area, "Command5");
+    Type(area, "A", "3");
+    area->close();
+    FlushDeletes();
+    EXPECT_TRUE(area.isNull());
+    QWidget* fresh = Open("AreaMnu", "Area");
+    EXPECT_EQ(Str(fresh->windowTitle()), "Shapewright - Area");
+    EXPECT_EQ(BoxText(fresh, "A"), "");
+    EXPECT_FALSE(Enabled(fresh, "ClearCmd"));
+}
+
+TEST_F(MainTest, MenuPickRightAfterTheCloseBoxCreatesAnew)
+{
+    QWidget* trig = Open("TrigBasicMnu", "TrigBasic");
+    Type(trig, "DegreeTxt", "30");
+    trig->close();
+    Pick("TrigBasicMnu");
+    FlushDeletes();
+    QWidget* fresh = TopLevel("TrigBasic");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->isVisible());
+    EXPECT_EQ(BoxText(fresh, "DegreeTxt"), "");
+}
+
+TEST_F(MainTest, ExitWithNoOtherWindowEnds)
+{
+    Pick("FileExitMnu");
+    EXPECT_FALSE(m_main->isVisible());
+}
+
+TEST_F(MainTest, ExitUnloadsEveryWindowInOrder)
+{
+    std::vector<std::string> unloaded;
+    for (const char* item : {"VolumeMnu", "TrigMnu", "AreaMnu", "SurfaceAreaMnu", "TrigBasicMnu", "PerimeterMnu"}) {
+        Pick(item);
+    }
+    Click(TopLevel("Volume"), "Command7"); // hidden windows are unloaded too
+    Click(TopLevel("TrigIsComing"), "Command1");
+    for (const char* name : {"Area", "Perimeter", "SurfaceArea", "Volume", "TrigBasic", "TrigIsComing"}) {
+        QObject::connect(TopLevel(name), &QObject::destroyed, m_main,
+                         [&unloaded, name] { unloaded.push_back(name); });
+    }
+    Pick("FileExitMnu");
+    EXPECT_FALSE(m_main->isVisible());
+    EXPECT_EQ(unloaded, (std::vector<std::string>{"Area", "Perimeter", "TrigBasic", "SurfaceArea",
+                                                  "Volume", "TrigIsComing"}));
+}
+
+TEST_F(MainTest, CloseBoxOfMainUnloadsToo)
+{
+    QPointer<QWidget> area = Open("AreaMnu", "Area");
+    m_main->close();
+    EXPECT_TRUE(area.isNull());
+}
+
+TEST_F(MainTest, TrigIsComingOkHidesTheSameNotice)
+{
+    QWidget* notice = Open("TrigMnu", "TrigIsComing");
+    EXPECT_NE(LabelText(notice, "Label1").find("not available yet"), std::string::npos);
+    Click(notice, "Command1");
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(Open("TrigMnu", "TrigIsComing"), notice);
+    EXPECT_TRUE(notice->isVisible());
+}
+
+} // namespace
+} // namespace geometry::test

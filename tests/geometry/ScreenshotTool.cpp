@@ -1,0 +1,100 @@
+// Opens each Shapewright window with a worked example and saves a picture of it:
+//   shapewright_screenshots <output folder>
+// Run under an X server (scripts/screenshots-shapewright uses Xvfb).
+#include "MainForm.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QThread>
+
+#include <cstdio>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+using geometry::TWindow;
+
+void Settle()
+{
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+void Click(QWidget* window, const char* name)
+{
+    window->findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+}
+
+void Type(QWidget* window, std::initializer_list<std::pair<const char*, const char*>> boxes)
+{
+    for (const auto& [name, text] : boxes) {
+        window->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
+    }
+}
+
+bool Save(QWidget* window, const QDir& folder, const char* name)
+{
+    Settle();
+    const QString path = folder.filePath(QStringLiteral("shapewright-%1.png").arg(QLatin1String(name)));
+    const bool saved = window->grab().save(path);
+    std::fputs(((saved ? "wrote " : "cannot write ") + path.toStdString() + "\n").c_str(), stdout);
+    window->hide();
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fputs("usage: shapewright_screenshots <output folder>\n", stderr);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    geometry::TMain main;
+    main.show();
+    bool ok = Save(&main, folder, "main");
+    main.show();
+
+    QWidget* area = main.ShowWindow(TWindow::Area);
+    Click(area, "Command1");
+    Type(area, {{"A", "4"}, {"B", "6"}, {"C", "10"}});
+    Click(area, "GoCmd1");
+    ok = Save(area, folder, "area") && ok;
+
+    QWidget* perimeter = main.ShowWindow(TWindow::Perimeter);
+    Click(perimeter, "Command3");
+    Type(perimeter, {{"A", "0.1"}, {"B", "0.2"}, {"C", "0"}});
+    Click(perimeter, "GoCmd3");
+    ok = Save(perimeter, folder, "perimeter") && ok;
+
+    QWidget* surface = main.ShowWindow(TWindow::SurfaceArea);
+    Click(surface, "Command3");
+    Click(surface, "RectBase2");
+    Type(surface, {{"A", "4"}, {"B", "3"}, {"C", "5"}, {"d", "14"}});
+    Click(surface, "GoCmd6");
+    ok = Save(surface, folder, "surfacearea") && ok;
+
+    QWidget* volume = main.ShowWindow(TWindow::Volume);
+    Click(volume, "Command2");
+    Type(volume, {{"A", "2"}, {"B", "5"}});
+    Click(volume, "GoCmd4");
+    ok = Save(volume, folder, "volume") && ok;
+
+    QWidget* trig = main.ShowWindow(TWindow::TrigBasic);
+    Click(trig, "Option1");
+    Click(trig, "MostExact");
+    Type(trig, {{"DegreeTxt", "60"}});
+    Click(trig, "GoCmd");
+    ok = Save(trig, folder, "trigbasic") && ok;
+
+    ok = Save(main.ShowWindow(TWindow::TrigIsComing), folder, "trigiscoming") && ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,376 @@
+// Area and Perimeter: creation, choosing a shape, GO, OK, Clear, bad input, pictures.
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <array>
+
+namespace geometry::test {
+namespace {
+
+struct TShapeCase
+{
+    const char* name;
+    const char* menuItem;
+    const char* window;
+    const char* button;
+    const char* caption;
+    std::array<const char*, 4> labels; // nullptr: row hidden
+    const char* go;
+};
+
+const TShapeCase kShapeCases[] = {
+    {"AreaTrapezoid", "AreaMnu", "Area", "Command1", "Shapewright - Area of Trapezoid",
+     {"A (height):", "B (base 1):", "C (base 2):", nullptr}, "GoCmd1"},
+    {"AreaParallelogram", "AreaMnu", "Area", "Command2", "Shapewright - Area of Parallelogram",
+     {"A (height):", "B (base):", nullptr, nullptr}, "GoCmd2"},
+    {"AreaTriangle", "AreaMnu", "Area", "Command3", "Shapewright - Area of Triangle",
+     {"A (height):", "B (base):", nullptr, nullptr}, "GoCmd3"},
+    {"AreaPolygon", "AreaMnu", "Area", "Command4", "Shapewright - Area of Polygon",
+     {"A (apothem):", "B (side):", "C (# of sides):", nullptr}, "GoCmd4"},
+    {"AreaCircle", "AreaMnu", "Area", "Command5", "Shapewright - Area of Circle",
+     {"A (Radius):", nullptr, nullptr, nullptr}, "GoCmd5"},
+    {"PerimeterTrapezoid", "PerimeterMnu", "Perimeter", "Command1", "Shapewright - Perimeter of Trapezoid",
+     {"A (side 1):", "B (side 2):", "C (side 3):", "D (side 4):"}, "GoCmd1"},
+    {"PerimeterParallelogram", "PerimeterMnu", "Perimeter", "Command2",
+     "Shapewright - Perimeter of Parallelogram", {"A (side 1):", "B (side 2):", nullptr, nullptr}, "GoCmd2"},
+    {"PerimeterTriangle", "PerimeterMnu", "Perimeter", "Command3", "Shapewright - Perimeter of Triangle",
+     {"A (side 1):", "B (side 2):", "C (side 3):", nullptr}, "GoCmd3"},
+    {"PerimeterPolygon", "PerimeterMnu", "Perimeter", "Command4", "Shapewright - Perimeter of Polygon",
+     {"A (side):", "B (# of sides):", nullptr, nullptr}, "GoCmd4"},
+    {"PerimeterCircle", "PerimeterMnu", "Perimeter", "Command5", "Shapewright - Circumference of circle",
+     {"A (Radius):", nullptr, nullptr, nullptr}, "GoCmd5"},
+};
+
+constexpr std::array<const char*, 4> kLabels{"Labela", "Labelb", "Labelc", "labeld"};
+constexpr std::array<const char*, 4> kBoxes{"A", "B", "C", "d"};
+constexpr std::array<const char*, 5> kGoButtons{"GoCmd1", "GoCmd2", "GoCmd3", "GoCmd4", "GoCmd5"};
+constexpr std::array<const char*, 5> kShapeButtons{"Command1", "Command2", "Command3", "Command4",
+                                                   "Command5"};
+
+int RowCount(QWidget* window)
+{
+    return window->objectName() == QLatin1String("Area") ? 3 : 4;
+}
+
+class ShapeChoiceTest : public ShapewrightTest, public testing::WithParamInterface<TShapeCase>
+{
+};
+
+TEST_P(ShapeChoiceTest, ChoosingSetsPictureLabelsRowsGoAndCaption)
+{
+    const TShapeCase& c = GetParam();
+    QWidget* window = Open(c.menuItem, c.window);
+    const int rows = RowCount(window);
+    for (int r = 0; r < rows; ++r) {
+        Type(window, kBoxes[r], "7");
+    }
+    Click(window, c.button);
+
+    EXPECT_EQ(Str(window->windowTitle()), c.caption);
+    EXPECT_FALSE(Find<QLabel>(window, "Picture1")->pixmap().isNull());
+    for (int r = 0; r < rows; ++r) {
+        const bool shown = c.labels[r] != nullptr;
+        EXPECT_EQ(Visible(window, kLabels[r]), shown) << kLabels[r];
+        EXPECT_EQ(Visible(window, kBoxes[r]), shown) << kBoxes[r];
+        if (shown) {
+            EXPECT_EQ(LabelText(window, kLabels[r]), c.labels[r]);
+            EXPECT_EQ(Str(Find<QWidget>(window, kBoxes[r])->accessibleName()), c.labels[r]);
+        }
+        EXPECT_EQ(BoxText(window, kBoxes[r]), "") << "choosing empties every box";
+    }
+    for (const char* go : kGoButtons) {
+        EXPECT_EQ(Visible(window, go), std::string(go) == c.go) << go;
+    }
+    EXPECT_TRUE(Enabled(window, c.go));
+    EXPECT_FALSE(Find<QWidget>(window, c.go)->toolTip().isEmpty());
+    for (const char* shape : kShapeButtons) {
+        EXPECT_EQ(Enabled(window, shape), std::string(shape) != c.button) << shape;
+    }
+    EXPECT_TRUE(Enabled(window, "ClearCmd"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapeChoiceTest, testing::ValuesIn(kShapeCases),
+                         [](const testing::TestParamInfo<TShapeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct TGoCase
+{
+    const char* name;
+    const char* menuItem;
+    const char* window;
+    const char* button;
+    const char* go;
+    std::array<const char*, 4> typed; // nullptr: left as it is (empty after the choice)
+    const char* answer;
+    std::array<const char*, 4> boxesAfter;
+};
+
+const TGoCase kGoCases[] = {
+    {"TrapezoidUsesBothBases", "AreaMnu", "Area", "Command1", "GoCmd1", {"2", "3", "5", nullptr}, "8",
+     {"2", "3", "5", nullptr}},
+    {"ParallelogramPlainProduct", "AreaMnu", "Area", "Command2", "GoCmd2", {"2", "3", nullptr, nullptr}, "6",
+     {"2", "3", "", nullptr}},
+    {"TriangleHalfProduct", "AreaMnu", "Area", "Command3", "GoCmd3", {"3", "5", nullptr, nullptr}, "7.5",
+     {"3", "5", "", nullptr}},
+    {"TriangleNegativeHeight", "AreaMnu", "Area", "Command3", "GoCmd3", {"-2", "3", nullptr, nullptr}, "-3",
+     {"-2", "3", "", nullptr}},
+    {"PolygonFractionalSides", "AreaMnu", "Area", "Command4", "GoCmd4", {"2", "3", "2.5", nullptr}, "7.5",
+     {"2", "3", "2.5", nullptr}},
+    {"CircleWholeNumber", "AreaMnu", "Area", "Command5", "GoCmd5", {"10", nullptr, nullptr, nullptr}, "314",
+     {"10", "", "", nullptr}},
+    {"CircleTenth", "AreaMnu", "Area", "Command5", "GoCmd5", {"0.1", nullptr, nullptr, nullptr}, "0.0314",
+     {"0.1", "", "", nullptr}},
+    {"CircleEmptyBecomesZero", "AreaMnu", "Area", "Command5", "GoCmd5", {nullptr, nullptr, nullptr, nullptr},
+     "0", {"0", "", "", nullptr}},
+    {"BlanksGroupingExponent", "AreaMnu", "Area", "Command2", "GoCmd2", {" 1,000 ", "1E3", nullptr, nullptr},
+     "1000000", {" 1,000 ", "1E3", "", nullptr}},
+    {"HugeAnswerInExponentForm", "AreaMnu", "Area", "Command2", "GoCmd2", {"1e10", "1e10", nullptr, nullptr},
+     "1E+20", {"1e10", "1e10", "", nullptr}},
+    {"PerimeterTrapezoid", "PerimeterMnu", "Perimeter", "Command1", "GoCmd1", {"-2", "3", "4", "5"}, "10",
+     {"-2", "3", "4", "5"}},
+    {"PerimeterParallelogram", "PerimeterMnu", "Perimeter", "Command2", "GoCmd2",
+     {"2.5", "4", nullptr, nullptr}, "13", {"2.5", "4", "", ""}},
+    {"PerimeterTriangleNoExcess", "PerimeterMnu", "Perimeter", "Command3", "GoCmd3", {"0.1", "0.2", "0", nullptr},
+     "0.3", {"0.1", "0.2", "0", ""}},
+    {"PerimeterTriangleEmptyBoxesBecomeZero", "PerimeterMnu", "Perimeter", "Command3", "GoCmd3",
+     {"3", nullptr, nullptr, nullptr}, "3", {"3", "0", "0", ""}},
+    {"PerimeterPolygon", "PerimeterMnu", "Perimeter", "Command4", "GoCmd4", {"5", "6", nullptr, nullptr}, "30",
+     {"5", "6", "", ""}},
+    {"Circumference", "PerimeterMnu", "Perimeter", "Command5", "GoCmd5", {"0.5", nullptr, nullptr, nullptr},
+     "3.14", {"0.5", "", "", ""}},
+};
+
+class ShapeGoTest : public ShapewrightTest, public testing::WithParamInterface<TGoCase>
+{
+};
+
+TEST_P(ShapeGoTest, AnswerAndBoxes)
+{
+    if (QLocale::system().decimalPoint() != QLatin1Char('.')) {
+        GTEST_SKIP() << "worked values are written with a decimal point";
+    }
+    const TGoCase& c = GetParam();
+    QWidget* window = Open(c.menuItem, c.window);
+    Click(window, c.button);
+    const int rows = RowCount(window);
+    for (int r = 0; r < rows; ++r) {
+        if (c.typed[r] != nullptr) {
+            Type(window, kBoxes[r], c.typed[r]);
+        }
+    }
+    Click(window, c.go);
+    EXPECT_EQ(TakeMessage(window), "");
+    EXPECT_EQ(LabelText(window, "Answer"), c.answer);
+    for (int r = 0; r < rows; ++r) {
+        EXPECT_EQ(BoxText(window, kBoxes[r]), c.boxesAfter[r]) << kBoxes[r];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Go, ShapeGoTest, testing::ValuesIn(kGoCases),
+                         [](const testing::TestParamInfo<TGoCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class AreaTest : public ShapewrightTest
+{
+protected:
+    void SetUp() override
+    {
+        ShapewrightTest::SetUp();
+        m_area = Open("AreaMnu", "Area");
+    }
+
+    // A trapezoid with a first answer in place.
+    void Solve()
+    {
+        Click(m_area, "Command1");
+        TypeAll(m_area, {{"A", "2"}, {"B", "3"}, {"C", "5"}});
+        Click(m_area, "GoCmd1");
+        ASSERT_EQ(LabelText(m_area, "Answer"), "8");
+    }
+
+    QWidget* m_area = nullptr;
+};
+
+TEST_F(AreaTest, CreationState)
+{
+    EXPECT_EQ(Str(m_area->windowTitle()), "Shapewright - Area");
+    EXPECT_TRUE(Find<QLabel>(m_area, "Picture1")->pixmap().isNull());
+    for (const char* label : {"Labela", "Labelb", "Labelc"}) {
+        EXPECT_EQ(LabelText(m_area, label), "");
+    }
+    for (const char* box : {"A", "B", "C"}) {
+        EXPECT_TRUE(Visible(m_area, box));
+    }
+    EXPECT_EQ(m_area->findChild<QWidget*>(QStringLiteral("d")), nullptr);
+    for (const char* go : kGoButtons) {
+        EXPECT_FALSE(Visible(m_area, go));
+    }
+    EXPECT_FALSE(Enabled(m_area, "ClearCmd"));
+    EXPECT_EQ(LabelText(m_area, "Answer"), "");
+    EXPECT_EQ(LabelText(m_area, "Label3"), "Answer:");
+}
+
+TEST_F(AreaTest, BlankBoxIsNeitherFilledNorANumber)
+{
+    Solve();
+    Type(m_area, "A", "   ");
+    Type(m_area, "C", "");
+    Click(m_area, "GoCmd1");
+    EXPECT_EQ(TakeMessage(m_area), "Box A (height) does not hold a number:\n\"   \"");
+    EXPECT_EQ(BoxText(m_area, "A"), "   ");
+    EXPECT_EQ(BoxText(m_area, "C"), "0") << "empty boxes are filled before reading";
+    EXPECT_EQ(LabelText(m_area, "Answer"), "8");
+}
+
+TEST_F(AreaTest, TextThatIsNotANumberNamesItsBox)
+{
+    Solve();
+    Type(m_area, "C", "12abc");
+    Click(m_area, "GoCmd1");
+    EXPECT_EQ(TakeMessage(m_area), "Box C (base 2) does not hold a number:\n\"12abc\"");
+    EXPECT_EQ(BoxText(m_area, "C"), "12abc");
+    EXPECT_EQ(LabelText(m_area, "Answer"), "8");
+}
+
+TEST_F(AreaTest, InfinityAndNanAreNotNumbers)
+{
+    Solve();
+    Type(m_area, "B", "inf");
+    Click(m_area, "GoCmd1");
+    EXPECT_EQ(TakeMessage(m_area), "Box B (base 1) does not hold a number:\n\"inf\"");
+    Type(m_area, "B", "nan");
+    Click(m_area, "GoCmd1");
+    EXPECT_EQ(TakeMessage(m_area), "Box B (base 1) does not hold a number:\n\"nan\"");
+    EXPECT_EQ(LabelText(m_area, "Answer"), "8");
+}
+
+TEST_F(AreaTest, OutOfRangeInputAndResult)
+{
+    Solve();
+    Type(m_area, "A", "1e400");
+    Click(m_area, "GoCmd1");
+    EXPECT_EQ(TakeMessage(m_area), "The number in box A (height) is out of range.");
+    TypeAll(m_area, {{"A", "1e300"}, {"B", "1e300"}, {"C", "1e300"}});
+    Click(m_area, "GoCmd1");
+    EXPECT_EQ(TakeMessage(m_area), "The result is out of range.");
+    EXPECT_EQ(LabelText(m_area, "Answer"), "8");
+    EXPECT_EQ(BoxText(m_area, "B"), "1e300");
+}
+
+TEST_F(AreaTest, ClearEmptiesInputsOnly)
+{
+    Solve();
+    Click(m_area, "ClearCmd");
+    for (const char* box : {"A", "B", "C"}) {
+        EXPECT_EQ(BoxText(m_area, box), "");
+    }
+    EXPECT_EQ(LabelText(m_area, "Answer"), "");
+    EXPECT_EQ(LabelText(m_area, "Labelb"), "B (base 1):");
+    EXPECT_FALSE(Find<QLabel>(m_area, "Picture1")->pixmap().isNull());
+    EXPECT_EQ(Str(m_area->windowTitle()), "Shapewright - Area of Trapezoid");
+    EXPECT_FALSE(Enabled(m_area, "Command1"));
+    EXPECT_TRUE(Visible(m_area, "GoCmd1"));
+}
+
+TEST_F(AreaTest, OkResetsAndHidesKeepingRowsAndLastGoInView)
+{
+    Click(m_area, "Command5");
+    Type(m_area, "A", "2");
+    Click(m_area, "GoCmd5");
+    Click(m_area, "Command7");
+    EXPECT_FALSE(m_area->isVisible());
+
+    Pick("AreaMnu");
+    EXPECT_EQ(Str(m_area->windowTitle()), "Shapewright - Area");
+    EXPECT_TRUE(Find<QLabel>(m_area, "Picture1")->pixmap().isNull());
+    EXPECT_EQ(LabelText(m_area, "Labela"), "");
+    EXPECT_EQ(BoxText(m_area, "A"), "");
+    EXPECT_EQ(LabelText(m_area, "Answer"), "");
+    EXPECT_TRUE(Visible(m_area, "A"));
+    EXPECT_FALSE(Visible(m_area, "B")) << "rows stay as the circle left them";
+    EXPECT_FALSE(Visible(m_area, "C"));
+    EXPECT_TRUE(Visible(m_area, "GoCmd5"));
+    EXPECT_FALSE(Enabled(m_area, "GoCmd5"));
+    EXPECT_FALSE(Enabled(m_area, "ClearCmd"));
+    for (const char* shape : kShapeButtons) {
+        EXPECT_TRUE(Enabled(m_area, shape));
+    }
+
+    Click(m_area, "Command4");
+    EXPECT_TRUE(Visible(m_area, "C"));
+    EXPECT_TRUE(Enabled(m_area, "GoCmd4"));
+    EXPECT_FALSE(Visible(m_area, "GoCmd5"));
+}
+
+TEST_F(AreaTest, GoTooltipGivesTheFormula)
+{
+    EXPECT_EQ(Str(Find<QWidget>(m_area, "GoCmd1")->toolTip()), "Area = ((B + C) / 2) × A");
+}
+
+TEST_F(AreaTest, MissingPictureShowsItsNameAndTheChoiceProceeds)
+{
+    QTemporaryDir empty;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(empty.path());
+    Click(m_area, "Command5");
+    QDir::setCurrent(before);
+    EXPECT_EQ(LabelText(m_area, "Picture1"), "areacircle.bmp");
+    EXPECT_EQ(LabelText(m_area, "Labela"), "A (Radius):");
+    EXPECT_EQ(Str(m_area->windowTitle()), "Shapewright - Area of Circle");
+    Type(m_area, "A", "1");
+    Click(m_area, "GoCmd5");
+    EXPECT_EQ(LabelText(m_area, "Answer"), "3.14");
+}
+
+TEST_F(AreaTest, UnreadablePictureShowsItsName)
+{
+    QTemporaryDir folder;
+    QFile broken(folder.filePath(QStringLiteral("areatriangle.bmp")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a bitmap");
+    broken.close();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    Click(m_area, "Command3");
+    QDir::setCurrent(before);
+    EXPECT_EQ(LabelText(m_area, "Picture1"), "areatriangle.bmp");
+}
+
+TEST_F(AreaTest, PictureInTheCurrentFolderComesFirst)
+{
+    QTemporaryDir folder;
+    QImage marker(10, 10, QImage::Format_RGB32);
+    marker.fill(Qt::red);
+    ASSERT_TRUE(marker.save(folder.filePath(QStringLiteral("areacircle.bmp")), "BMP"));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    Click(m_area, "Command5");
+    QDir::setCurrent(before);
+    EXPECT_EQ(Find<QLabel>(m_area, "Picture1")->pixmap().size(), QSize(10, 10));
+}
+
+// Run with a comma locale (see CMakeLists.txt); skipped elsewhere.
+TEST_F(AreaTest, LocaleCommaReadsAndWritesTheUsersSeparator)
+{
+    if (QLocale::system().decimalPoint() != QLatin1Char(',')) {
+        GTEST_SKIP() << "needs a locale whose decimal separator is a comma";
+    }
+    Click(m_area, "Command3");
+    TypeAll(m_area, {{"A", "2,5"}, {"B", "1.000"}});
+    Click(m_area, "GoCmd3");
+    EXPECT_EQ(LabelText(m_area, "Answer"), "1250");
+    Type(m_area, "B", "3");
+    Click(m_area, "GoCmd3");
+    EXPECT_EQ(LabelText(m_area, "Answer"), "3,75");
+    Type(m_area, "A", "2.5");
+    Click(m_area, "GoCmd3");
+    EXPECT_EQ(TakeMessage(m_area), "Box A (height) does not hold a number:\n\"2.5\"");
+}
+
+} // namespace
+} // namespace geometry::test

@@ -1,0 +1,139 @@
+// Driving the real Shapewright windows as a user would: menu picks, clicks, typing,
+// and reading what the window shows.
+#pragma once
+
+#include "MainForm.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace geometry::test {
+
+inline std::string Str(const QString& text)
+{
+    return text.toStdString();
+}
+
+template <typename T>
+T* Find(QWidget* window, const char* name)
+{
+    T* child = window->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << "no control " << name << " in " << Str(window->objectName());
+    return child;
+}
+
+inline void Click(QWidget* window, const char* name)
+{
+    auto* button = Find<QAbstractButton>(window, name);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+inline void Type(QWidget* window, const char* name, const char* text)
+{
+    auto* box = Find<QLineEdit>(window, name);
+    ASSERT_NE(box, nullptr);
+    box->clear();
+    QTest::keyClicks(box, QString::fromUtf8(text));
+}
+
+inline void TypeAll(QWidget* window, std::initializer_list<std::pair<const char*, const char*>> boxes)
+{
+    for (const auto& [name, text] : boxes) {
+        Type(window, name, text);
+    }
+}
+
+inline std::string BoxText(QWidget* window, const char* name)
+{
+    return Str(Find<QLineEdit>(window, name)->text());
+}
+
+inline std::string LabelText(QWidget* window, const char* name)
+{
+    return Str(Find<QLabel>(window, name)->text());
+}
+
+inline bool Visible(QWidget* window, const char* name)
+{
+    return Find<QWidget>(window, name)->isVisibleTo(window);
+}
+
+inline bool Enabled(QWidget* window, const char* name)
+{
+    return Find<QWidget>(window, name)->isEnabled();
+}
+
+inline void FlushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// The text of the message box open on the window, which is then dismissed; empty if none.
+inline std::string TakeMessage(QWidget* window)
+{
+    auto* box = window->findChild<QMessageBox*>();
+    if (box == nullptr) {
+        return {};
+    }
+    const std::string text = Str(box->text());
+    box->close();
+    FlushDeletes();
+    return text;
+}
+
+inline QWidget* TopLevel(const char* name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(name)) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// Each test starts Shapewright afresh.
+class ShapewrightTest : public testing::Test
+{
+protected:
+    void SetUp() override { m_main->show(); }
+
+    void TearDown() override
+    {
+        delete m_main.data();
+        FlushDeletes();
+    }
+
+    void Pick(const char* menuItem)
+    {
+        auto* action = m_main->findChild<QAction*>(QString::fromLatin1(menuItem));
+        ASSERT_NE(action, nullptr) << menuItem;
+        action->trigger();
+    }
+
+    // Picks the menu item and returns the window it shows.
+    QWidget* Open(const char* menuItem, const char* window)
+    {
+        Pick(menuItem);
+        QWidget* shown = TopLevel(window);
+        EXPECT_NE(shown, nullptr) << window;
+        return shown;
+    }
+
+    QPointer<TMain> m_main = new TMain();
+};
+
+} // namespace geometry::test

@@ -1,0 +1,151 @@
+// TrigBasic: functions, formats, undefined values, bad input, Clear and Close.
+#include "TestSupport.h"
+
+#include <QRadioButton>
+
+namespace geometry::test {
+namespace {
+
+struct TTrigCase
+{
+    const char* name;
+    const char* function;
+    const char* format;
+    const char* degrees;
+    const char* answer;
+};
+
+const TTrigCase kTrigCases[] = {
+    {"SinExact", "Option1", "Exact", "30", "0.5000"},
+    {"SinMoreExact", "Option1", "MoreExact", "60", "0.86602540"},
+    {"SinMostExact", "Option1", "MostExact", "60", "0.866025403784439"},
+    {"SinMostExactHalf", "Option1", "MostExact", "30", "0.5"},
+    {"SinMostExactWithTurns", "Option1", "MostExact", "750", "0.5"},
+    {"CosNinetyIsZero", "Option2", "MostExact", "90", "0"},
+    {"CosNegative", "Option2", "Exact", "-60", "0.5000"},
+    {"TanFortyFive", "Option3", "MostExact", "45", "1"},
+    {"TanNinetyUndefined", "Option3", "Exact", "90", "Undefined"},
+    {"CscZeroUndefined", "Option4", "Exact", "0", "Undefined"},
+    {"CscThirty", "Option4", "MoreExact", "30", "2.00000000"},
+    {"SecTwoSeventyUndefined", "Option5", "Exact", "270", "Undefined"},
+    {"SecSixty", "Option5", "MostExact", "60", "2"},
+    {"CotOneEightyUndefined", "Option6", "Exact", "180", "Undefined"},
+    {"CotFortyFive", "Option6", "Exact", "405", "1.0000"},
+    {"BlanksAndExponent", "Option1", "MostExact", " 3E1 ", "0.5"},
+    {"FractionalDegrees", "Option1", "MoreExact", "0.5", "0.00872654"},
+    {"TinyNegativeHasNoSign", "Option1", "Exact", "-0.000001", "0.0000"},
+};
+
+class TrigCaseTest : public ShapewrightTest, public testing::WithParamInterface<TTrigCase>
+{
+};
+
+TEST_P(TrigCaseTest, Answer)
+{
+    if (QLocale::system().decimalPoint() != QLatin1Char('.')) {
+        GTEST_SKIP() << "worked values are written with a decimal point";
+    }
+    const TTrigCase& c = GetParam();
+    QWidget* trig = Open("TrigBasicMnu", "TrigBasic");
+    Click(trig, c.function);
+    Click(trig, c.format);
+    Type(trig, "DegreeTxt", c.degrees);
+    Click(trig, "GoCmd");
+    EXPECT_EQ(TakeMessage(trig), "");
+    EXPECT_EQ(LabelText(trig, "Answer"), c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trig, TrigCaseTest, testing::ValuesIn(kTrigCases),
+                         [](const testing::TestParamInfo<TTrigCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class TrigBasicTest : public ShapewrightTest
+{
+protected:
+    void SetUp() override
+    {
+        ShapewrightTest::SetUp();
+        m_trig = Open("TrigBasicMnu", "TrigBasic");
+    }
+
+    bool Checked(const char* name) { return Find<QRadioButton>(m_trig, name)->isChecked(); }
+
+    QWidget* m_trig = nullptr;
+};
+
+TEST_F(TrigBasicTest, StartState)
+{
+    EXPECT_TRUE(Checked("Option1"));
+    EXPECT_TRUE(Checked("Exact"));
+    EXPECT_EQ(BoxText(m_trig, "DegreeTxt"), "");
+    EXPECT_EQ(LabelText(m_trig, "Answer"), "");
+    EXPECT_EQ(Str(Find<QWidget>(m_trig, "GoCmd")->property("text").toString()), "Calculate!");
+}
+
+TEST_F(TrigBasicTest, EmptyAngleBecomesZero)
+{
+    Click(m_trig, "Option2");
+    Click(m_trig, "GoCmd");
+    EXPECT_EQ(BoxText(m_trig, "DegreeTxt"), "0");
+    EXPECT_EQ(LabelText(m_trig, "Answer"), "1.0000");
+}
+
+TEST_F(TrigBasicTest, NotANumberKeepsAnswerAndText)
+{
+    Type(m_trig, "DegreeTxt", "30");
+    Click(m_trig, "GoCmd");
+    Type(m_trig, "DegreeTxt", "thirty");
+    Click(m_trig, "GoCmd");
+    EXPECT_EQ(TakeMessage(m_trig), "Box Degree does not hold a number:\n\"thirty\"");
+    EXPECT_EQ(BoxText(m_trig, "DegreeTxt"), "thirty");
+    EXPECT_EQ(LabelText(m_trig, "Answer"), "0.5000");
+}
+
+TEST_F(TrigBasicTest, ResultBeyondADoubleIsReported)
+{
+    Click(m_trig, "Option4");
+    Type(m_trig, "DegreeTxt", "1e-310");
+    Click(m_trig, "GoCmd");
+    EXPECT_EQ(TakeMessage(m_trig), "The result is out of range.");
+    EXPECT_EQ(LabelText(m_trig, "Answer"), "");
+}
+
+TEST_F(TrigBasicTest, OptionGroupsAreIndependent)
+{
+    Click(m_trig, "Option3");
+    Click(m_trig, "MostExact");
+    EXPECT_FALSE(Checked("Option1"));
+    EXPECT_TRUE(Checked("Option3"));
+    EXPECT_FALSE(Checked("Exact"));
+    EXPECT_TRUE(Checked("MostExact"));
+}
+
+TEST_F(TrigBasicTest, ClearKeepsTheOptions)
+{
+    Click(m_trig, "Option5");
+    Click(m_trig, "MoreExact");
+    Type(m_trig, "DegreeTxt", "60");
+    Click(m_trig, "GoCmd");
+    Click(m_trig, "ClearCmd");
+    EXPECT_EQ(BoxText(m_trig, "DegreeTxt"), "");
+    EXPECT_EQ(LabelText(m_trig, "Answer"), "");
+    EXPECT_TRUE(Checked("Option5"));
+    EXPECT_TRUE(Checked("MoreExact"));
+}
+
+TEST_F(TrigBasicTest, CloseHidesAndTheMenuShowsTheSameValues)
+{
+    Click(m_trig, "Option2");
+    Type(m_trig, "DegreeTxt", "60");
+    Click(m_trig, "GoCmd");
+    Click(m_trig, "Command2");
+    EXPECT_FALSE(m_trig->isVisible());
+    EXPECT_EQ(Open("TrigBasicMnu", "TrigBasic"), m_trig);
+    EXPECT_EQ(BoxText(m_trig, "DegreeTxt"), "60");
+    EXPECT_EQ(LabelText(m_trig, "Answer"), "0.5000");
+    EXPECT_TRUE(Checked("Option2"));
+}
+
+} // namespace
+} // namespace geometry::test
