@@ -133,20 +133,34 @@ double Median(std::span<const double> values)
 
 double Mode(std::span<const double> values)
 {
-    // Counting by binary search in a sorted copy finds the same counts as comparing every
-    // pair, with the same equality (0 and -0 are equal), in n log n.
-    std::vector<double> sorted(values.begin(), values.end());
-    std::sort(sorted.begin(), sorted.end());
-    std::ptrdiff_t bestCount = 0;
-    double kept = 0;
-    for (const double x : values) {
-        const auto [first, last] = std::equal_range(sorted.begin(), sorted.end(), x);
-        if (last - first > bestCount) {
-            bestCount = last - first;
-            kept = x;
+    // Scanning in argument order keeps the first value whose count is the highest, since no
+    // later value can exceed it. So sort (value, position) pairs and take, among the runs of
+    // equal values (0 and -0 are equal), the longest run that starts earliest: the same value
+    // as comparing every pair, in n log n.
+    struct Entry {
+        double value;
+        std::size_t position;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) entries.push_back({values[i], i});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.value < b.value; });
+
+    std::size_t bestCount = 0;
+    std::size_t bestPosition = 0;
+    for (std::size_t first = 0; first < entries.size();) {
+        std::size_t last = first;
+        std::size_t position = entries[first].position;
+        for (; last < entries.size() && entries[last].value == entries[first].value; ++last)
+            position = std::min(position, entries[last].position);
+        const std::size_t count = last - first;
+        if (count > bestCount || (count == bestCount && position < bestPosition)) {
+            bestCount = count;
+            bestPosition = position;
         }
+        first = last;
     }
-    return bestCount < 2 ? 0 : kept;
+    return bestCount < 2 ? 0 : values[bestPosition];
 }
 
 double Combin(std::int32_t n, std::int32_t k)
