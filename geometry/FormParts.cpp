@@ -34,6 +34,12 @@ std::string DecimalSeparator()
 
 void PlaceWindow(QWidget* window, TTwips rect, TBorder border)
 {
+    // The twip layouts were drawn for a narrow 8-point face; a slightly condensed 8-point
+    // face keeps every caption inside its control.
+    QFont font = window->font();
+    font.setPointSizeF(8);
+    font.setStretch(85);
+    window->setFont(font);
     window->move(Pixels(rect.left), Pixels(rect.top));
     const QSize size(Pixels(rect.width), Pixels(rect.height));
     if (border == TBorder::Sizable) {
@@ -72,6 +78,7 @@ QLabel* MakeAnswerLabel(QWidget* parent, TTwips rect)
     answer->setAlignment(Qt::AlignCenter);
     QFont font = answer->font();
     font.setPointSizeF(13.5);
+    font.setStretch(QFont::Unstretched);
     answer->setFont(font);
     answer->setTextInteractionFlags(Qt::TextSelectableByMouse);
     answer->setAccessibleDescription(QStringLiteral("Answer"));

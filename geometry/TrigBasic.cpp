@@ -117,6 +117,7 @@ TTrigBasic::TTrigBasic(QWidget* parent)
     goFont.setPointSize(12);
     goFont.setBold(true);
     goFont.setItalic(true);
+    goFont.setStretch(QFont::Unstretched);
     go->setFont(goFont);
     go->setToolTip(QStringLiteral("The chosen function of the angle in degrees"));
     connect(go, &QPushButton::clicked, this, &TTrigBasic::GoClick);

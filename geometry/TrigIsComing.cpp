@@ -30,6 +30,7 @@ TTrigIsComing::TTrigIsComing(QWidget* parent)
     QFont font = notice->font();
     font.setPointSizeF(9.75);
     font.setBold(true);
+    font.setStretch(QFont::Unstretched);
     notice->setFont(font);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
