@@ -6,10 +6,6 @@
 
 int main(int argc, char* argv[])
 {
-    // Plain widgets never need OpenGL; keep the X11 plugin from loading it at start.
-    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
-    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Shapewright"));
     QApplication::setDesktopFileName(QStringLiteral("shapewright"));
