@@ -1,6 +1,7 @@
 // Area and Perimeter: creation, choosing a shape, GO, OK, Clear, bad input, pictures.
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -305,6 +306,18 @@ TEST_F(AreaTest, OkResetsAndHidesKeepingRowsAndLastGoInView)
     EXPECT_TRUE(Visible(m_area, "C"));
     EXPECT_TRUE(Enabled(m_area, "GoCmd4"));
     EXPECT_FALSE(Visible(m_area, "GoCmd5"));
+}
+
+TEST_F(AreaTest, ScreenReaderNamesBoxesByLabelAndReadsTheAnswer)
+{
+    Solve();
+    const auto name = [this](const char* control) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Find<QWidget>(m_area, control));
+        return accessible == nullptr ? std::string() : Str(accessible->text(QAccessible::Name));
+    };
+    EXPECT_EQ(name("C"), "C (base 2):");
+    EXPECT_EQ(name("Labelc"), "C (base 2):");
+    EXPECT_EQ(name("Answer"), "8");
 }
 
 TEST_F(AreaTest, GoTooltipGivesTheFormula)
