@@ -1,0 +1,55 @@
+#include "AboutCalculator.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSysInfo>
+
+namespace tallybox {
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About Tallybox"));
+    setFixedSize(407, 217);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setGeometry(16, 16, 153, 185);
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(16, 16, 121, 153);
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/tallybox/tallybox.png")));
+    ProgramIcon->setAccessibleName(QStringLiteral("Tallybox"));
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel2->setGeometry(184, 16, 209, 185);
+    Memo1 = new QPlainTextEdit(Panel2);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(24, 13, 169, 124);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette pal = Memo1->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+    Memo1->setPalette(pal);
+    Memo1->setPlainText(QStringLiteral("Tallybox %1\nExpression calculator\n\nQt %2 on %3")
+                            .arg(QStringLiteral(TALLYBOX_VERSION), QString::fromLatin1(qVersion()),
+                                 QSysInfo::prettyProductName()));
+
+    OKButton = new QPushButton(QStringLiteral("OK"), Panel2);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(71, 145, 75, 25);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace tallybox

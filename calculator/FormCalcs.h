@@ -1,0 +1,133 @@
+#pragma once
+// TCalcForm: the keypad form. Never shown itself; it holds the five keypad layouts, the
+// edit field editCalc that carries the expression, and the one evaluator. A calculator
+// panel borrows the controls of one layout; the handlers stay here.
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/EvalObject.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+namespace tallybox {
+
+enum TCalcStyles { ccStandard = 0, ccScientific = 1, ccFinancial = 2, ccStatistical = 3, ccExtended = 4 };
+constexpr int CalcStyleCount = 5;
+
+class TCalcForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TCalcForm(QWidget* parent = nullptr);
+    ~TCalcForm() override;
+
+    TccEvalObject& Evaluator() { return *evaluator_; }
+
+    // The layout panel that serves a style, and its display.
+    QFrame* LayoutPanel(TCalcStyles style) const;
+    QLabel* Display(TCalcStyles style) const;
+
+    // Puts the angle-unit buttons of both layouts in line with the evaluator.
+    void ShowAngleUnit();
+    // The focus rule: editCalc takes the focus, the caret goes to the end.
+    void FocusEdit();
+
+    QLineEdit* editCalc = nullptr;
+
+    QFrame* pnlCalcStd = nullptr;
+    QFrame* pnlCalcSci = nullptr;
+    QFrame* pnlCalcFin = nullptr;
+    QFrame* pnlCalcStat = nullptr;
+    QFrame* pnlCalcExt = nullptr;
+
+    QLabel* pnlStdDisp = nullptr;
+    QLabel* pnlSciDisp = nullptr;
+    QLabel* pnlFinDisp = nullptr;
+    QLabel* pnlStatDisp = nullptr;
+    QLabel* pnlExtDisp = nullptr;
+
+    QCheckBox* cbInv1 = nullptr;
+    QCheckBox* cbHyp1 = nullptr;
+    QCheckBox* cbInv2 = nullptr;
+    QRadioButton* rDeg = nullptr;
+    QRadioButton* rRad = nullptr;
+    QRadioButton* rGrad = nullptr;
+    QRadioButton* rdeg2 = nullptr;
+    QRadioButton* rrad2 = nullptr;
+    QRadioButton* rgrad2 = nullptr;
+
+public slots:
+    void JustCaption();
+    void FunctionClick();
+    void PowerClick();
+    void PIClick();
+    void CombClick();
+    void PermClick();
+    void ClearClick();
+    void BackClick();
+    void EqualsClick();
+    void sqrtNowClick();
+    void InverseNowClick();
+    void PlusMinusClick();
+    void SetXClick();
+    void SetYClick();
+    void SetZClick();
+    void InvHypSciCheck();
+    void cbInv2Click();
+    void DegRadGradSciClick();
+    void DegRadGradExtClick();
+    void editCalcChange(const QString& text);
+    void pnlStdDispClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum KeyClass { kDigit, kOperator, kFunction, kClear };
+    using Handler = void (TCalcForm::*)();
+    struct KeyDef {
+        const char* caption;
+        Handler handler;
+        KeyClass cls;
+        const char* description;
+    };
+    struct RowDef {
+        int columns;  // grid columns of this row
+        int first;    // column of the first key
+        std::initializer_list<KeyDef> keys;
+    };
+
+    void BuildLayouts();
+    QFrame* BuildLayout(const char* name, TCalcStyles style, int width, int height, const char* displayName,
+                        bool boxRow, std::initializer_list<RowDef> rows);
+    QToolButton* MakeKey(QFrame* layout, TCalcStyles style, const KeyDef& key);
+    void SetKeyCaption(QToolButton* key, const QString& caption);
+    void Append(const QString& text);
+    void EvaluateAndShow(const QString& text);
+    void StoreResultIn(const char* name);
+
+    std::unique_ptr<TccEvalObject> evaluator_;
+    std::array<QFrame*, CalcStyleCount> layouts_{};
+    std::array<QLabel*, CalcStyleCount> displays_{};
+    // Keys whose captions follow Inv and Hyp.
+    std::array<QToolButton*, 3> sciTrigKeys_{};
+    std::array<QToolButton*, 6> extTrigKeys_{};
+    QString decimalSeparator_ = QStringLiteral(".");
+    QString argumentSeparator_ = QStringLiteral(",");
+};
+
+// Texts cross between Qt and the engine as Latin-1.
+std::string ToEngineText(const QString& text);
+QString FromEngineText(const std::string& text);
+
+// Fills an evaluator's number format from the system's regional settings.
+void ApplySystemLocale(NumberFormat& format);
+
+}  // namespace tallybox

@@ -1,0 +1,62 @@
+// Tallybox: the expression calculator's program start.
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "Calculator.h"
+
+namespace {
+
+// Start-up measurement: once the main window has been painted, print the wall-clock time
+// and the resident memory, then end.
+class StartupProbe : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !reported_) {
+            reported_ = true;
+            // Queued: runs once the paint has finished.
+            QTimer::singleShot(0, this, &StartupProbe::Report);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Report() {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        long rss = -1;
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmRSS:")) rss = line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+        std::printf("shown_realtime_ns=%lld rss_kib=%ld\n",
+                    static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec, rss);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+    bool reported_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tallybox"));
+    QApplication::setApplicationVersion(QStringLiteral(TALLYBOX_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tallybox"));
+
+    tallybox::TCalculatorDlg window;
+    StartupProbe probe;
+    if (qEnvironmentVariableIntValue("STARTUP_PROBE") == 1) window.installEventFilter(&probe);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,48 @@
+// Saves a picture of the main window in each keypad layout: tallybox-<layout>.png in the
+// directory given (default: the current one). Run it under an X server (Xvfb).
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdio>
+
+#include "Calculator.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    tallybox::TCalculatorDlg window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+
+    struct Shot {
+        QAction* item;
+        const char* file;
+        const char* expression;
+    };
+    const Shot shots[] = {
+        {window.Standard, "tallybox-standard.png", "12*(3+4)"},
+        {window.Scientific, "tallybox-scientific.png", "sin(30)+sqrt(2)"},
+        {window.Financial, "tallybox-financial.png", "pmt(0.05/12,360,200000)"},
+        {window.Statistical, "tallybox-statistical.png", "stdev(2,4,4,4,5,5,7,9)"},
+        {window.Extended, "tallybox-extended.png", "Power(2,10)-1"},
+    };
+    int failures = 0;
+    for (const Shot& s : shots) {
+        s.item->trigger();
+        window.CalcPanel1->SetCalcText(QString::fromLatin1(s.expression));
+        QTest::qWait(200);
+        const QPixmap shot = window.screen()->grabWindow(window.winId());
+        const QString path = out.filePath(QString::fromLatin1(s.file));
+        if (shot.isNull() || !shot.save(path)) {
+            std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
+            ++failures;
+        } else {
+            std::printf("%s\n", qPrintable(path));
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}

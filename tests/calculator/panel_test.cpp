@@ -1,0 +1,205 @@
+// The calculator panel: properties, events, layout switching, sizing, independence.
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QVariant>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GuiHelpers.h"
+
+using namespace tallybox;
+using namespace guitest;
+
+namespace {
+
+const QSize kLayoutSizes[] = {{285, 217}, {385, 249}, {385, 217}, {409, 217}, {225, 312}};
+
+class PanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host = std::make_unique<QWidget>();
+        host->resize(900, 500);
+        panel = new TCalcPanel(host.get());
+        host->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    }
+    std::unique_ptr<QWidget> host;
+    TCalcPanel* panel = nullptr;
+};
+
+TEST_F(PanelTest, StartsStandardWithItsDefaults) {
+    EXPECT_EQ(panel->CalcStyle(), ccStandard);
+    EXPECT_EQ(panel->size(), kLayoutSizes[ccStandard]);
+    EXPECT_EQ(panel->HelpContext(), 32);
+    EXPECT_FALSE(panel->ErrorException());
+    EXPECT_FALSE(panel->Evaluator()->ErrorException);
+    EXPECT_FALSE(panel->OnUserFunction());
+    EXPECT_FALSE(panel->OnErrorDetect());
+    EXPECT_EQ(S(Shown(*panel)), "0.");
+    // editCalc lies in the panel, out of sight, and holds the focus.
+    QLineEdit* edit = Edit(*panel);
+    EXPECT_EQ(edit->parentWidget(), panel);
+    EXPECT_EQ(edit->pos(), QPoint(96, 627));
+    EXPECT_TRUE(edit->isVisible());
+}
+
+TEST_F(PanelTest, StylesSwapTheLayoutsAndSizes) {
+    TCalcForm* f = panel->CalcForm();
+    for (int round = 0; round < 2; ++round) {
+        for (int s = ccStandard; s <= ccExtended; ++s) {
+            const auto style = static_cast<TCalcStyles>(s);
+            panel->SetCalcStyle(style);
+            EXPECT_EQ(panel->CalcStyle(), style);
+            EXPECT_EQ(panel->size(), kLayoutSizes[s]);
+            EXPECT_EQ(f->LayoutPanel(style)->size(), kLayoutSizes[s]);
+            // The layout's controls are in the panel now; the other layouts keep theirs.
+            EXPECT_TRUE(f->LayoutPanel(style)->findChildren<QWidget*>().isEmpty());
+            EXPECT_EQ(f->Display(style)->parentWidget(), panel);
+            EXPECT_TRUE(f->Display(style)->isVisible());
+            for (int o = ccStandard; o <= ccExtended; ++o)
+                if (o != s) {
+                    EXPECT_EQ(f->Display(static_cast<TCalcStyles>(o))->parentWidget(), f->LayoutPanel(static_cast<TCalcStyles>(o)));
+                }
+        }
+    }
+    // The same style again gives back and takes again with no visible change.
+    panel->SetCalcStyle(ccScientific);
+    panel->SetCalcText("1+1");
+    const QPoint keyPos = Key(*panel, "sqrt")->pos();
+    const auto count = panel->children().size();
+    panel->SetCalcStyle(ccScientific);
+    EXPECT_EQ(panel->children().size(), count);
+    EXPECT_EQ(Key(*panel, "sqrt")->pos(), keyPos);
+    EXPECT_EQ(S(Shown(*panel)), "1+1");
+    EXPECT_EQ(panel->size(), kLayoutSizes[ccScientific]);
+}
+
+TEST_F(PanelTest, HostsCannotResizeIt) {
+    panel->resize(600, 600);
+    EXPECT_EQ(panel->size(), kLayoutSizes[ccStandard]);
+    panel->setGeometry(0, 0, 100, 50);
+    EXPECT_EQ(panel->size(), kLayoutSizes[ccStandard]);
+    // In a stretching layout as well.
+    auto* box = new QHBoxLayout(host.get());
+    box->addWidget(panel);
+    host->resize(1000, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->size(), kLayoutSizes[ccStandard]);
+    panel->SetCalcStyle(ccExtended);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->size(), kLayoutSizes[ccExtended]);
+}
+
+TEST_F(PanelTest, CalcTextWritesTheDisplayAndReadsTheResult) {
+    panel->SetCalcText("2*21");
+    EXPECT_EQ(S(Shown(*panel)), "2*21");
+    Click(*panel, "=");
+    EXPECT_EQ(S(panel->CalcText()), "42");
+    // Through the property system as well.
+    EXPECT_TRUE(panel->setProperty("CalcText", QString("7-1")));
+    EXPECT_EQ(S(panel->property("CalcText").toString()), "7-1");
+    EXPECT_TRUE(panel->setProperty("CalcStyle", QVariant::fromValue(ccFinancial)));
+    EXPECT_EQ(panel->property("CalcStyle").value<TCalcStyles>(), ccFinancial);
+    EXPECT_EQ(panel->size(), kLayoutSizes[ccFinancial]);
+    EXPECT_TRUE(panel->setProperty("AngleUnit", QVariant::fromValue(Radians)));
+    EXPECT_EQ(panel->Evaluator()->AngleUnit, Radians);
+    EXPECT_EQ(panel->property("HelpContext").toInt(), 32);
+}
+
+TEST_F(PanelTest, BoolStyleShapesComparisons) {
+    const std::vector<std::pair<TBoolStyles, const char*>> cases = {{ccBoolean, "-1"}, {ccNumerical, "1"}, {ccString, "True"}};
+    for (const auto& [style, shown] : cases) {
+        panel->SetBoolStyle(style);
+        EXPECT_EQ(panel->BoolStyle(), style);
+        panel->SetCalcText("1<2");
+        Click(*panel, "=");
+        EXPECT_EQ(S(Shown(*panel)), shown);
+    }
+}
+
+TEST_F(PanelTest, UserFunctionSenderIsTheEvaluator) {
+    TccEvalObject* sender = nullptr;
+    std::string name;
+    panel->SetOnUserFunction([&](TccEvalObject* s, const std::string& fn, const Variant& params, Variant& ret) {
+        sender = s;
+        name = fn;
+        ret = Variant::FromDouble(params.AsDouble() * 3);
+    });
+    EXPECT_TRUE(panel->OnUserFunction());
+    EXPECT_TRUE(panel->Evaluator()->OnUserFunction);
+    panel->SetCalcText("triple(14)");
+    Click(*panel, "=");
+    EXPECT_EQ(S(Shown(*panel)), "42");
+    EXPECT_EQ(sender, panel->Evaluator());
+    EXPECT_NE(static_cast<void*>(sender), static_cast<void*>(panel));
+    EXPECT_EQ(name, "triple(");
+}
+
+TEST_F(PanelTest, ErrorEventsAndErrorException) {
+    std::vector<std::string> reported;
+    TccEvalObject* sender = nullptr;
+    panel->SetOnErrorDetect([&](TccEvalObject* s, const std::string& msg) {
+        sender = s;
+        reported.push_back(msg);
+    });
+    // With a handler the error goes to it and the result is empty.
+    panel->SetCalcText("2+");
+    Click(*panel, "=");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], "Type mismatch for Addition. ");
+    EXPECT_EQ(sender, panel->Evaluator());
+    EXPECT_EQ(S(Shown(*panel)), "");
+
+    // With ErrorException the handler is passed over and the display shows the message.
+    panel->SetErrorException(true);
+    EXPECT_TRUE(panel->Evaluator()->ErrorException);
+    panel->SetCalcText("2+");
+    Click(*panel, "=");
+    EXPECT_EQ(reported.size(), 1u);
+    EXPECT_EQ(S(Shown(*panel)), "Type mismatch for Addition. ");
+
+    // Without a handler the message of the error itself is shown.
+    panel->SetErrorException(false);
+    panel->SetOnErrorDetect(nullptr);
+    panel->SetCalcText("1/0");
+    Click(*panel, "=");
+    EXPECT_EQ(S(Shown(*panel)), "Floating point division by zero");
+}
+
+TEST_F(PanelTest, TwoPanelsAreIndependent) {
+    auto* other = new TCalcPanel(host.get());
+    other->move(400, 0);
+    other->show();
+    EXPECT_NE(other->CalcForm(), panel->CalcForm());
+    EXPECT_NE(other->Evaluator(), panel->Evaluator());
+    panel->SetCalcText("5");
+    Click(*panel, "->X");
+    other->SetCalcText("X");
+    Click(*other, "=");
+    EXPECT_EQ(S(Shown(*other)), "Variable not defined: X");
+    EXPECT_EQ(S(Shown(*panel)), "5");
+    other->SetAngleUnit(Gradians);
+    EXPECT_EQ(panel->AngleUnit(), Degrees);
+    other->SetCalcStyle(ccExtended);
+    EXPECT_EQ(panel->CalcStyle(), ccStandard);
+    EXPECT_TRUE(Key(*panel, "sqrt") != nullptr);
+}
+
+TEST_F(PanelTest, DestroyedPanelGivesItsControlsBack) {
+    auto* other = new TCalcPanel(host.get());
+    other->SetCalcStyle(ccStatistical);
+    QPointer<TCalcForm> form = other->CalcForm();
+    delete other;
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(form->LayoutPanel(ccStatistical)->findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(form->editCalc->parentWidget(), form.data());
+    // Its evaluator lives on with the form.
+    form->editCalc->setText("3*3");
+    form->EqualsClick();
+    EXPECT_EQ(S(form->editCalc->text()), "9");
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The main window: menus, captions, layouts and fitting, copy and paste, help, about box.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "GuiHelpers.h"
+#include "calculator/AboutCalculator.h"
+#include "calculator/Calculator.h"
+
+using namespace tallybox;
+using namespace guitest;
+
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w = std::make_unique<TCalculatorDlg>();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        QApplication::setActiveWindow(w.get());
+    }
+    TCalcPanel& panel() { return *w->CalcPanel1; }
+    // Runs check on the modal dialog that the action opens, then closes it.
+    void WithModal(QAction* action, const std::function<void(QWidget*)>& check) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            seen = modal != nullptr;
+            if (!modal) return;
+            check(modal);
+            modal->close();
+        });
+        action->trigger();
+        EXPECT_TRUE(seen);
+    }
+    std::unique_ptr<TCalculatorDlg> w;
+};
+
+TEST_F(WindowTest, StartsExtendedInDegrees) {
+    EXPECT_EQ(S(w->windowTitle()), "Tallybox: Extended");
+    EXPECT_EQ(panel().CalcStyle(), ccExtended);
+    EXPECT_EQ(panel().AngleUnit(), Degrees);
+    EXPECT_EQ(panel().BoolStyle(), ccBoolean);
+    EXPECT_EQ(panel().HelpContext(), 32);
+    EXPECT_TRUE(panel().CalcForm()->rdeg2->isChecked());
+    EXPECT_TRUE(w->Extended->isChecked());
+    for (QAction* a : {w->Financial, w->Scientific, w->Standard, w->Statistical}) EXPECT_FALSE(a->isChecked());
+    EXPECT_TRUE(w->Copy1->isEnabled());
+    EXPECT_FALSE(w->Paste1->isEnabled());
+    EXPECT_EQ(w->Copy1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(w->Paste1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    EXPECT_TRUE(w->CopyBuffer().isEmpty());
+    EXPECT_TRUE(w->HelpFile().endsWith("/tallybox.hlp"));
+    // A quarter of the frame above the panel, nothing below.
+    EXPECT_EQ(panel().pos(), QPoint(0, w->TopMargin()));
+    EXPECT_EQ(w->width(), 225);
+    EXPECT_EQ(w->centralWidget()->height(), w->TopMargin() + 312);
+}
+
+TEST_F(WindowTest, MenuTexts) {
+    const std::vector<std::pair<QAction*, const char*>> items = {
+        {w->Copy1, "&Copy"},           {w->Paste1, "&Paste"},       {w->Extended, "&Extended"},
+        {w->Financial, "&Financial"},  {w->Scientific, "&Scientific"}, {w->Standard, "S&tandard"},
+        {w->Statistical, "St&atistical"}, {w->Helptopics1, "&Help Topics"}, {w->AboutCalculator1, "&About Tallybox"}};
+    for (const auto& [a, text] : items) EXPECT_EQ(S(a->text()), text);
+    QStringList menus;
+    for (QAction* a : w->MainMenu1->actions()) menus << a->text();
+    EXPECT_EQ(S(menus.join('|')), "&Edit|&View|&Help");
+    EXPECT_TRUE(w->N1->isSeparator());
+}
+
+TEST_F(WindowTest, ViewItemsSwitchLayoutCaptionAndSize) {
+    struct Case { QAction* item; const char* caption; TCalcStyles style; QSize size; };
+    const std::vector<Case> cases = {
+        {w->Standard, "Tallybox: Standard", ccStandard, {285, 217}},
+        {w->Scientific, "Tallybox: Scientific", ccScientific, {385, 249}},
+        {w->Financial, "Tallybox: Financial", ccFinancial, {385, 217}},
+        {w->Statistical, "Tallybox: Statistical", ccStatistical, {409, 217}},
+        {w->Extended, "Tallybox: Extended", ccExtended, {225, 312}},
+        {w->Extended, "Tallybox: Extended", ccExtended, {225, 312}},
+    };
+    const int frameH = w->height() - w->centralWidget()->height();
+    for (const Case& c : cases) {
+        c.item->trigger();
+        EXPECT_EQ(S(w->windowTitle()), c.caption);
+        EXPECT_EQ(panel().CalcStyle(), c.style);
+        EXPECT_EQ(c.item->data().toInt(), c.style);
+        for (QAction* a : {w->Extended, w->Financial, w->Scientific, w->Standard, w->Statistical})
+            EXPECT_EQ(a->isChecked(), a == c.item) << S(a->objectName());
+        QApplication::processEvents();
+        EXPECT_EQ(panel().size(), c.size);
+        EXPECT_EQ(w->width(), c.size.width());
+        EXPECT_EQ(w->height(), frameH + w->TopMargin() + c.size.height());
+        EXPECT_EQ(panel().pos(), QPoint(0, w->TopMargin()));
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    }
+}
+
+TEST_F(WindowTest, CopyAndPasteUseTheirOwnBuffer) {
+    QApplication::clipboard()->setText("999");
+    // Copy of an empty expression enables Paste; Paste then changes nothing.
+    w->Copy1->trigger();
+    EXPECT_TRUE(w->Paste1->isEnabled());
+    w->Paste1->trigger();
+    EXPECT_EQ(S(panel().CalcText()), "");
+
+    Press(panel(), {"1", "2"});
+    w->Copy1->trigger();
+    Click(panel(), "C");
+    w->Paste1->trigger();
+    w->Paste1->trigger();
+    EXPECT_EQ(S(panel().CalcText()), "1212");
+    EXPECT_EQ(S(Shown(panel())), "1212");
+    EXPECT_EQ(S(QApplication::clipboard()->text()), "999");
+}
+
+TEST_F(WindowTest, CopyAndPasteShortcutsFromTheExpression) {
+    QApplication::clipboard()->setText("999");
+    QLineEdit* edit = Edit(panel());
+    // Paste is disabled: the system clipboard must not leak in.
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(S(edit->text()), "");
+    QTest::keyClicks(edit, "34");
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(S(w->CopyBuffer()), "34");
+    EXPECT_TRUE(w->Paste1->isEnabled());
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(S(edit->text()), "3434");
+    EXPECT_EQ(S(QApplication::clipboard()->text()), "999");
+}
+
+TEST_F(WindowTest, HelpOpensAtContents) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("tallybox.hlp");
+    {
+        std::ofstream out(file.toStdString());
+        out << "<html><body><p>Top</p>";
+        for (int i = 0; i < 200; ++i) out << "<p>filler " << i << "</p>";
+        out << "<h1><a name=\"contents\">Contents</a></h1><p>Entries</p></body></html>";
+    }
+    w->SetHelpFile(file);
+    EXPECT_EQ(w->HelpWindow(), nullptr);  // made on first use only
+    // F1 from the expression field, like any other control.
+    QTest::keyClick(Edit(panel()), Qt::Key_F1);
+    QTextBrowser* help = w->HelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(S(help->source().fragment()), "contents");
+    EXPECT_TRUE(help->toPlainText().contains("Entries"));
+    EXPECT_GT(help->verticalScrollBar()->value(), 0);
+    help->close();
+    QApplication::processEvents();
+    w->Helptopics1->trigger();
+    EXPECT_NE(w->HelpWindow(), nullptr);
+    EXPECT_EQ(S(w->HelpWindow()->source().fragment()), "contents");
+}
+
+TEST_F(WindowTest, MissingHelpFileIsReported) {
+    w->SetHelpFile("/nonexistent/tallybox.hlp");
+    WithModal(w->Helptopics1, [](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().contains("/nonexistent/tallybox.hlp"));
+    });
+    EXPECT_EQ(w->HelpWindow(), nullptr);
+}
+
+TEST_F(WindowTest, AboutBox) {
+    WithModal(w->AboutCalculator1, [](QWidget* modal) {
+        auto* box = qobject_cast<TAboutBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(S(box->windowTitle()), "About Tallybox");
+        EXPECT_EQ(box->size(), QSize(407, 217));
+        EXPECT_EQ(box->OKButton->text(), "OK");
+        EXPECT_TRUE(box->OKButton->isDefault());
+        EXPECT_EQ(box->OKButton->geometry(), QRect(71, 145, 75, 25));
+        EXPECT_EQ(box->Panel1->geometry(), QRect(16, 16, 153, 185));
+        EXPECT_EQ(box->Panel2->geometry(), QRect(184, 16, 209, 185));
+        EXPECT_EQ(box->Memo1->geometry(), QRect(24, 13, 169, 124));
+        EXPECT_TRUE(box->Memo1->toPlainText().startsWith("Tallybox"));
+        ASSERT_NE(box->ProgramIcon->pixmap().isNull(), true);
+        // The default button closes the box.
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_FALSE(box->isVisible());
+    });
+}
+
+}  // namespace
