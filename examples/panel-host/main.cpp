@@ -1,0 +1,11 @@
+// panel-host: two calculator panels in a window of the host's own.
+#include <QApplication>
+
+#include "HostWindow.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    HostWindow window;
+    window.show();
+    return app.exec();
+}
