@@ -123,7 +123,7 @@ void TccEvalObject::SetExpression(const std::string& text) {
             postfix_.Clear();
         } else {
             needsEvaluation_ = true;
-            ToPostfix(text, postfix_, LexerContext{Format.DecimalSeparator});
+            ToPostfix(text, postfix_, LexerContext{Format.DecimalSeparator}, operatorStack_);
         }
         expression_ = text;
         valid_ = true;

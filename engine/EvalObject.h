@@ -83,6 +83,7 @@ private:
 
     std::string expression_;
     TStack postfix_;
+    TStack operatorStack_;  // scratch of the conversion, empty between calls
     TStack workQueue_;
     TStack operands_;
     std::vector<std::pair<std::string, std::string>> variables_;

@@ -8,15 +8,15 @@ namespace tallybox {
 // ---- TStack ----
 
 Token TStack::Pop() {
-    if (entries_.empty()) return Token{"", tkEnd};
+    if (Empty()) return Token{"", tkEnd};
     Token t;
     if (LifoMode) {
         t = std::move(entries_.back());
         entries_.pop_back();
     } else {
-        t = std::move(entries_.front());
-        entries_.pop_front();
+        t = std::move(entries_[head_++]);
     }
+    if (head_ == entries_.size()) Clear();
     return t;
 }
 
@@ -27,8 +27,8 @@ void TStack::Pop(std::string& text, TTokenKind& kind) {
 }
 
 Token TStack::Peek() const {
-    if (entries_.empty()) return Token{"", tkEnd};
-    return LifoMode ? entries_.back() : entries_.front();
+    if (Empty()) return Token{"", tkEnd};
+    return LifoMode ? entries_.back() : entries_[head_];
 }
 
 void TStack::Peek(std::string& text, TTokenKind& kind) const {
@@ -38,8 +38,8 @@ void TStack::Peek(std::string& text, TTokenKind& kind) const {
 }
 
 TTokenKind TStack::TopKind() const {
-    if (entries_.empty()) return tkEnd;
-    return LifoMode ? entries_.back().kind : entries_.front().kind;
+    if (Empty()) return tkEnd;
+    return LifoMode ? entries_.back().kind : entries_[head_].kind;
 }
 
 // ---- Lexer ----
@@ -260,8 +260,18 @@ bool IsUnary(const Token& t) { return t.kind == tkSign && t.text.size() == 2; }
 }  // namespace
 
 void ToPostfix(std::string_view expression, TStack& output, const LexerContext& ctx) {
-    output.Clear();
     TStack ops;
+    ToPostfix(expression, output, ctx, ops);
+}
+
+void ToPostfix(std::string_view expression, TStack& output, const LexerContext& ctx, TStack& ops) {
+    struct ClearOnExit {
+        TStack& s;
+        ~ClearOnExit() { s.Clear(); }
+    } clearOnExit{ops};
+    output.Clear();
+    ops.Clear();
+    ops.LifoMode = true;
     std::string nesting;
     TTokenKind previous = tkStart;
     int pos = 1;

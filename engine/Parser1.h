@@ -1,9 +1,10 @@
 #pragma once
 // Tokens, the token stack, the lexer and the conversion to postfix order.
 #include <cstdint>
-#include <deque>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "EngineError.h"
 
@@ -35,7 +36,8 @@ struct Token {
 };
 
 // Ordered tokens taken in stack order (LifoMode true) or queue order. Push always appends
-// at the back; both ends are O(1).
+// at the back; both ends are O(1): the front is a moving index into the vector, and Clear
+// keeps the capacity, so a reused stack allocates nothing.
 class TStack {
 public:
     bool LifoMode = true;
@@ -47,15 +49,18 @@ public:
     Token Peek() const;
     void Peek(std::string& text, TTokenKind& kind) const;
     TTokenKind TopKind() const;
-    int Count() const { return static_cast<int>(entries_.size()); }
-    bool Empty() const { return entries_.empty(); }
-    void Clear() { entries_.clear(); }
+    int Count() const { return static_cast<int>(entries_.size() - head_); }
+    bool Empty() const { return entries_.size() == head_; }
+    void Clear() {
+        entries_.clear();
+        head_ = 0;
+    }
     // Entries oldest first, whatever the mode.
-    const std::deque<Token>& Entries() const { return entries_; }
-    void Assign(const TStack& other) { entries_ = other.entries_; }
+    std::span<const Token> Entries() const { return std::span<const Token>(entries_).subspan(head_); }
 
 private:
-    std::deque<Token> entries_;
+    std::vector<Token> entries_;
+    std::size_t head_ = 0;  // entries before it have been taken from the front
 };
 
 // Where the lexer reads a number: the decimal separator of the regional settings.
@@ -83,5 +88,8 @@ std::string SyntaxMessage(int code, int position);
 
 // Converts an expression to postfix order into output (cleared first). Raises EngineError.
 void ToPostfix(std::string_view expression, TStack& output, const LexerContext& ctx = {});
+// The same, with the operator stack supplied by the caller so that its memory is reused from
+// one conversion to the next; it is cleared before and after.
+void ToPostfix(std::string_view expression, TStack& output, const LexerContext& ctx, TStack& operatorStack);
 
 }  // namespace tallybox

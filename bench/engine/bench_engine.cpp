@@ -49,7 +49,9 @@ void BM_MuParser(benchmark::State& state) {
 }
 BENCHMARK(BM_MuParser)->DenseRange(0, 3);
 
-// Growth: time per term should stay flat from 10^3 to 10^6 terms.
+// Growth: time per term should stay flat from 10^3 to 10^6 terms. One evaluator is reused, as
+// the calculator reuses its own, so steady state is measured (MinTime amortises the first
+// run's page faults of fresh memory).
 void Grow(benchmark::State& state, const std::string& expr) {
     TccEvalObject ev;
     ev.ErrorException = true;
@@ -65,13 +67,13 @@ void BM_SumOfN(benchmark::State& state) {
     for (int64_t i = 1; i < state.range(0); ++i) s += "+1";
     Grow(state, s);
 }
-BENCHMARK(BM_SumOfN)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SumOfN)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_NestedParens(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     Grow(state, std::string(n, '(') + "1" + std::string(n, ')'));
 }
-BENCHMARK(BM_NestedParens)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NestedParens)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_LongLiteral(benchmark::State& state) {
     // Fraction digits: the literal is read whole whatever its length.
