@@ -41,7 +41,8 @@ const TShapeFormSpec kAreaSpec{
     .caption = "Shapewright - Area",
     .window = {1605, 1560, 5430, 6420},
     .border = TBorder::Sizable,
-    .shapes = {{{"Trapezoid", 0}, {"Parallelogram", 1}, {"Triangle", 2}, {"Polygon", 3}, {"Circle", 4}}},
+    .shapes =
+        {{{"Trapezoid", 0}, {"Parallelogram", 1}, {"Triangle", 2}, {"Polygon", 3}, {"Circle", 4}}},
     .picture = {960, 960, 3495, 2175},
     .frame = {960, 3360, 3615, 1455},
     .rows = {3, {975, 975, 975, 0}, 240, 1320},

@@ -3,6 +3,8 @@
 
 #include "NumberText.h"
 
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,8 +13,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QWidget>
-
-#include <cmath>
 
 namespace geometry {
 
@@ -138,8 +138,8 @@ void LoadPicture(QLabel* pictureBox, const char* fileName)
 
 void ShowMessage(QWidget* window, const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, window->windowTitle(), text,
-                                QMessageBox::Ok, window);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, window->windowTitle(), text, QMessageBox::Ok, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -2,9 +2,9 @@
 // user's locale, pictures and the error message box.
 #pragma once
 
-#include <QString>
-
 #include <optional>
+
+#include <QString>
 
 class QLabel;
 class QWidget;

@@ -9,18 +9,20 @@ namespace geometry {
 inline constexpr double kPi314 = 3.14;
 
 // Area
-[[nodiscard]] double AreaTrapezoid(double height, double base1, double base2); // ((b1 + b2) / 2) * h
-[[nodiscard]] double AreaParallelogram(double height, double base);             // h * b
-[[nodiscard]] double AreaTriangle(double height, double base);                  // (h * b) / 2
-[[nodiscard]] double AreaPolygon(double apothem, double side, double sides);    // ((a * s) / 2) * n
-[[nodiscard]] double AreaCircle(double radius);                                 // r^2 * 3.14
+[[nodiscard]] double AreaTrapezoid(double height, double base1,
+                                   double base2);                            // ((b1 + b2) / 2) * h
+[[nodiscard]] double AreaParallelogram(double height, double base);          // h * b
+[[nodiscard]] double AreaTriangle(double height, double base);               // (h * b) / 2
+[[nodiscard]] double AreaPolygon(double apothem, double side, double sides); // ((a * s) / 2) * n
+[[nodiscard]] double AreaCircle(double radius);                              // r^2 * 3.14
 
 // Perimeter
-[[nodiscard]] double PerimeterTrapezoid(double a, double b, double c, double d); // ((a + b) + c) + d
-[[nodiscard]] double PerimeterParallelogram(double a, double b);                 // (a * 2) + (b * 2)
-[[nodiscard]] double PerimeterTriangle(double a, double b, double c);            // (a + b) + c
-[[nodiscard]] double PerimeterPolygon(double side, double sides);                // s * n
-[[nodiscard]] double Circumference(double radius);                               // (r * 2) * 3.14
+[[nodiscard]] double PerimeterTrapezoid(double a, double b, double c,
+                                        double d);                    // ((a + b) + c) + d
+[[nodiscard]] double PerimeterParallelogram(double a, double b);      // (a * 2) + (b * 2)
+[[nodiscard]] double PerimeterTriangle(double a, double b, double c); // (a + b) + c
+[[nodiscard]] double PerimeterPolygon(double side, double sides);     // s * n
+[[nodiscard]] double Circumference(double radius);                    // (r * 2) * 3.14
 
 // Volume; the arguments are named as the window's labels name them.
 [[nodiscard]] double VolumePrismTriangle(double length, double width, double height);
@@ -44,8 +46,7 @@ inline constexpr double kPi314 = 3.14;
                                             double perimeter);
 [[nodiscard]] double SurfacePyramidRectangle(double length, double width, double slant,
                                              double perimeter);
-[[nodiscard]] double SurfacePyramidPolygon(double apothem, double side, double slant,
-                                           double sides);
+[[nodiscard]] double SurfacePyramidPolygon(double apothem, double side, double slant, double sides);
 [[nodiscard]] double SurfaceCone(double radius, double slant);
 [[nodiscard]] double SurfaceSphere(double radius);
 

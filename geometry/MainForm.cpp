@@ -82,7 +82,8 @@ void TMain::BuildMenu()
 
     QMenu* tools = AddMenu(bar, "ToolsMnu", "Tools");
     bar->addMenu(tools);
-    const auto addShow = [this](QMenu* menu, const char* name, const char* caption, TWindow window) {
+    const auto addShow = [this](QMenu* menu, const char* name, const char* caption,
+                                TWindow window) {
         connect(AddItem(menu, name, caption), &QAction::triggered, this,
                 [this, window] { ShowWindow(window); });
     };

@@ -3,10 +3,10 @@
 // close box, and all unloaded when Main itself closes.
 #pragma once
 
+#include <array>
+
 #include <QMainWindow>
 #include <QPointer>
-
-#include <array>
 
 namespace geometry {
 

@@ -13,6 +13,7 @@ namespace geometry {
 
 // A fixed number of decimals ("0.5000"); magnitudes of 1E+15 and beyond, where fixed
 // form would print a long tail of meaningless digits, fall back to the general format.
-[[nodiscard]] std::string FormatFixed(double value, int decimals, std::string_view decimalSeparator);
+[[nodiscard]] std::string FormatFixed(double value, int decimals,
+                                      std::string_view decimalSeparator);
 
 } // namespace geometry

@@ -39,7 +39,8 @@ const TShapeFormSpec kPerimeterSpec{
     .caption = "Shapewright - Perimeter",
     .window = {1605, 1560, 5430, 6795},
     .border = TBorder::FixedSingle,
-    .shapes = {{{"Trapezoid", 0}, {"Parallelogram", 1}, {"Triangle", 2}, {"Polygon", 3}, {"Circle", 4}}},
+    .shapes =
+        {{{"Trapezoid", 0}, {"Parallelogram", 1}, {"Triangle", 2}, {"Polygon", 3}, {"Circle", 4}}},
     .picture = {960, 960, 3495, 2175},
     .frame = {840, 3360, 3735, 1815},
     .rows = {4, {1095, 1095, 1095, 1095}, 240, 1440},

@@ -1,11 +1,6 @@
 // Draws the shape pictures that the windows load: each shape with its dimensions marked
 // A to D, and a legend naming them as the window's labels do. Run at build time:
 //   shapewright_pictures <output folder> <file name>...
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
-
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -13,6 +8,11 @@
 #include <numbers>
 #include <string>
 #include <vector>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
@@ -44,7 +44,8 @@ void Letter(QPainter& p, QPointF at, const char* letter)
     font.setBold(true);
     font.setPixelSize(12);
     p.setFont(font);
-    p.drawText(QRectF(at.x() - 8, at.y() - 8, 16, 16), Qt::AlignCenter, QString::fromLatin1(letter));
+    p.drawText(QRectF(at.x() - 8, at.y() - 8, 16, 16), Qt::AlignCenter,
+               QString::fromLatin1(letter));
     p.restore();
 }
 
@@ -218,7 +219,8 @@ const std::map<std::string, TPicture>& Pictures()
         {"areatrapezoid.bmp",
          {{"A: height", "B: base 1", "C: base 2"},
           [](QPainter& p) {
-              Outline(p, QPolygonF({QPointF(10, 120), QPointF(120, 120), QPointF(90, 35), QPointF(40, 35)}));
+              Outline(p, QPolygonF({QPointF(10, 120), QPointF(120, 120), QPointF(90, 35),
+                                    QPointF(40, 35)}));
               Dashed(p, QPointF(55, 35), QPointF(55, 120));
               Dim(p, QPointF(62, 35), QPointF(62, 120), "A", -8);
               Dim(p, QPointF(10, 132), QPointF(120, 132), "B", -8);
@@ -227,7 +229,8 @@ const std::map<std::string, TPicture>& Pictures()
         {"areaparallelogram.bmp",
          {{"A: height", "B: base"},
           [](QPainter& p) {
-              Outline(p, QPolygonF({QPointF(10, 120), QPointF(95, 120), QPointF(125, 35), QPointF(40, 35)}));
+              Outline(p, QPolygonF({QPointF(10, 120), QPointF(95, 120), QPointF(125, 35),
+                                    QPointF(40, 35)}));
               Dashed(p, QPointF(40, 35), QPointF(40, 120));
               Dim(p, QPointF(48, 35), QPointF(48, 120), "A", -8);
               Dim(p, QPointF(10, 132), QPointF(95, 132), "B", -8);
@@ -264,7 +267,8 @@ const std::map<std::string, TPicture>& Pictures()
         {"peritrapezoid.bmp",
          {{"A: side 1", "B: side 2", "C: side 3", "D: side 4"},
           [](QPainter& p) {
-              const QPolygonF shape({QPointF(15, 115), QPointF(120, 115), QPointF(90, 30), QPointF(40, 30)});
+              const QPolygonF shape(
+                  {QPointF(15, 115), QPointF(120, 115), QPointF(90, 30), QPointF(40, 30)});
               Outline(p, shape);
               Letter(p, (shape[3] + shape[0]) / 2 + QPointF(-10, 0), "A");
               Letter(p, (shape[2] + shape[3]) / 2 + QPointF(0, -10), "B");
@@ -274,7 +278,8 @@ const std::map<std::string, TPicture>& Pictures()
         {"periparallelogram.bmp",
          {{"A: side 1", "B: side 2"},
           [](QPainter& p) {
-              const QPolygonF shape({QPointF(10, 115), QPointF(95, 115), QPointF(125, 35), QPointF(40, 35)});
+              const QPolygonF shape(
+                  {QPointF(10, 115), QPointF(95, 115), QPointF(125, 35), QPointF(40, 35)});
               Outline(p, shape);
               Letter(p, (shape[3] + shape[0]) / 2 + QPointF(-10, 0), "A");
               Letter(p, (shape[0] + shape[1]) / 2 + QPointF(0, 12), "B");

@@ -1,12 +1,12 @@
 // The shape window pattern: building the controls from the table and the handlers.
 #include "ShapeForm.h"
 
+#include <cmath>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <cmath>
 
 namespace geometry {
 
@@ -45,9 +45,9 @@ void TShapeForm::Build()
 {
     PlaceWindow(this, m_spec.window, m_spec.border);
     for (size_t i = 0; i < m_shapes.size(); ++i) {
-        m_shapes[i] = MakeButton(this, QStringLiteral("Command%1").arg(i + 1),
-                                 m_spec.shapes[i].caption,
-                                 {static_cast<int>(i) * 1080, 120, 1095, 495});
+        m_shapes[i] =
+            MakeButton(this, QStringLiteral("Command%1").arg(i + 1), m_spec.shapes[i].caption,
+                       {static_cast<int>(i) * 1080, 120, 1095, 495});
         connect(m_shapes[i], &QPushButton::clicked, this,
                 [this, i] { ShapeClick(static_cast<int>(i)); });
     }
@@ -101,12 +101,11 @@ void TShapeForm::BuildBases()
     for (size_t row = 0; row < m_bases.size(); ++row) {
         for (size_t k = 0; k < kBaseNames.size(); ++k) {
             const TButtonRowSpec& base = m_spec.baseButtons[k];
-            QPushButton* button =
-                MakeButton(this, QStringLiteral("%1%2").arg(QLatin1String(kBaseNames[k])).arg(row + 1),
-                           base.caption, base.rect);
-            connect(button, &QPushButton::clicked, this, [this, row, k] {
-                BaseClick(static_cast<int>(row), static_cast<int>(k));
-            });
+            QPushButton* button = MakeButton(
+                this, QStringLiteral("%1%2").arg(QLatin1String(kBaseNames[k])).arg(row + 1),
+                base.caption, base.rect);
+            connect(button, &QPushButton::clicked, this,
+                    [this, row, k] { BaseClick(static_cast<int>(row), static_cast<int>(k)); });
             m_bases[row][k] = button;
         }
     }
@@ -223,7 +222,8 @@ void TShapeForm::GoClick(int index)
         const auto i = static_cast<size_t>(r);
         const TReadNumber read = ReadLocaleNumber(m_boxes[i]->text());
         if (read.outOfRange) {
-            ShowMessage(this, QStringLiteral("The number in box %1 is out of range.").arg(BoxName(r)));
+            ShowMessage(this,
+                        QStringLiteral("The number in box %1 is out of range.").arg(BoxName(r)));
             return;
         }
         if (!read.value) {

@@ -5,11 +5,11 @@
 
 #include "FormParts.h"
 
-#include <QWidget>
-
 #include <array>
 #include <span>
 #include <vector>
+
+#include <QWidget>
 
 class QGroupBox;
 class QLabel;

@@ -6,8 +6,11 @@ namespace geometry {
 
 namespace {
 
-constexpr std::array<TShapeButtonSpec, 5> kSolids{
-    {{"Prism", kPrismBases}, {"Cylinder", 3}, {"Pyramid", kPyramidBases}, {"Cone", 7}, {"Sphere", 8}}};
+constexpr std::array<TShapeButtonSpec, 5> kSolids{{{"Prism", kPrismBases},
+                                                   {"Cylinder", 3},
+                                                   {"Pyramid", kPyramidBases},
+                                                   {"Cone", 7},
+                                                   {"Sphere", 8}}};
 constexpr std::array<TButtonRowSpec, 3> kBaseButtons{{{"Triangular base", {480, 600, 1455, 375}},
                                                       {"Rectangular base", {1920, 600, 1575, 375}},
                                                       {"Polygonal base", {3480, 600, 1455, 375}}}};
@@ -136,10 +139,9 @@ constexpr std::array<TChoiceSpec, 9> kSurfaceAreaChoices{{
      [](const TInputs& v) { return SurfaceSphere(v[0]); }},
 }};
 
-const TShapeFormSpec kSurfaceAreaSpec =
-    SolidSpec("SurfaceArea", "Shapewright - Surface Area", {1605, 1560, 5430, 7290},
-              kSurfaceAreaChoices,
-              {"Shapewright - Surface Area of Prism", "Shapewright - Surface Area of Pyramid"});
+const TShapeFormSpec kSurfaceAreaSpec = SolidSpec(
+    "SurfaceArea", "Shapewright - Surface Area", {1605, 1560, 5430, 7290}, kSurfaceAreaChoices,
+    {"Shapewright - Surface Area of Prism", "Shapewright - Surface Area of Pyramid"});
 
 const TShapeFormSpec kVolumeSpec =
     SolidSpec("Volume", "Shapewright - Volume", {1605, 1560, 5400, 7305}, kVolumeChoices,

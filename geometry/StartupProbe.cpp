@@ -1,16 +1,16 @@
 // Start-up measurement probe.
 #include "StartupProbe.h"
 
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-
-#include <cstdio>
-#include <ctime>
-#include <fstream>
-#include <string>
 
 namespace geometry {
 
@@ -52,7 +52,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* window = qobject_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && window != nullptr && window->isExposed() && !m_done) {
+        if (event->type() == QEvent::Expose && window != nullptr && window->isExposed() &&
+            !m_done) {
             m_done = true;
             QTimer::singleShot(0, &Report);
         }

@@ -4,6 +4,8 @@
 #include "FormParts.h"
 #include "Formulas.h"
 
+#include <cmath>
+
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
@@ -11,8 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <cmath>
 
 namespace geometry {
 
@@ -34,9 +34,9 @@ constexpr std::array<TOptionSpec, 6> kFunctionOptions{{
     {"Option6", "degree --> COT", {240, 1560, 1455, 255}},
 }};
 
-constexpr std::array<TTrigFunction, 6> kFunctions{TTrigFunction::Sine,     TTrigFunction::Cosine,
-                                                  TTrigFunction::Tangent,  TTrigFunction::Cosecant,
-                                                  TTrigFunction::Secant,   TTrigFunction::Cotangent};
+constexpr std::array<TTrigFunction, 6> kFunctions{TTrigFunction::Sine,    TTrigFunction::Cosine,
+                                                  TTrigFunction::Tangent, TTrigFunction::Cosecant,
+                                                  TTrigFunction::Secant,  TTrigFunction::Cotangent};
 
 constexpr std::array<TOptionSpec, 3> kFormatOptions{{
     {"Exact", "Exact", {240, 360, 1575, 255}},
@@ -94,19 +94,21 @@ TTrigBasic::TTrigBasic(QWidget* parent)
     setWindowTitle(QStringLiteral("Shapewright - Trigonometry (Basic functions)"));
     PlaceWindow(this, {1605, 1560, 6375, 4830}, TBorder::FixedSingle);
 
-    m_functions = MakeOptions(MakeFrame(this, "Frame1", "Please select one:", {240, 240, 2055, 2055}),
-                              kFunctionOptions);
+    m_functions = MakeOptions(
+        MakeFrame(this, "Frame1", "Please select one:", {240, 240, 2055, 2055}), kFunctionOptions);
     QGroupBox* degreeFrame = MakeFrame(this, "Frame2", "Degree:", {3120, 480, 2655, 975});
     m_degrees = new QLineEdit(degreeFrame);
     m_degrees->setObjectName(QStringLiteral("DegreeTxt"));
     m_degrees->setAccessibleName(QStringLiteral("Degree:"));
     Place(m_degrees, {240, 360, 2175, 375});
 
-    QLabel* answerCaption = MakeLabel(this, "Label1", QStringLiteral("Answer:"), {3600, 1920, 1815, 255});
+    QLabel* answerCaption =
+        MakeLabel(this, "Label1", QStringLiteral("Answer:"), {3600, 1920, 1815, 255});
     answerCaption->setAlignment(Qt::AlignCenter);
     m_answer = MakeAnswerLabel(this, {2760, 2280, 3375, 495});
-    m_formats = MakeOptions(MakeFrame(this, "Frame3", "Choose format of answer:", {240, 2400, 2055, 1335}),
-                            kFormatOptions);
+    m_formats =
+        MakeOptions(MakeFrame(this, "Frame3", "Choose format of answer:", {240, 2400, 2055, 1335}),
+                    kFormatOptions);
 
     QPushButton* clear = MakeButton(this, "ClearCmd", "Clear", {3720, 3120, 1455, 495});
     connect(clear, &QPushButton::clicked, this, &TTrigBasic::ClearClick);
@@ -136,7 +138,9 @@ void TTrigBasic::GoClick()
         return;
     }
     if (!read.value) {
-        ShowMessage(this, QStringLiteral("Box Degree does not hold a number:\n\"%1\"").arg(m_degrees->text()));
+        ShowMessage(
+            this,
+            QStringLiteral("Box Degree does not hold a number:\n\"%1\"").arg(m_degrees->text()));
         return;
     }
     size_t chosen = 0;

@@ -1,9 +1,9 @@
 // The TrigBasic window: an angle in degrees to one of six trigonometric functions.
 #pragma once
 
-#include <QWidget>
-
 #include <array>
+
+#include <QWidget>
 
 class QLabel;
 class QLineEdit;

@@ -1,15 +1,15 @@
 // The floor for start-up measurements: a bare Qt 6 window, shown, and nothing else.
 // With STARTUP_PROBE=1 it prints when the window was first shown and painted, and its
 // resident memory then, and exits (the same convention as every measured program).
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
-
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <string>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -31,7 +31,8 @@ void Report()
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-    const std::string line = "shown_realtime_ns=" + std::to_string(ns) + " rss_kib=" + ResidentKib() + "\n";
+    const std::string line =
+        "shown_realtime_ns=" + std::to_string(ns) + " rss_kib=" + ResidentKib() + "\n";
     std::fputs(line.c_str(), stdout);
     std::fflush(stdout);
     QCoreApplication::exit(0);
@@ -47,7 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* window = qobject_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && window != nullptr && window->isExposed() && !m_done) {
+        if (event->type() == QEvent::Expose && window != nullptr && window->isExposed() &&
+            !m_done) {
             m_done = true;
             QTimer::singleShot(0, &Report);
         }

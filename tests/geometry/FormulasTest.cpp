@@ -1,11 +1,12 @@
 // The geometry formulas against worked values, shown as the windows show them.
 #include "Formulas.h"
-#include "NumberText.h"
 
-#include <gtest/gtest.h>
+#include "NumberText.h"
 
 #include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Main: the menu, and the lifecycle of the windows it opens.
 #include "TestSupport.h"
 
-#include <QMenu>
-
 #include <vector>
+
+#include <QMenu>
 
 namespace geometry::test {
 namespace {
@@ -14,7 +14,8 @@ TEST_F(MainTest, StartShowsOnlyMain)
 {
     EXPECT_EQ(Str(m_main->windowTitle()), "Shapewright v2.00");
     EXPECT_TRUE(m_main->isVisible());
-    for (const char* name : {"Area", "Perimeter", "SurfaceArea", "Volume", "TrigBasic", "TrigIsComing"}) {
+    for (const char* name :
+         {"Area", "Perimeter", "SurfaceArea", "Volume", "TrigBasic", "TrigIsComing"}) {
         EXPECT_EQ(TopLevel(name), nullptr) << name;
     }
 }
@@ -26,10 +27,15 @@ TEST_F(MainTest, MenuCaptions)
         const char* name;
         const char* caption;
     };
-    for (const TItem& item : {TItem{"FileMnu", "File"}, {"FileExitMnu", "Exit"}, {"ToolsMnu", "Tools"},
-                              {"AreaMnu", "Area"}, {"PerimeterMnu", "Perimeter"},
-                              {"SurfaceAreaMnu", "Surface Area"}, {"VolumeMnu", "Volume"},
-                              {"TrigonometryMnu", "Trigonometry"}, {"TrigBasicMnu", "Basic functions"},
+    for (const TItem& item : {TItem{"FileMnu", "File"},
+                              {"FileExitMnu", "Exit"},
+                              {"ToolsMnu", "Tools"},
+                              {"AreaMnu", "Area"},
+                              {"PerimeterMnu", "Perimeter"},
+                              {"SurfaceAreaMnu", "Surface Area"},
+                              {"VolumeMnu", "Volume"},
+                              {"TrigonometryMnu", "Trigonometry"},
+                              {"TrigBasicMnu", "Basic functions"},
                               {"TrigMnu", "The Works (coming soon)"}}) {
         auto* action = m_main->findChild<QAction*>(QString::fromLatin1(item.name));
         ASSERT_NE(action, nullptr) << item.name;
@@ -46,13 +52,13 @@ TEST_F(MainTest, EachMenuItemShowsItsWindow)
         const char* caption;
         QSize size; // client area in pixels, 15 twips to a pixel
     };
-    for (const TCase& c : {TCase{"AreaMnu", "Area", "Shapewright - Area", {362, 428}},
-                           {"PerimeterMnu", "Perimeter", "Shapewright - Perimeter", {362, 453}},
-                           {"SurfaceAreaMnu", "SurfaceArea", "Shapewright - Surface Area", {362, 486}},
-                           {"VolumeMnu", "Volume", "Shapewright - Volume", {360, 487}},
-                           {"TrigBasicMnu", "TrigBasic", "Shapewright - Trigonometry (Basic functions)",
-                            {425, 322}},
-                           {"TrigMnu", "TrigIsComing", "Trigonometry (The Works)", {436, 179}}}) {
+    for (const TCase& c :
+         {TCase{"AreaMnu", "Area", "Shapewright - Area", {362, 428}},
+          {"PerimeterMnu", "Perimeter", "Shapewright - Perimeter", {362, 453}},
+          {"SurfaceAreaMnu", "SurfaceArea", "Shapewright - Surface Area", {362, 486}},
+          {"VolumeMnu", "Volume", "Shapewright - Volume", {360, 487}},
+          {"TrigBasicMnu", "TrigBasic", "Shapewright - Trigonometry (Basic functions)", {425, 322}},
+          {"TrigMnu", "TrigIsComing", "Trigonometry (The Works)", {436, 179}}}) {
         QWidget* window = Open(c.item, c.window);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible()) << c.window;
@@ -129,12 +135,14 @@ TEST_F(MainTest, ExitWithNoOtherWindowEnds)
 TEST_F(MainTest, ExitUnloadsEveryWindowInOrder)
 {
     std::vector<std::string> unloaded;
-    for (const char* item : {"VolumeMnu", "TrigMnu", "AreaMnu", "SurfaceAreaMnu", "TrigBasicMnu", "PerimeterMnu"}) {
+    for (const char* item :
+         {"VolumeMnu", "TrigMnu", "AreaMnu", "SurfaceAreaMnu", "TrigBasicMnu", "PerimeterMnu"}) {
         Pick(item);
     }
     Click(TopLevel("Volume"), "Command7"); // hidden windows are unloaded too
     Click(TopLevel("TrigIsComing"), "Command1");
-    for (const char* name : {"Area", "Perimeter", "SurfaceArea", "Volume", "TrigBasic", "TrigIsComing"}) {
+    for (const char* name :
+         {"Area", "Perimeter", "SurfaceArea", "Volume", "TrigBasic", "TrigIsComing"}) {
         QObject::connect(TopLevel(name), &QObject::destroyed, m_main,
                          [&unloaded, name] { unloaded.push_back(name); });
     }

@@ -4,6 +4,11 @@
 //   shapewright_monkey [iterations] [seed]   (or MONKEY_ITERATIONS, MONKEY_SEED)
 #include "MainForm.h"
 
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -11,11 +16,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
-
-#include <cstdio>
-#include <random>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -33,15 +33,14 @@ class TMonkey
 public:
     explicit TMonkey(unsigned seed)
         : m_random(seed)
-    {
-    }
+    {}
 
     bool Step(geometry::TMain& main)
     {
         switch (Pick(6)) {
         case 0:
         case 1: {
-            static const char* const items[] = {"AreaMnu", "PerimeterMnu", "SurfaceAreaMnu",
+            static const char* const items[] = {"AreaMnu",   "PerimeterMnu", "SurfaceAreaMnu",
                                                 "VolumeMnu", "TrigBasicMnu", "TrigMnu"};
             main.findChild<QAction*>(QString::fromLatin1(items[Pick(6)]))->trigger();
             break;
@@ -71,10 +70,12 @@ public:
     }
 
 private:
-    size_t Pick(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(m_random); }
+    size_t Pick(size_t count)
+    {
+        return std::uniform_int_distribution<size_t>(0, count - 1)(m_random);
+    }
 
-    template <typename T>
-    std::vector<T*> AllOf()
+    template <typename T> std::vector<T*> AllOf()
     {
         std::vector<T*> found;
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -115,8 +116,9 @@ private:
 
     void TypeSomething()
     {
-        static const char* const samples[] = {"", " ", "0", "1", "-2.5", "1,000", "3E1", "1e308",
-                                              "1e400", "abc", "inf", "nan", "90", "0.1"};
+        static const char* const samples[] = {"",      " ",   "0",     "1",     "-2.5",
+                                              "1,000", "3E1", "1e308", "1e400", "abc",
+                                              "inf",   "nan", "90",    "0.1"};
         const std::vector<QLineEdit*> boxes = AllOf<QLineEdit>();
         if (boxes.empty()) {
             return;
@@ -140,7 +142,8 @@ private:
         for (QWidget* top : QApplication::topLevelWidgets()) {
             int inView = 0;
             for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
-                if (button->objectName().startsWith(QLatin1String("GoCmd")) && button->isVisibleTo(top)) {
+                if (button->objectName().startsWith(QLatin1String("GoCmd")) &&
+                    button->isVisibleTo(top)) {
                     ++inView;
                 }
             }
@@ -177,7 +180,8 @@ int main(int argc, char* argv[])
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top != main && top->objectName() != QLatin1String("Main") && !top->parent()) {
             if (top->isVisible()) {
-                std::fprintf(stderr, "monkey: %s survived Exit\n", top->objectName().toLatin1().constData());
+                std::fprintf(stderr, "monkey: %s survived Exit\n",
+                             top->objectName().toLatin1().constData());
                 return 1;
             }
         }

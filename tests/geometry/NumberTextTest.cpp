@@ -1,9 +1,9 @@
 // The answer's number text.
 #include "NumberText.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -3,16 +3,16 @@
 // Run under an X server (scripts/screenshots-shapewright uses Xvfb).
 #include "MainForm.h"
 
+#include <cstdio>
+#include <initializer_list>
+#include <utility>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QThread>
-
-#include <cstdio>
-#include <initializer_list>
-#include <utility>
 
 namespace {
 
@@ -41,7 +41,8 @@ void Type(QWidget* window, std::initializer_list<std::pair<const char*, const ch
 bool Save(QWidget* window, const QDir& folder, const char* name)
 {
     Settle();
-    const QString path = folder.filePath(QStringLiteral("shapewright-%1.png").arg(QLatin1String(name)));
+    const QString path =
+        folder.filePath(QStringLiteral("shapewright-%1.png").arg(QLatin1String(name)));
     const bool saved = window->grab().save(path);
     std::fputs(((saved ? "wrote " : "cannot write ") + path.toStdString() + "\n").c_str(), stdout);
     window->hide();

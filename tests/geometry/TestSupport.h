@@ -4,6 +4,10 @@
 
 #include "MainForm.h"
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -15,10 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <string>
-#include <utility>
-
 namespace geometry::test {
 
 inline std::string Str(const QString& text)
@@ -26,8 +26,7 @@ inline std::string Str(const QString& text)
     return text.toStdString();
 }
 
-template <typename T>
-T* Find(QWidget* window, const char* name)
+template <typename T> T* Find(QWidget* window, const char* name)
 {
     T* child = window->findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(child, nullptr) << "no control " << name << " in " << Str(window->objectName());
@@ -49,7 +48,8 @@ inline void Type(QWidget* window, const char* name, const char* text)
     QTest::keyClicks(box, QString::fromUtf8(text));
 }
 
-inline void TypeAll(QWidget* window, std::initializer_list<std::pair<const char*, const char*>> boxes)
+inline void TypeAll(QWidget* window,
+                    std::initializer_list<std::pair<const char*, const char*>> boxes)
 {
     for (const auto& [name, text] : boxes) {
         Type(window, name, text);
