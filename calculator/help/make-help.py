@@ -1,0 +1,960 @@
+#!/usr/bin/env python3
+"""Writes tallybox.hlp, the help file of Tallybox, next to this script.
+
+Every example result in the help is the output of the real engine: the script runs each
+example through the command-line evaluator tallybox-eval (C locale, angles in degrees as in
+the main window) and writes what it prints. Where the text below names the result it
+expects (after "~"), a different output is reported on stderr, so a change in the engine
+shows up here instead of slipping into the help unnoticed.
+
+Usage (from anywhere):
+    calculator/help/make-help.py            build tallybox-eval if needed, write tallybox.hlp
+    calculator/help/make-help.py --check    exit 1 if tallybox.hlp is not what would be written
+    calculator/help/make-help.py --eval PATH   use that tallybox-eval
+
+The evaluator is looked for in build/help/cli/ under the repository; when it is missing it is
+built there (engine only, two jobs).
+"""
+
+import argparse
+import html
+import os
+import re
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+OUTPUT = os.path.join(HERE, "tallybox.hlp")
+BUILD = os.path.join(ROOT, "build", "help")
+
+EVAL = None          # path of tallybox-eval, set in main()
+CHANGED = []         # examples whose output differs from what the text expects
+_cache = {}
+
+
+def build_evaluator():
+    exe = os.path.join(BUILD, "cli", "tallybox-eval")
+    if not os.path.exists(exe):
+        subprocess.run(["cmake", "-S", ROOT, "-B", BUILD, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+                        "-DTALLYBOX_ENGINE_ONLY=ON", "-DTALLYBOX_BENCH=OFF"], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["cmake", "--build", BUILD, "-j2", "--target", "tallybox-eval"], check=True,
+                       stdout=subprocess.DEVNULL)
+    return exe
+
+
+def run(expr, sets=()):
+    """The text the calculator shows for expr: its result, or the error message."""
+    key = (expr, tuple(sets))
+    if key not in _cache:
+        cmd = [EVAL, "--angle", "deg"]
+        for s in sets:
+            # "--angle=rad" and the like are options; anything else gives a variable its value.
+            cmd += [s] if s.startswith("--") else ["--set", s]
+        cmd += ["--", expr]
+        env = dict(os.environ, LC_ALL="C")
+        p = subprocess.run(cmd, capture_output=True, text=True, encoding="latin-1", env=env)
+        out = p.stdout if p.returncode == 0 else p.stderr
+        if p.returncode not in (0, 1):
+            sys.exit("tallybox-eval failed on %r: %s" % (expr, p.stderr))
+        _cache[key] = out[:-1] if out.endswith("\n") else out
+    return _cache[key]
+
+
+def check(expr, sets, expected, got):
+    if expected is not None and got != expected:
+        CHANGED.append("%s%s: expected %r, engine gives %r" % (expr, " with " + ", ".join(sets) if sets else "",
+                                                             expected, got))
+
+
+def esc(text):
+    """HTML for a literal text; runs of blanks stay visible."""
+    t = html.escape(text, quote=False)
+    t = t.replace("  ", "&nbsp; ")
+    if t.startswith(" "):
+        t = "&nbsp;" + t[1:]
+    if t.endswith(" "):
+        t = t[:-1] + "&nbsp;"
+    return t
+
+
+def code(text):
+    return "<code>%s</code>" % esc(text)
+
+
+def parse_marker(body):
+    """'expr | X=3, Y=2 ~ expected' -> (expr, sets, expected)."""
+    expected = None
+    if " ~ " in body:
+        body, expected = body.split(" ~ ", 1)
+    sets = ()
+    if " | " in body:
+        body, s = body.split(" | ", 1)
+        sets = tuple(x.strip() for x in s.split(","))
+    return html.unescape(body.strip()), sets, None if expected is None else html.unescape(expected)
+
+
+def fill(text):
+    """Replaces {{expr}} by 'expr gives result' and [[expr]] by the result alone."""
+    def full(m):
+        expr, sets, expected = parse_marker(m.group(1))
+        got = run(expr, sets)
+        check(expr, sets, expected, got)
+        return "%s gives %s" % (code(expr), code(got))
+
+    def bare(m):
+        expr, sets, expected = parse_marker(m.group(1))
+        got = run(expr, sets)
+        check(expr, sets, expected, got)
+        return code(got)
+
+    text = re.sub(r"\{\{(.+?)\}\}", full, text)
+    return re.sub(r"\[\[(.+?)\]\]", bare, text)
+
+
+def example_table(rows, head=("Expression", "Result", "")):
+    """rows: (expression marker, remark html)."""
+    out = ['<table border="1" cellspacing="0" cellpadding="4" width="100%">',
+           "<tr>%s</tr>" % "".join("<th>%s</th>" % h for h in head if h or len(head) == 2)]
+    for marker, remark in rows:
+        expr, sets, expected = parse_marker(marker)
+        got = run(expr, sets)
+        check(expr, sets, expected, got)
+        shown = code(expr)
+        if sets:
+            shown += " <small>(with %s)</small>" % ", ".join(esc(s) for s in sets)
+        out.append("<tr><td>%s</td><td>%s</td><td>%s</td></tr>" % (shown, code(got), fill(remark)))
+    out.append("</table>")
+    return "\n".join(out)
+
+
+# ---------------------------------------------------------------------------------------
+# The built-in functions, by family. Each row: call form, what it does, example, expected.
+# The example of a rand row is random: its result is marked so that --check ignores it.
+
+FAMILIES = [
+    ("fam-math", "Mathematical and trigonometric functions", """
+<p>All arguments are numbers. The trigonometric functions <code>sin</code>, <code>cos</code> and
+<code>tan</code> take their angle, and <code>asin</code>, <code>acos</code>, <code>atan</code> and
+<code>atan2</code> give theirs, in the angle unit chosen with the Deg, Rad and Grad buttons
+(degrees when Tallybox starts). The hyperbolic functions, <code>degrees</code> and
+<code>radians</code> do not depend on the angle unit.</p>
+<p>The rounding functions work on the decimal value you see: {{rounddown(0.29, 2) ~ 0.29}} and
+{{round(2.675, 2) ~ 2.68}}. Where a value lies exactly halfway, <code>round</code> and
+<code>fix</code> go to the even neighbour.</p>
+""", [
+        ("abs(x)", "Absolute value: x without its sign.", "abs(-3)", "3"),
+        ("acos(x)", "Arc cosine of x (from -1 to 1): an angle from 0 to 180 degrees.", "acos(0.5)", "60"),
+        ("acosh(x)", "Inverse hyperbolic cosine; x must be 1 or more.", "acosh(2)", "1.31695789692482"),
+        ("asin(x)", "Arc sine of x (from -1 to 1): an angle from -90 to 90 degrees.", "asin(0.5)", "30"),
+        ("asinh(x)", "Inverse hyperbolic sine.", "asinh(1)", "0.881373587019543"),
+        ("atan(x)", "Arc tangent of x: an angle from -90 to 90 degrees.", "atan(1)", "45"),
+        ("atan2(x, y)", "Angle from the positive x axis to the point (x, y), from -180 to 180 degrees. "
+         "The x coordinate comes first. atan2(0, 0) is 0.", "atan2(0, 1)", "90"),
+        ("atanh(x)", "Inverse hyperbolic tangent; x must lie between -1 and 1 (both excluded).",
+         "atanh(0.5)", "0.549306144334055"),
+        ("ceiling(number, significance)", "Rounds number up to a multiple of significance (towards plus "
+         "infinity for a positive significance): {{ceiling(-2.5, 1) ~ -2}}. A significance of 0 gives 0.",
+         "ceiling(4.42, 0.05)", "4.45"),
+        ("cos(angle)", "Cosine.", "cos(60)", "0.5"),
+        ("cosh(x)", "Hyperbolic cosine.", "cosh(1)", "1.54308063481524"),
+        ("degrees(x)", "Converts an angle in radians to degrees.", "degrees(pi())", "180"),
+        ("even(x)", "Rounds x away from zero to an even whole number: {{even(-3) ~ -4}}.", "even(3)", "4"),
+        ("exp(x)", "e (2.71828...) to the power x.", "exp(1)", "2.71828182845905"),
+        ("fact(n)", "Factorial: 1 &times; 2 &times; ... &times; n. A fraction of n is dropped; n from 0 to 1754.",
+         "fact(5)", "120"),
+        ("fix(x)", "Rounds x to the nearest whole number; exactly halfway goes to the even one: "
+         "{{fix(2.5) ~ 2}}.", "fix(3.5)", "4"),
+        ("floor(number, significance)", "Rounds number towards zero to a multiple of significance: "
+         "{{floor(-7, 2) ~ -6}}. A significance of 0 gives 0.", "floor(4.42, 0.05)", "4.4"),
+        ("int(x)", "The largest whole number not above x (rounds down).", "int(-2.5)", "-3"),
+        ("ln(x)", "Natural logarithm (base e); x above 0.", "ln(10)", "2.30258509299405"),
+        ("log(x, base)", "Logarithm of x to the given base; both above 0, base not 1.", "log(8, 2)", "3"),
+        ("log10(x)", "Common logarithm (base 10); x above 0.", "log10(1000)", "3"),
+        ("mod(a, b)", "Remainder of a divided by b, with the sign of a: {{mod(-7, 3) ~ -1}}. b must not be 0.",
+         "mod(7, 3)", "1"),
+        ("odd(x)", "Rounds x away from zero to an odd whole number; odd(0) is 1.", "odd(2)", "3"),
+        ("pi()", "The number &pi;.", "pi()", "3.14159265358979"),
+        ("power(base, exponent)", "base to the power exponent, like <code>^</code>. The x^y key inserts "
+         "<code>Power(</code>.", "power(2, 10)", "1024"),
+        ("product(x1, x2, ...)", "Multiplies all its arguments.", "product(2, 3, 4)", "24"),
+        ("radians(x)", "Converts an angle in degrees to radians.", "radians(180)", "3.14159265358979"),
+        ("rand()<br>rand(limit)<br>rand(a, b)", "A random number, new at every call: rand() from 0 up to 1, "
+         "rand(limit) from 0 up to limit, rand(a, b) from a up to b (the upper end excluded; a must not be "
+         "greater than b).", "rand(10)", "RANDOM 0 10"),
+        ("round(x, digits)", "Rounds x to the given number of decimals; exactly halfway goes to the even "
+         "neighbour. 0 digits round to a whole number, negative digits to tens, hundreds, ...: "
+         "{{round(1245.7, -1) ~ 1250}}, {{round(2.5, 0) ~ 2}}.", "round(2.675, 2)", "2.68"),
+        ("rounddown(x, digits)", "Cuts x to the given number of decimals, towards zero; negative digits cut "
+         "to tens, hundreds, ...", "rounddown(3.14159, 2)", "3.14"),
+        ("roundup(x, digits)", "Rounds x away from zero to the given number of decimals.",
+         "roundup(3.14159, 2)", "3.15"),
+        ("sign(x)", "1 for a positive x, -1 for a negative x, 0 for 0.", "sign(-0.0001)", "-1"),
+        ("sin(angle)", "Sine.", "sin(30)", "0.5"),
+        ("sinh(x)", "Hyperbolic sine.", "sinh(1)", "1.1752011936438"),
+        ("sqrt(x)", "Square root; x must not be negative.", "sqrt(2)", "1.4142135623731"),
+        ("sum(x1, x2, ...)", "Adds all its arguments.", "sum(1, 2, 3)", "6"),
+        ("sumsq(x1, x2, ...)", "Adds the squares of its arguments.", "sumsq(3, 4)", "25"),
+        ("tan(angle)", "Tangent. Fails at 90, 270, ... degrees, where the tangent has no value.", "tan(45)", "1"),
+        ("tanh(x)", "Hyperbolic tangent.", "tanh(0.5)", "0.46211715726001"),
+        ("trunc(x)<br>trunc(x, digits)", "As rounddown: cuts x towards zero to the given number of decimals, "
+         "or to a whole number when digits is left out: {{trunc(-3.7) ~ -3}}.", "trunc(3.789, 1)", "3.7"),
+    ]),
+    ("fam-fin", "Financial functions", """
+<p>Money follows the cash-flow convention: what you pay out is negative, what you receive is
+positive. A loan of 1000 that you receive (pv = 1000) therefore has negative payments.</p>
+<table border="1" cellspacing="0" cellpadding="4" width="100%">
+<tr><th>Argument</th><th>Meaning</th></tr>
+<tr><td><code>rate</code></td><td>interest rate per period, as a fraction: 0.01 for 1% a month</td></tr>
+<tr><td><code>nper</code></td><td>number of payment periods (a whole number)</td></tr>
+<tr><td><code>per</code></td><td>the period asked about, from 1 (a whole number)</td></tr>
+<tr><td><code>pmt</code></td><td>the payment made each period</td></tr>
+<tr><td><code>pv</code>, <code>fv</code></td><td>present value (the amount at the start) and future value (the balance
+wanted after the last payment; 0 to pay off a loan)</td></tr>
+<tr><td><code>type</code></td><td>0 when payments fall at the end of each period, 1 at the beginning</td></tr>
+<tr><td><code>cost</code>, <code>salvage</code>, <code>life</code></td><td>cost of an asset, its value at the end of its life,
+and its life in periods (a whole number)</td></tr>
+<tr><td><code>period</code></td><td>the depreciation period asked about, from 1 (a whole number)</td></tr>
+</table>
+<p>Every argument must be given; there are no optional ones (write 0 for an fv or a type you do
+not need). Arguments described as whole numbers must be written without a fraction:
+2.5 periods fail.</p>
+""", [
+        ("db(cost, salvage, life, period, month)", "Fixed declining-balance depreciation for period, at a "
+         "rate rounded to three decimals. month is the number of months in the first year (0 means 12); "
+         "below 12 there is a short last period, life + 1.", "db(10000, 1000, 5, 1, 12)", "3690"),
+        ("ddb(cost, salvage, life, period, factor)", "Declining-balance depreciation for period: each period takes factor / life "
+         "of the book value (factor 2: double declining balance). Never takes the book value below salvage.",
+         "ddb(1000, 100, 5, 1, 2)", "400"),
+        ("fv(rate, nper, pmt, pv, type)", "Future value: the balance after nper payments of pmt, starting from "
+         "pv. Example: saving 100 a month for a year at 0.5% a month.", "fv(0.005, 12, -100, 0, 0)",
+         "1233.55623728999"),
+        ("ipmt(rate, per, nper, pv, fv, type)", "The interest part of the payment in period per. Example: "
+         "first month of a loan of 1000 over 12 months at 1% a month.", "ipmt(0.01, 1, 12, 1000, 0, 0)", "-10"),
+        ("nper(rate, pmt, pv, fv, type)", "Number of periods needed (not rounded to whole periods). Fails when "
+         "no number of periods can balance the payments.", "nper(0.01, -100, 1000, 0, 0)", "10.5886444594232"),
+        ("pmt(rate, nper, pv, fv, type)", "Payment per period. Example: a loan of 1000 over 12 months at 1% "
+         "a month.", "pmt(0.01, 12, 1000, 0, 0)", "-88.8487886783417"),
+        ("ppmt(rate, per, nper, pv, fv, type)", "The repayment (principal) part of the payment in period per; "
+         "ipmt + ppmt is the whole payment.", "ppmt(0.01, 1, 12, 1000, 0, 0)", "-78.8487886783417"),
+        ("pv(rate, nper, pmt, fv, type)", "Present value: what nper payments of pmt (and a final balance fv) "
+         "are worth today.", "pv(0.005, 12, -100, 0, 0)", "1161.89320668164"),
+        ("rate(nper, pmt, pv, fv, type, guess)", "Interest rate per period, to 15 decimals. Only rates from 0 "
+         "up to 1 (100%) are found; otherwise the function fails. guess must be a number but is not used.",
+         "rate(12, -100, 1000, 0, 0, 0)", "0.029228540769133"),
+        ("sln(cost, salvage, life)", "Straight-line depreciation per period.", "sln(1000, 100, 9)", "100"),
+        ("syd(cost, salvage, life, period)", "Sum-of-years'-digits depreciation for period.",
+         "syd(1000, 100, 5, 1)", "300"),
+        ("vdb(cost, salvage, life, start, end, factor, no_switch)", "Declining-balance depreciation (as ddb) "
+         "added up over the periods after start up to and including end. no_switch 0 switches to straight "
+         "line when that gives more; 1 never switches.", "vdb(2400, 300, 10, 0, 1, 2, 0)", "480"),
+    ]),
+    ("fam-stat", "Statistical and combinatorial functions", """
+<p>The statistical functions take one or more numbers. <code>combin</code> and <code>permut</code>
+take two whole numbers n and k, with k from 0 to n and n from 1 to 1754.</p>
+""", [
+        ("avedev(x1, x2, ...)", "Average of the distances of the values from their mean.", "avedev(1, 2, 3, 4)", "1"),
+        ("average(x1, x2, ...)", "Arithmetic mean.", "average(1, 2, 3, 4)", "2.5"),
+        ("combin(n, k)", "Number of ways to choose k items out of n, order not counting.", "combin(5, 2)", "10"),
+        ("kurt(x1, x2, ...)", "Excess kurtosis of a sample (how peaked the values are, compared with a normal "
+         "distribution). Needs at least 4 values, not all equal.", "kurt(1, 2, 3, 4)", "-1.2"),
+        ("max(x1, x2, ...)", "The largest value.", "max(3, 7, 7, 2)", "7"),
+        ("median(x1, x2, ...)", "The middle value in order of size; for an even count, the mean of the two "
+         "middle values.", "median(4, 1, 3, 2)", "2.5"),
+        ("min(x1, x2, ...)", "The smallest value.", "min(-1, -5, 0)", "-5"),
+        ("mode(x1, x2, ...)", "The most frequent value; on a tie the one that comes first. 0 when no value "
+         "occurs twice: {{mode(1, 2, 3) ~ 0}}.", "mode(1, 2, 2, 3, 3)", "2"),
+        ("permut(n, k)", "Number of ordered arrangements of k items out of n.", "permut(5, 2)", "20"),
+        ("stdev(x1, x2, ...)", "Standard deviation of a sample (divides by n - 1); needs two values or more.",
+         "stdev(2, 4, 4, 4, 5, 5, 7, 9)", "2.1380899352994"),
+        ("stdevp(x1, x2, ...)", "Standard deviation of a whole population (divides by n).",
+         "stdevp(2, 4, 4, 4, 5, 5, 7, 9)", "2"),
+        ("var(x1, x2, ...)", "Variance of a sample (divides by n - 1); needs two values or more.",
+         "var(1, 2, 3, 4)", "1.66666666666667"),
+        ("varp(x1, x2, ...)", "Variance of a whole population (divides by n).", "varp(1, 2, 3, 4)", "1.25"),
+    ]),
+    ("fam-logic", "Logical functions", """
+<p>A truth value is the result of a comparison, <code>True</code>, <code>False</code>,
+<code>true()</code> or <code>false()</code>. The main window shows True as -1 and False as 0.
+<code>and</code>, <code>or</code> and <code>not</code> also accept the texts "1" and "0" and
+variables that hold 1 or 0, but not a plain number: {{and(1 < 2, 5) ~ Parameter mismatch for function AND.}}.
+The condition of <code>if</code> must be a truth value.</p>
+""", [
+        ("and(x1, x2, ...)", "True when every argument is true. Stops at the first false one.",
+         "and(1 < 2, 2 < 3)", "-1"),
+        ("false()", "The truth value False. The parentheses stay empty.", "false()", "0"),
+        ("if(condition, a, b)", "a when condition is true, otherwise b. a and b can be numbers or texts. Both "
+         "are worked out first, so an error in either fails the whole expression.",
+         'if(1 < 2, "yes", "no")', "yes"),
+        ("not(x)", "The opposite truth value.", "not(1 > 2)", "-1"),
+        ("or(x1, x2, ...)", "True when at least one argument is true. Stops at the first true one.",
+         "or(1 > 2, 2 < 3)", "-1"),
+        ("true()", "The truth value True. The parentheses stay empty.", "true()", "-1"),
+    ]),
+    ("fam-text", "Text functions", """
+<p>Texts are written in double quotes. A text argument must be a text: a number is not accepted
+({{upper(5) ~ Parameter mismatch for function UPPER.}}; write <code>"5"</code>), and a variable
+given where a text is expected stands for its own name, not its value. Positions count from 1.
+Changes and comparisons of letter case concern the letters A to Z only.</p>
+""", [
+        ("char(code)", "The character with the given code, 0 to 255 (Latin-1); other codes wrap around "
+         "modulo 256.", "char(65)", "A"),
+        ("clean(text)", "Removes the control characters (codes 0 to 31 and 128 to 159).",
+         'clean("a" & char(9) & "b")', "ab"),
+        ("code(text)", "The code, 0 to 255, of a text of exactly one character.", 'code("A")', "65"),
+        ("concatenate(t1, t2, ...)", "Joins the texts, as <code>&amp;</code> does.",
+         'concatenate("Tally", "box", "!")', "Tallybox!"),
+        ("dollar(amount)", "The amount written as money in the currency format of your regional settings "
+         "(here United States): {{dollar(-5) ~ ($5.00)}}.", "dollar(1234.5)", "$1,234.50"),
+        ("exact(t1, t2)", "True when the two texts are identical, letter case included.",
+         'exact("abc", "ABC")', "0"),
+        ("find(find_text, within_text, start)", "Looks for find_text in within_text from position start, "
+         "letter case counting. Gives the number of characters passed over from start before the match "
+         "(0 when it matches right at start), or -1 when there is none.", 'find("b", "abcabc", 3)', "2"),
+        ("left(text, count)", "The first count characters.", 'left("abcdef", 2)', "ab"),
+        ("len(text)", "The number of characters.", 'len("Tallybox")', "8"),
+        ("lower(text)", "Capital letters made small.", 'lower("Hello")', "hello"),
+        ("mid(text, start, count)", "count characters from position start.", 'mid("abcdef", 2, 3)', "bcd"),
+        ("proper(text)", "A capital at the start of every word, small letters elsewhere. Any character other "
+         "than a letter ends a word.", 'proper("hello wORLD")', "Hello World"),
+        ("replace(old_text, start, count, new_text)", "Replaces count characters from position start with "
+         "new_text.", 'replace("abcdef", 2, 3, "XY")', "aXYef"),
+        ("rept(text, times)", "The text repeated times times.", 'rept("ab", 3)', "ababab"),
+        ("right(text, start)", "The text from position start to its end. Note: start is a position, not a "
+         "count.", 'right("abcdef", 3)', "cdef"),
+        ("search(find_text, within_text, start)", "As find, but letter case does not count.",
+         'search("B", "abcabc", 1)', "1"),
+        ("substitute(text, old, new, instance)", "Replaces the instance-th occurrence of old with new; "
+         "instance 0 replaces them all: {{substitute(\"abab\", \"b\", \"X\", 0) ~ aXaX}}.",
+         'substitute("abab", "b", "X", 2)', "abaX"),
+        ("trim(text)", "Shortens every run of spaces to a single space (a run at the start or the end "
+         "leaves one space there).", 'trim("a    b")', "a b"),
+        ("upper(text)", "Small letters made capital.", 'upper("abc")', "ABC"),
+    ]),
+    ("fam-conv", "Unit conversions", """
+<p>Each takes one number. Opposite conversions use the same factor, so converting forth and
+back returns the value. Note the factors: a pound is taken as 1/2.2 kg, a gallon is the
+imperial gallon (4.54609 litres), a fluid ounce is 28.4 ml, and kelvins are Celsius plus 273.</p>
+""", [
+        ("cmfeet(x)", "Centimetres to feet.", "cmfeet(30.48)", "1"),
+        ("cminch(x)", "Centimetres to inches.", "cminch(2.54)", "1"),
+        ("ctof(x)", "Degrees Celsius to degrees Fahrenheit.", "ctof(100)", "212"),
+        ("ctok(x)", "Degrees Celsius to kelvins (adds 273).", "ctok(0)", "273"),
+        ("feetcm(x)", "Feet to centimetres.", "feetcm(1)", "30.48"),
+        ("feetm(x)", "Feet to metres.", "feetm(1)", "0.3048"),
+        ("ftoc(x)", "Degrees Fahrenheit to degrees Celsius.", "ftoc(212)", "100"),
+        ("galltr(x)", "Imperial gallons to litres.", "galltr(1)", "4.54609"),
+        ("incm(x)", "Inches to centimetres.", "incm(1)", "2.54"),
+        ("kgpound(x)", "Kilograms to pounds (times 2.2).", "kgpound(1)", "2.2"),
+        ("kmmile(x)", "Kilometres to miles (times 0.62138).", "kmmile(1)", "0.62138"),
+        ("ltrgal(x)", "Litres to imperial gallons.", "ltrgal(4.54609)", "1"),
+        ("mfeet(x)", "Metres to feet.", "mfeet(1)", "3.28083989501312"),
+        ("milekm(x)", "Miles to kilometres.", "milekm(1)", "1.60932118832277"),
+        ("mloz(x)", "Millilitres to fluid ounces.", "mloz(28.4)", "1"),
+        ("ozml(x)", "Fluid ounces to millilitres.", "ozml(1)", "28.4"),
+        ("poundkg(x)", "Pounds to kilograms.", "poundkg(1)", "0.454545454545455"),
+        ("sqfeetsqm(x)", "Square feet to square metres.", "sqfeetsqm(10.76391)", "1"),
+        ("sqmsqfeet(x)", "Square metres to square feet.", "sqmsqfeet(1)", "10.76391"),
+    ]),
+    ("fam-bits", "Bit functions", """
+<p>The bit functions work on 32-bit whole numbers (from -2147483648 to 2147483647) written
+without a fraction. Bit 1 is the lowest bit, bit 32 the sign bit.</p>
+""", [
+        ("bitsleft(value, n)", "Shifts the bits of value n places to the left (n taken modulo 32); a 1 "
+         "reaching bit 32 makes the result negative.", "bitsleft(1, 4)", "16"),
+        ("bitsright(value, n)", "Shifts the bits n places to the right, zeros entering at the top.",
+         "bitsright(16, 4)", "1"),
+        ("bitsoff(value, n)", "The value with bit n (1 to 32) cleared; any other n leaves the value unchanged.",
+         "bitsoff(255, 8)", "127"),
+        ("bitson(value, n)", "The value with bit n (1 to 32) set; any other n leaves the value unchanged.",
+         "bitson(0, 8)", "128"),
+    ]),
+    ("fam-notation", "Roman numerals, credit card check and number to words", "", [
+        ("roman(number)<br>roman(number, form)", "The number (0 to 3999) as a Roman numeral. Form 0, the "
+         "default, is the classic notation; forms 1 to 4 allow ever shorter subtractions, 4 being the most "
+         "concise: {{roman(1999, 4) ~ MIM}}. True stands for form 0 and False for form 4.",
+         "roman(1999)", "MCMXCIX"),
+        ("creditcardtype(number)", "Checks a card number, given as a text of digits and spaces, with its "
+         "check digit. Gives the first digit of a valid number (4 for a number that starts with 4) and 0 for "
+         "an invalid one.", 'creditcardtype("4111 1111 1111 1111")', "4"),
+        ("numbertowords(value)", "The amount in English words with hundredths, as on a cheque, up to "
+         "2147483647.99. The sign is not written.", "numbertowords(45.5)", "Forty Five and Fifty Hundredths"),
+    ]),
+]
+
+
+def function_tables():
+    parts = []
+    names = []
+    for anchor, title, intro, rows in FAMILIES:
+        parts.append('<h3><a name="%s"></a>%s</h3>' % (anchor, title))
+        parts.append(fill(intro))
+        parts.append('<table border="1" cellspacing="0" cellpadding="4" width="100%">')
+        parts.append('<tr><th width="62%">Function and what it does</th><th width="38%">Example</th></tr>')
+        for form, what, example, expected in rows:
+            name = form.split("(")[0]
+            names.append((name, anchor))
+            got = run(example)
+            if expected.startswith("RANDOM"):
+                lo, hi = (float(v) for v in expected.split()[1:])
+                try:
+                    ok = lo <= float(got) < hi
+                except ValueError:
+                    ok = False
+                if not ok:
+                    CHANGED.append("%s: expected a number from %g up to %g, engine gives %r" % (example, lo, hi, got))
+                result = '<code><span class="random">%s</span></code>, for example' % esc(got)
+            else:
+                check(example, (), expected, got)
+                result = code(got)
+            forms = "<br>".join("<b>%s</b>" % code(f) for f in form.split("<br>"))
+            parts.append('<tr><td><a name="f-%s"></a>%s<br>%s</td><td>%s<br>gives %s</td></tr>'
+                         % (name, forms, fill(what), code(example), result))
+        parts.append("</table>")
+        parts.append('<p class="top"><a href="#contents">Contents</a> &middot; <a href="#index">Function index</a></p>')
+    return "\n".join(parts), names
+
+
+def function_index(names):
+    names = sorted(names)
+    assert len(names) == 116, "the help must list the 116 built-in functions, it lists %d" % len(names)
+    cols = 6
+    per = (len(names) + cols - 1) // cols
+    out = ['<table cellspacing="0" cellpadding="2" width="100%"><tr>']
+    for c in range(cols):
+        cell = names[c * per:(c + 1) * per]
+        out.append('<td valign="top">%s</td>' % "<br>".join('<a href="#f-%s">%s</a>' % (n, n) for n, _ in cell))
+    out.append("</tr></table>")
+    return "\n".join(out)
+
+
+# ---------------------------------------------------------------------------------------
+# The keypad layouts: rows of (caption, kind) as they stand on the keypad.
+
+KIND_COLOUR = {"d": "#0000ff", "o": "#ff0000", "f": "#800080", "c": "#800000", "b": "#000000", "n": "#000080"}
+
+
+def keys(captions, kinds):
+    """'Back C' with kinds 'cc' -> [(Back, c), (C, c)]; '_' is an empty place."""
+    return list(zip(captions.split(), kinds))
+
+
+LAYOUTS = [
+    ("lay-standard", "Standard", 6, 285, [
+        keys("_ _ _ _ Back C", "....cc"),
+        keys("X 7 8 9 / sqrt", "odddof"),
+        keys("Y 4 5 6 * %", "odddoo"),
+        keys("->X 1 2 3 - 1/x", "odddof"),
+        keys("->Y 0 +/- . + =", "odoooo"),
+    ], "The plain desk calculator: digits, the four operations, percent, square root and "
+       "reciprocal of the current result, and the variables X and Y. There is no comma and there are "
+       "no parentheses; type them on the keyboard when you need them."),
+    ("lay-scientific", "Scientific", 9, 385, [
+        [("Inv Hyp", "box3"), ("_", "."), ("Deg Rad Grad", "box5")],
+        keys("_ _ _ _ , ( ) Back C", "....ooocc"),
+        keys("x^y Exp ln X 7 8 9 / PI", "fffodddof"),
+        keys("sqrt sin log Y 4 5 6 * %", "fffodddoo"),
+        keys("abs cos fact ->X 1 2 3 - 1/x", "fffodddof"),
+        keys("trunc tan sign ->Y 0 +/- . + =", "fffodoooo"),
+    ], "Adds the mathematical functions, parentheses and the comma, the Inv and Hyp boxes for the "
+       "inverse and hyperbolic sine, cosine and tangent, and the angle unit. Here sqrt inserts "
+       "<code>sqrt(</code> like the other function keys; Exp inserts <code>Exp(</code>, the "
+       "exponential function e<sup>x</sup> (to enter 2&times;10<sup>3</sup> type <code>2e3</code>)."),
+    ("lay-financial", "Financial", 9, 385, [
+        keys("_ _ _ _ , ( ) Back C", "....ooocc"),
+        keys("db nper rate X 7 8 9 / CrCd", "fffodddof"),
+        keys("ddb pmt sln Y 4 5 6 * %", "fffodddoo"),
+        keys("fv ppmt syd ->X 1 2 3 - 1/x", "fffodddof"),
+        keys("ipmt pv vdb ->Y 0 +/- . + =", "fffodoooo"),
+    ], "A key for each of the financial functions, and CrCd, which inserts "
+       "<code>creditcardtype(</code>."),
+    ("lay-statistical", "Statistical", 9, 409, [
+        keys("_ _ _ _ , ( ) Back C", "....ooocc"),
+        keys("avedev median stdev X 7 8 9 / PI", "fffodddof"),
+        keys("combin min stdevp Y 4 5 6 * %", "fffodddoo"),
+        keys("kurt mode var ->X 1 2 3 - 1/x", "fffodddof"),
+        keys("max permut varp ->Y 0 +/- . + =", "fffodoooo"),
+    ], "A key for each statistical function except average (type it), and combin and permut. "
+       "Separate the values with the comma key: <code>median(4,1,3,2)</code>."),
+    ("lay-extended", "Extended", 30, 225, [
+        [("Inv", "box5"), ("Deg Rad Grad", "box25")],
+        [(k, "n5") for k in "sqrt x^y log log10 ln exp".split()],
+        [(k, "n5") for k in "sin cos tan sinh cosh tanh".split()],
+        [("comb", "n5"), ("perm", "n5"), ("(", "b5"), (")", "b5"), ("fact", "n5"), ("PI", "n5")],
+        [(k, "b5") for k in "X Y Z ->X ->Y ->Z".split()],
+        [(k, "b6") for k in "7 8 9".split()] + [("Back", "c6"), ("C", "c6")],
+        [(k, "b6") for k in "4 5 6 * /".split()],
+        [(k, "b6") for k in "1 2 3 + -".split()],
+        [("0", "b6"), (".", "b6"), ("+/-", "b6"), ("=", "b6"), ("1/X", "n6")],
+    ], "The layout Tallybox starts with: a compact keypad with the common scientific functions, "
+       "the third variable Z with its ->Z key, and the Inv box, which turns sin, cos, tan, sinh, "
+       "cosh and tanh into asin, acos, atan, asinh, acosh and atanh. comb inserts "
+       "<code>combin()</code> and perm <code>Permut()</code>: press Back once to remove the closing "
+       "parenthesis before you enter the two numbers. There is no comma key: type the comma on the "
+       "keyboard (for example for <code>log(8,2)</code> or <code>Power(2,10)</code>)."),
+]
+
+
+def keypad_table(columns, width, rows):
+    out = ['<table border="1" cellspacing="0" cellpadding="3" bgcolor="#d4d0c8" width="%d">' % min(600, width * 3 // 2),
+           '<tr><td colspan="%d" bgcolor="#ffffff" align="right"><code>0.</code></td></tr>' % columns]
+    for row in rows:
+        cells = []
+        for caption, kind in row:
+            span = 1
+            m = re.match(r"([a-z.]+)(\d*)$", kind)
+            letter, number = m.group(1), m.group(2)
+            if number:
+                span = int(number)
+            if letter == "box":
+                cells.append('<td colspan="%d" width="%d%%" align="center" bgcolor="#ece9d8">%s</td>'
+                             % (span, 100 * span // columns, " &nbsp; ".join("&#9675; " + esc(c) if c in ("Deg", "Rad", "Grad")
+                                                      else "&#9633; " + esc(c) for c in caption.split())))
+            elif caption == "_" or letter == ".":
+                cells.append('<td colspan="%d" width="%d%%"></td>' % (span, 100 * span // columns))
+            else:
+                cells.append('<td colspan="%d" width="%d%%" align="center"><font color="%s"><b>%s</b></font></td>'
+                             % (span, 100 * span // columns, KIND_COLOUR[letter], esc(caption)))
+        out.append("<tr>%s</tr>" % "".join(cells))
+    out.append("</table>")
+    return "\n".join(out)
+
+
+def layouts_section():
+    parts = []
+    for anchor, name, columns, width, rows, text in LAYOUTS:
+        parts.append('<h3><a name="%s"></a>%s</h3>' % (anchor, name))
+        parts.append("<p>%s</p>" % text)
+        parts.append(keypad_table(columns, width, rows))
+    return "\n".join(parts)
+
+
+def cli_section():
+    usage = run_cli(["--help"])
+    samples = []
+    for args in (["2*3^2", "pmt(0.01, 12, 1000, 0, 0)"], ["--angle", "rad", "sin(pi()/2)"],
+                 ["--set", "X=3", "X^2+1"], ["--bool", "string", "1<2"]):
+        shown = " ".join(a if re.fullmatch(r"[-\w=]+", a) else "'%s'" % a for a in args)
+        samples.append("$ tallybox-eval %s\n%s" % (shown, run_cli(args)))
+    return usage, "\n".join(samples)
+
+
+def run_cli(args):
+    p = subprocess.run([EVAL] + args, capture_output=True, text=True, encoding="latin-1",
+                       env=dict(os.environ, LC_ALL="C"))
+    return (p.stdout + p.stderr).rstrip("\n")
+
+
+# ---------------------------------------------------------------------------------------
+
+STYLE = """
+body { font-family: sans-serif; }
+h1 { color: #003366; }
+h2 { color: #003366; margin-top: 18px; }
+h3 { color: #336699; margin-top: 14px; }
+code { font-family: monospace; }
+pre { font-family: monospace; background-color: #f2f2f2; }
+th { background-color: #e4e8ee; text-align: left; }
+p.top { font-size: small; }
+"""
+
+TEMPLATE = """<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01//EN">
+<html>
+<head>
+<meta http-equiv="Content-Type" content="text/html; charset=utf-8">
+<title>Tallybox Help</title>
+<style type="text/css">@@style@@</style>
+</head>
+<body>
+<a name="contents"></a>
+<h1>Tallybox Help</h1>
+<p>Tallybox is an expression calculator: you build a calculation on the keypad or type it,
+press <b>=</b> or Enter, and the result takes the place of what you wrote.</p>
+
+<h2>Contents</h2>
+<ul>
+<li><a href="#entering">Entering a calculation</a>
+ <ul>
+ <li><a href="#keys">The keys</a></li>
+ <li><a href="#keyboard">Typing on the keyboard</a></li>
+ <li><a href="#xyz">Keeping results: -&gt;X, -&gt;Y, -&gt;Z</a></li>
+ <li><a href="#shown-errors">When something is wrong</a></li>
+ <li><a href="#copy">Copy and Paste</a></li>
+ </ul></li>
+<li><a href="#language">What you can write</a>
+ <ul>
+ <li><a href="#numbers">Numbers</a></li>
+ <li><a href="#texts">Texts</a></li>
+ <li><a href="#truth">True and False</a></li>
+ <li><a href="#variables">Variables</a></li>
+ <li><a href="#operators">Operators and their order</a></li>
+ <li><a href="#signs">Signs</a></li>
+ <li><a href="#percent">Percent</a></li>
+ <li><a href="#calls">Function calls</a></li>
+ <li><a href="#comparisons">Comparisons</a></li>
+ </ul></li>
+<li><a href="#functions">Functions</a>
+ <ul>
+ <li><a href="#index">Function index (A to Z)</a></li>
+ <li><a href="#fam-math">Mathematical and trigonometric</a></li>
+ <li><a href="#fam-fin">Financial</a></li>
+ <li><a href="#fam-stat">Statistical and combinatorial</a></li>
+ <li><a href="#fam-logic">Logical</a></li>
+ <li><a href="#fam-text">Text</a></li>
+ <li><a href="#fam-conv">Unit conversions</a></li>
+ <li><a href="#fam-bits">Bits</a></li>
+ <li><a href="#fam-notation">Roman numerals, credit card check, number to words</a></li>
+ </ul></li>
+<li><a href="#layouts">The five keypads</a>
+ <ul>
+ <li><a href="#lay-standard">Standard</a></li>
+ <li><a href="#lay-scientific">Scientific</a></li>
+ <li><a href="#lay-financial">Financial</a></li>
+ <li><a href="#lay-statistical">Statistical</a></li>
+ <li><a href="#lay-extended">Extended</a></li>
+ </ul></li>
+<li><a href="#cli">Calculating from the command line: tallybox-eval</a></li>
+<li><a href="#messages">Error messages</a></li>
+</ul>
+
+<!-- ================================================================== -->
+<h2><a name="entering"></a>Entering a calculation</h2>
+<p>The display at the top of the keypad shows the calculation as you build it (<code>0.</code>
+when it is empty). Click the keys, type on the keyboard, or mix both: every key adds its text
+at the end of the calculation. Then press <b>=</b> or Enter. The result replaces the
+calculation, so you can carry on from it: after <code>1+2</code> <b>=</b> the display shows
+3, and pressing <b>*</b> 4 <b>=</b> then gives 12.</p>
+
+<h3><a name="keys"></a>The keys</h3>
+<table border="1" cellspacing="0" cellpadding="4" width="100%">
+<tr><th width="28%">Key</th><th width="72%">What it does</th></tr>
+<tr><td>0 to 9, <b>.</b></td><td>Digits and the decimal separator (shown as your regional settings
+write it).</td></tr>
+<tr><td><b>+ - * /</b> <b>%</b></td><td>Add the operator. <b>*</b> multiplies, <b>/</b> divides,
+<b>%</b> is per cent (see <a href="#percent">Percent</a>).</td></tr>
+<tr><td><b>( ) ,</b></td><td>Parentheses, and the comma that separates the arguments of a
+function.</td></tr>
+<tr><td><b>=</b></td><td>Works out the calculation and shows the result in its place.</td></tr>
+<tr><td><b>C</b></td><td>Clears the calculation; the display shows <code>0.</code></td></tr>
+<tr><td><b>Back</b></td><td>Removes the last character.</td></tr>
+<tr><td>Function keys (sin, ln, pmt, median, ...)</td><td>Add the function's name and an opening
+parenthesis, for example <code>sin(</code>. Enter the argument and close the parenthesis; a
+missing closing parenthesis at the end is added for you. Press the function key
+<i>before</i> its argument: <b>2</b> followed by <b>sin</b> gives <code>2sin(</code>, which is an
+error.</td></tr>
+<tr><td><b>x^y</b></td><td>Adds <code>Power(</code>: enter the base, a comma and the exponent.</td></tr>
+<tr><td><b>PI</b></td><td>Adds <code>pi()</code>, the number &pi;.</td></tr>
+<tr><td><b>sqrt</b> (Standard keypad), <b>1/x</b>, <b>+/-</b></td><td>Act at once on the whole
+calculation: they work out its square root, its reciprocal or its negative and show the result.
+{{sqrt(9) ~ 3}}; <code>1/(4)</code> gives [[1/(4) ~ 0.25]]; <code>-(5)</code> gives [[-(5) ~ -5]].
+On the other keypads sqrt adds <code>sqrt(</code> like any function key.</td></tr>
+<tr><td><b>Inv</b>, <b>Hyp</b></td><td>Change the sin, cos and tan keys (and on the Extended keypad
+also sinh, cosh, tanh): Inv gives the inverse functions asin, acos, atan; Hyp (Scientific keypad)
+the hyperbolic ones sinh, cosh, tanh; both together asinh, acosh, atanh. The key then adds the name
+it shows.</td></tr>
+<tr><td><b>Deg</b>, <b>Rad</b>, <b>Grad</b></td><td>The angle unit of sin, cos and tan and of the
+results of asin, acos, atan and atan2: degrees (a full turn is 360), radians (2&pi;) or
+gradians (400). Tallybox starts in degrees; the setting is the same on every keypad.
+With degrees {{sin(30) ~ 0.5}}; with radians <code>sin(30)</code> gives
+[[sin(30) | --angle=rad ~ -0.988031624092862]].</td></tr>
+<tr><td><b>X</b>, <b>Y</b>, <b>Z</b></td><td>Add the name of a variable, to use a result kept earlier.</td></tr>
+<tr><td><b>-&gt;X</b>, <b>-&gt;Y</b>, <b>-&gt;Z</b></td><td>Work out the calculation like <b>=</b>
+and keep the result in X, Y or Z (see below).</td></tr>
+</table>
+
+<h3><a name="keyboard"></a>Typing on the keyboard</h3>
+<p>Whatever you type goes into the calculation, whichever key you clicked last.</p>
+<ul>
+<li><b>Enter</b> (either one) is the same as <b>=</b>.</li>
+<li><b>Esc</b> and <b>Delete</b> clear the calculation, like <b>C</b>.</li>
+<li><b>Backspace</b> deletes the character before the typing position.</li>
+<li>The <b>arrow keys</b> move the typing position within the calculation, so you can type a
+correction in the middle. The display does not show the typing position, and clicking a key
+always adds at the end.</li>
+<li>The decimal key of the numeric keypad types the decimal separator of your regional
+settings.</li>
+<li><b>F1</b> opens this help.</li>
+</ul>
+
+<h3><a name="xyz"></a>Keeping results: -&gt;X, -&gt;Y, -&gt;Z</h3>
+<p><b>-&gt;X</b> works out the calculation, shows the result and keeps it in the variable X;
+<b>-&gt;Y</b> and <b>-&gt;Z</b> do the same for Y and Z (Z is on the Extended keypad, but you can
+type Z on any keypad). Use the kept value by pressing <b>X</b>, <b>Y</b> or <b>Z</b> (or typing
+the letter) in a later calculation. For example: 5 <b>-&gt;X</b>, then <code>X*2</code> <b>=</b>
+gives 10. The values stay until you close Tallybox; storing again replaces them.</p>
+<p>Before anything is stored, a variable has no value: <code>X</code> on its own gives
+<code>Variable not defined: X</code>. If the calculation fails, its error message is what gets
+stored, and calculating with that X fails too.</p>
+
+<h3><a name="shown-errors"></a>When something is wrong</h3>
+<p>A calculation that cannot be worked out shows an error message in its place, for example
+{{1/0}} or {{2 3}} (two numbers with nothing between them). Press <b>C</b> and start again.
+The <a href="#messages">Error messages</a> section explains each message.</p>
+
+<h3><a name="copy"></a>Copy and Paste</h3>
+<p><b>Edit, Copy</b> (Ctrl+C) remembers the calculation or result on display. <b>Edit, Paste</b>
+(Ctrl+V) adds what was remembered at the end of the calculation; you can paste it as often as you
+like. Copy and Paste work inside Tallybox only: they do not use the system clipboard.</p>
+
+<p class="top"><a href="#contents">Contents</a></p>
+
+<!-- ================================================================== -->
+<h2><a name="language"></a>What you can write</h2>
+<p>A calculation is made of numbers, texts, variables, operators, parentheses and function calls.
+Blanks between them do not matter, except where noted.</p>
+
+<h3><a name="numbers"></a>Numbers</h3>
+<p>Numbers are written with digits and the decimal separator of your regional settings (this help
+writes a point). A power of ten can follow an <code>e</code> or <code>E</code>:
+{{2e3 ~ 2000}}, {{1.5E-3 ~ 0.0015}}. A number may start with its separator: {{.5 ~ 0.5}}.
+Where the decimal separator is a comma, the arguments of a function are separated with a
+semicolon instead, and the comma key of the keypad shows <b>;</b>: <code>max(1,5; 2)</code>.</p>
+<p>Results carry up to 15 significant digits, and so does every step of a calculation:
+{{1/3 ~ 0.333333333333333}}, and {{1/3*3 ~ 0.999999999999999}}. Very large and very small results
+are written with a power of ten: {{10^20 ~ 1E20}}, {{1/100000 ~ 1E-5}}.</p>
+
+<h3><a name="texts"></a>Texts</h3>
+<p>A text is written in double quotes: <code>"Total"</code>. To put a double quote inside a text,
+write it twice: {{&quot;He said &quot;&quot;hi&quot;&quot;&quot; ~ He said &quot;hi&quot;}}. Texts are joined with <code>&amp;</code>:
+{{"Tally" & "box" ~ Tallybox}}. A number cannot be joined directly; write it as a text.
+The <a href="#fam-text">text functions</a> work on texts.</p>
+
+<h3><a name="truth"></a>True and False</h3>
+<p><code>True</code> and <code>False</code> are the two truth values. Comparisons and the
+<a href="#fam-logic">logical functions</a> give them, and <code>if</code> chooses by them. The main
+window shows True as -1 and False as 0: {{1<2 ~ -1}}. In arithmetic True counts as 1 and False as
+0: {{True+1 ~ 2}}.</p>
+
+<h3><a name="variables"></a>Variables</h3>
+<p>A variable is a name made of letters, digits and underscores, not starting with a digit; capital
+and small letters are the same (<code>x</code> is <code>X</code>). The keypad stores results in
+X, Y and Z (<a href="#xyz">-&gt;X, -&gt;Y, -&gt;Z</a>); the command-line evaluator can give any
+name a value. With X holding 3: {{X*2+1 | X=3 ~ 7}}.</p>
+<p>A variable holding a text shows that text when it is the whole calculation, but the text
+functions and <code>&amp;</code> take the variable's name instead of its value.</p>
+
+<h3><a name="operators"></a>Operators and their order</h3>
+<p>Operators are applied in this order, from the first (tightest) to the last. Use parentheses to
+change it: {{(1+2)*3 ~ 9}}. Parentheses left open at the end are closed for you:
+{{(1+2 ~ 3}}.</p>
+<table border="1" cellspacing="0" cellpadding="4" width="100%">
+<tr><th>Order</th><th>Operator</th><th>Meaning</th><th>Example</th></tr>
+<tr><td>1</td><td><code>**</code></td><td>Power of ten: <code>a**b</code> is a &times;
+10<sup>b</sup>. Both sides must be numbers written out, and b a whole number.</td><td>{{2**3 ~ 2000}}</td></tr>
+<tr><td>2</td><td><code>^</code></td><td>Power. Several in a row are worked out from the
+left.</td><td>{{2*3^2 ~ 18}}<br>{{2^3^2 ~ 64}}</td></tr>
+<tr><td>3</td><td><code>*</code> <code>/</code></td><td>Multiply, divide; from the left.</td><td>{{7/2*2 ~ 7}}</td></tr>
+<tr><td>4</td><td><code>+</code> <code>-</code></td><td>Add, subtract; from the left.</td><td>{{1+2*3 ~ 7}}</td></tr>
+<tr><td>5</td><td><code>&amp;</code></td><td>Join texts.</td><td>{{"a" & "b" ~ ab}}</td></tr>
+<tr><td>6</td><td><code>= &lt;&gt; &lt; &gt; &lt;= &gt;=</code></td><td>Compare: equal, not equal,
+less, greater, less or equal, greater or equal.</td><td>{{1+1=2 ~ -1}}</td></tr>
+</table>
+<p>The per cent sign <code>%</code> and the signs before a number are explained below.</p>
+
+<h3><a name="signs"></a>Signs</h3>
+<p>A minus (or plus) at the start of the calculation, or right after an operator, an opening
+parenthesis or a comma, belongs to what follows it, a number, a variable, a parenthesis or a
+function call, and binds tighter than any operator. So {{-2^2 ~ 4}} (the square of -2), and
+with X holding 3, {{-X^2 | X=3 ~ 9}}. To subtract the square, write {{-(2^2) ~ -4}} or
+{{0-2^2 ~ -4}}. Signs also work after operators: {{2*-3 ~ -6}}, {{2^-1 ~ 0.5}}, and two minus
+signs make a plus: {{3--2 ~ 5}}.</p>
+
+<h3><a name="percent"></a>Percent</h3>
+<p><code>%</code> after a number, a variable or a closing parenthesis divides it by 100:
+{{50% ~ 0.5}}. It acts on that value alone, so {{200+10% ~ 200.1}}: 10% is simply 0.1.
+For 10 per cent of 200 multiply: {{200*10% ~ 20}}.</p>
+
+<h3><a name="calls"></a>Function calls</h3>
+<p>A function is called by its name followed at once by <code>(</code>, its arguments separated
+by commas, and <code>)</code>: {{max(3, 7, 2) ~ 7}}. There must be no blank between the name and
+the parenthesis, and the name is the same in capitals or small letters ({{Sin(30) ~ 0.5}}). A
+function without arguments still needs its parentheses: <code>pi()</code>. Calls can be nested and
+used like numbers: {{2+abs(-1) ~ 3}}. Multiplication is never implied: write
+<code>2*sin(30)</code>, not <code>2sin(30)</code>. All 116 functions are listed under
+<a href="#functions">Functions</a>.</p>
+
+<h3><a name="comparisons"></a>Comparisons</h3>
+<ul>
+<li>Two numbers are compared by value: {{10<9 ~ 0}}.</li>
+<li>Two texts are compared character by character, letter case counting; capital letters come
+before small ones, and a text that is the start of a longer one is the smaller:
+{{"abc"<"abd" ~ -1}}, {{"Z"<"a" ~ -1}}, {{"ab"<"abc" ~ -1}}. Digits in texts are characters, not
+values: {{"10"<"9" ~ -1}}.</li>
+<li>A number is always smaller than a text, and never equal to one: {{5<"abc" ~ -1}},
+{{5="5" ~ 0}}.</li>
+<li>A variable is compared by its value when it holds a number. A name that has no value counts
+as a text.</li>
+<li>Comparisons in a row are worked out from the right, so <code>1&lt;2&lt;3</code> compares 1
+with the truth value of <code>2&lt;3</code>. To test a range use
+{{and(1<2, 2<3) ~ -1}}.</li>
+</ul>
+
+<p class="top"><a href="#contents">Contents</a></p>
+
+<!-- ================================================================== -->
+<h2><a name="functions"></a>Functions</h2>
+<p>Tallybox has 116 built-in functions. In the tables, each example shows what the main window
+displays (angles in degrees). Arguments named <i>x</i>, <i>number</i> and the like are numbers;
+arguments described as whole numbers must be written without a fraction; text arguments must be
+texts in quotes. A function that gets the wrong number of arguments, an argument of the wrong
+kind, or a value it cannot work with, fails with a message that names it:
+{{sqrt(-1) ~ Parameter mismatch for function SQRT.}}, since a negative number has no square
+root.</p>
+
+<h3><a name="index"></a>Function index</h3>
+@@index@@
+
+@@functions@@
+
+<!-- ================================================================== -->
+<h2><a name="layouts"></a>The five keypads</h2>
+<p>Tallybox has five keypads. Choose one from the <b>View</b> menu: <b>Extended</b>,
+<b>Financial</b>, <b>Scientific</b>, <b>Standard</b> or <b>Statistical</b>. The window takes the
+size of the keypad and its title shows the keypad's name, for example "Tallybox: Standard". The
+calculation, the variables X, Y and Z and the angle unit stay as they were when you switch.
+Tallybox starts with the Extended keypad.</p>
+<p>On the first four keypads digits are blue, operators and variable keys red, function keys
+purple, and Back and C dark red. On the Extended keypad the function keys are dark blue.
+Every key shows a tooltip that says what it does.</p>
+@@layouts@@
+<p class="top"><a href="#contents">Contents</a></p>
+
+<!-- ================================================================== -->
+<h2><a name="cli"></a>Calculating from the command line: tallybox-eval</h2>
+<p><code>tallybox-eval</code> works out calculations with the same engine as the keypad, in a
+terminal or a script. Put each calculation in quotes so that the shell leaves it alone:</p>
+<pre>@@cli_samples@@</pre>
+<p>Each result is printed on a line of its own. Angles are in degrees and truth values are shown
+as -1 and 0, as in the main window, unless the options say otherwise. Without calculations on the
+command line it reads one per line from its input; in a terminal it prompts with
+<code>&gt;</code> and Ctrl+D ends it. An error message goes to the error output, and the exit status
+is then 1 (on the command line the first error stops the run); a wrong option gives status 2.
+Numbers are read and written with the decimal separator of the regional settings (LC_ALL, LANG).
+Put <code>--</code> before a calculation that starts with two minus signs.</p>
+<pre>@@cli_usage@@</pre>
+<p class="top"><a href="#contents">Contents</a></p>
+
+<!-- ================================================================== -->
+<h2><a name="messages"></a>Error messages</h2>
+<p>An error message takes the place of the calculation. In messages about the wording of the
+calculation, <i>n</i> counts characters from the start and points at, or just before, the part
+that does not fit.</p>
+<table border="1" cellspacing="0" cellpadding="4" width="100%">
+<tr><th width="40%">Message</th><th width="60%">What it means</th></tr>
+@@messages@@
+</table>
+<p class="top"><a href="#contents">Contents</a></p>
+</body>
+</html>
+"""
+
+# (message as shown in the table, meaning, example marker)
+MESSAGES = [
+    ("Syntax Error.  At position : n", "Two parts that cannot stand next to each other: two numbers with "
+     "only a blank between them, a number right before a function name (<code>2sin(30)</code>), a blank "
+     "between a function name and its parenthesis, an operator missing or doubled.",
+     "2sin(30) ~ Syntax Error.  At position : 5"),
+    ("Parameter mismatch for function NAME.", "The function got the wrong number of arguments, an "
+     "argument of the wrong kind (a text for a number, a number for a text, a fraction where a whole "
+     "number is needed, an empty argument), or a value outside its range.",
+     "sqrt(-1) ~ Parameter mismatch for function SQRT."),
+    ("Floating point division by zero", "A division by zero.", "1/0 ~ Floating point division by zero"),
+    ("Floating point overflow", "The result is too large for the calculator.",
+     "10^5000 ~ Floating point overflow"),
+    ("Invalid floating point operation", "A calculation with no real result, such as a fractional power "
+     "of a negative number.", "(-8)^(1/3) ~ Invalid floating point operation"),
+    ("Variable not defined: X", "The calculation is a variable that has no value yet. Store a value with "
+     "-&gt;X, -&gt;Y or -&gt;Z first.", "Z ~ Variable not defined: Z"),
+    ("Type mismatch for Addition. ", "A + or - is missing a number on one side (the calculation ends with "
+     "the operator), or a side is a text or a variable without a numeric value.",
+     "2+ ~ Type mismatch for Addition. "),
+    ("Type Mismatch for Multiplication, division, or exponent. ", "The same for *, / or ^; for example "
+     "a variable that has no value yet.", "Z*2 ~ Type Mismatch for Multiplication, division, or exponent. "),
+    ("Type mismatch for &amp;. ", "&amp; joins texts; one side is a number.",
+     '(1)&"a" ~ Type mismatch for &. '),
+    ("Type mismatch for Tens Exponent **. ", "** needs a whole number after it.",
+     "2**0.5 ~ Type mismatch for Tens Exponent **. "),
+    ("Incorrect Use of \"%\" ", "% follows something that is not a number, such as a variable with no "
+     "value.", 'Z% ~ Incorrect Use of "%" '),
+    ("Could not compare operands. Type Mismatch. ", "A comparison is missing one of its sides.",
+     "1< ~ Could not compare operands. Type Mismatch. "),
+    ("Unmatched closed parenthesis.  At position : n", "A closing parenthesis without an opening one.",
+     "1+2) ~ Unmatched closed parenthesis.  At position : 4"),
+    ("Comma's must be used inside of functions only. Syntax Error  At position : n", "A comma outside the "
+     "parentheses of a function call.", "1,5 ~ Comma's must be used inside of functions only. Syntax "
+     "Error  At position : 2"),
+    ("Illegal Character encountered.  At position : n", "A character that has no meaning in a calculation, "
+     "such as $, #, ! or a letter with an accent.", "5 $ ~ Illegal Character encountered.  At position : 2"),
+    ("Error with string. Possibly a mismatch of \"\"'s. At position : n", "A text whose closing double "
+     "quote is missing.", '"abc ~ Error with string. Possibly a mismatch of ""\'s. At position : 0'),
+    ("Unexpected end of Expression.  At position : n", "The calculation holds only blanks.",
+     "&#32;&#32;&#32; ~ Unexpected end of Expression.  At position : 3"),
+    ("No UserFunction Handler defined. Userfunction called: name(", "Tallybox has no function of that "
+     "name: check the spelling in the <a href=\"#index\">function index</a>.",
+     "squareroot(4) ~ No UserFunction Handler defined. Userfunction called: squareroot("),
+]
+
+
+def messages_rows():
+    rows = []
+    for message, meaning, marker in MESSAGES:
+        expr, sets, expected = parse_marker(marker)
+        got = run(expr, sets)
+        check(expr, sets, expected, got)
+        plain = html.unescape(message)
+        shown = "%s (three blanks)" % code(expr) if not expr.strip() else code(expr)
+        example = "Example: %s" % shown
+        if got != plain:
+            example += " gives %s" % code(got)
+        generic = re.sub(r" (n|X|NAME\.|name\()$", lambda m: " <i>%s</i>" % m.group(1), esc(plain))
+        rows.append("<tr><td><code>%s</code></td><td>%s<br>%s</td></tr>" % (generic, meaning, example))
+    return "\n".join(rows)
+
+
+def generate():
+    functions, names = function_tables()
+    usage, samples = cli_section()
+    parts = {
+        "style": STYLE,
+        "index": function_index(names),
+        "functions": functions,
+        "layouts": layouts_section(),
+        "cli_samples": esc(samples).replace("&nbsp;", " "),
+        "cli_usage": esc(usage).replace("&nbsp;", " "),
+        "messages": messages_rows(),
+    }
+    text = fill(TEMPLATE)
+    for name, value in parts.items():
+        text = text.replace("@@%s@@" % name, value)
+    # Plain ASCII keeps the file readable whatever encoding the help window assumes.
+    return text.encode("ascii", "xmlcharrefreplace").decode("ascii")
+
+
+def mask_random(text):
+    return re.sub(r'<span class="random">[^<]*</span>', '<span class="random"></span>', text)
+
+
+def main():
+    global EVAL
+    ap = argparse.ArgumentParser(description="Write the Tallybox help file from the engine's own results.")
+    ap.add_argument("--eval", help="path of tallybox-eval (default: build it in build/help)")
+    ap.add_argument("--check", action="store_true", help="only compare with the committed tallybox.hlp")
+    args = ap.parse_args()
+    EVAL = args.eval or build_evaluator()
+
+    text = generate()
+    for line in CHANGED:
+        print("CHANGED " + line, file=sys.stderr)
+    if args.check:
+        with open(OUTPUT, encoding="ascii") as f:
+            same = mask_random(f.read()) == mask_random(text)
+        print("tallybox.hlp is up to date" if same else "tallybox.hlp differs: run make-help.py", file=sys.stderr)
+        return 0 if same and not CHANGED else 1
+    with open(OUTPUT, "w", encoding="ascii", newline="\n") as f:
+        f.write(text)
+    print("wrote %s (%d examples run)" % (OUTPUT, len(_cache)), file=sys.stderr)
+    return 1 if CHANGED else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
