@@ -148,8 +148,7 @@ void TShapeForm::ShapeClick(int index)
         EnableOnly(m_shapes, chosen);
         return;
     }
-    ApplyChoice(m_spec.choices[static_cast<size_t>(action)], action);
-    EnableOnly(m_shapes, chosen);
+    ApplyChoice(m_spec.choices[static_cast<size_t>(action)], action, m_shapes, chosen);
     DisableBases();
 }
 
@@ -157,8 +156,8 @@ void TShapeForm::BaseClick(int row, int index)
 {
     const auto r = static_cast<size_t>(row);
     const int choice = m_spec.baseChoices[r][static_cast<size_t>(index)];
-    ApplyChoice(m_spec.choices[static_cast<size_t>(choice)], choice);
-    EnableOnly(m_bases[r], m_bases[r][static_cast<size_t>(index)]);
+    ApplyChoice(m_spec.choices[static_cast<size_t>(choice)], choice, m_bases[r],
+                m_bases[r][static_cast<size_t>(index)]);
 }
 
 void TShapeForm::ShowBaseRow(int row)
@@ -179,7 +178,8 @@ void TShapeForm::ShowBaseRow(int row)
     setWindowTitle(QString::fromLatin1(m_spec.baseRowCaptions[shown]));
 }
 
-void TShapeForm::ApplyChoice(const TChoiceSpec& choice, int goIndex)
+void TShapeForm::ApplyChoice(const TChoiceSpec& choice, int goIndex,
+                             std::span<QPushButton* const> group, QPushButton* chosen)
 {
     LoadPicture(m_picture, choice.picture);
     for (int r = 0; r < m_spec.rows.count; ++r) {
@@ -195,10 +195,11 @@ void TShapeForm::ApplyChoice(const TChoiceSpec& choice, int goIndex)
         m_boxes[i]->setVisible(shown);
     }
     EmptyInputs();
+    EnableOnly(group, chosen);
     for (size_t i = 0; i < m_goButtons.size(); ++i) {
-        const bool chosen = static_cast<int>(i) == goIndex;
-        m_goButtons[i]->setVisible(chosen);
-        if (chosen) {
+        const bool isChoice = static_cast<int>(i) == goIndex;
+        m_goButtons[i]->setVisible(isChoice);
+        if (isChoice) {
             m_goButtons[i]->setEnabled(true);
         }
     }

@@ -104,7 +104,10 @@ private:
     void OkClick();
     void ClearClick();
 
-    void ApplyChoice(const TChoiceSpec& choice, int goIndex);
+    // The steps of a choice, in order; group is the row of buttons the choice was made
+    // from, in which only the chosen one is disabled.
+    void ApplyChoice(const TChoiceSpec& choice, int goIndex, std::span<QPushButton* const> group,
+                     QPushButton* chosen);
     void ShowBaseRow(int row);
     void DisableBases();
     void SetLabel(int row, const QString& caption);
