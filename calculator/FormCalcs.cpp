@@ -43,6 +43,14 @@ bool IsLatin1(const QString& s) {
 
 const QString kInitialDisplay = QStringLiteral("0.");
 
+// Key captions such as "avedev" must fit their keys whatever font the host uses; the size
+// is fixed, the family still follows the host.
+void SetSmallFont(QWidget* w) {
+    QFont f = w->font();
+    f.setPointSize(8);
+    w->setFont(f);
+}
+
 }  // namespace
 
 void ApplySystemLocale(NumberFormat& format) {
@@ -198,6 +206,7 @@ void TCalcForm::BuildLayouts() {
         auto* c = new QCheckBox(QLatin1String(text), parent);
         c->setObjectName(QLatin1String(name));
         c->setFocusPolicy(Qt::NoFocus);
+        SetSmallFont(c);
         c->setToolTip(QLatin1String(tip));
         c->setAccessibleDescription(QLatin1String(tip));
         c->setGeometry(x, 1, 46, parent->height() - 2);
@@ -207,6 +216,7 @@ void TCalcForm::BuildLayouts() {
         auto* r = new QRadioButton(QLatin1String(text), parent);
         r->setObjectName(QLatin1String(name));
         r->setFocusPolicy(Qt::NoFocus);
+        SetSmallFont(r);
         r->setToolTip(QLatin1String(tip));
         r->setAccessibleDescription(QLatin1String(tip));
         r->setGeometry(x, 1, w, parent->height() - 2);
@@ -297,6 +307,7 @@ QToolButton* TCalcForm::MakeKey(QFrame* layout, TCalcStyles style, const KeyDef&
     if (caption == QLatin1String(",")) caption = argumentSeparator_;
     key->setObjectName(QLatin1String(prefixes[style]) + u'_' + QLatin1String(def.caption));
     key->setAutoRaise(true);
+    SetSmallFont(key);
     // The keys never take the focus: typing always extends the expression in editCalc.
     key->setFocusPolicy(Qt::NoFocus);
     key->setText(caption);

@@ -1,7 +1,9 @@
 // Saves a picture of the main window in each keypad layout: tallybox-<layout>.png in the
-// directory given (default: the current one). Run it under an X server (Xvfb).
+// directory given (default: the current one); with a second argument, a picture of the help
+// window under that file name too. Run it under an X server (Xvfb).
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QPixmap>
 #include <QScreen>
@@ -30,6 +32,8 @@ int main(int argc, char* argv[]) {
         {window.Statistical, "tallybox-statistical.png", "stdev(2,4,4,4,5,5,7,9)"},
         {window.Extended, "tallybox-extended.png", "Power(2,10)-1"},
     };
+    // Keep the pointer off the keys: a raised key under it would show in the picture.
+    QCursor::setPos(window.screen(), QPoint(0, 0));
     int failures = 0;
     for (const Shot& s : shots) {
         s.item->trigger();
@@ -42,6 +46,18 @@ int main(int argc, char* argv[]) {
             ++failures;
         } else {
             std::printf("%s\n", qPrintable(path));
+        }
+    }
+    // With a second argument, also the help window as F1 opens it.
+    if (argc > 2) {
+        window.Helptopics1->trigger();
+        if (QWidget* help = window.HelpWindow()) {
+            QTest::qWait(300);
+            const QString path = out.filePath(QString::fromLocal8Bit(argv[2]));
+            if (!help->screen()->grabWindow(help->winId()).save(path)) ++failures;
+            else std::printf("%s\n", qPrintable(path));
+        } else {
+            ++failures;
         }
     }
     return failures == 0 ? 0 : 1;
