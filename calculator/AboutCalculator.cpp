@@ -41,7 +41,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     QPalette pal = Memo1->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));
     Memo1->setPalette(pal);
-    Memo1->setPlainText(QStringLiteral("Tallybox %1\nExpression calculator\n\nQt %2 on %3")
+    Memo1->setPlainText(QStringLiteral("Tallybox %1\nExpression calculator\n\nQt %2\n%3")
                             .arg(QStringLiteral(TALLYBOX_VERSION), QString::fromLatin1(qVersion()),
                                  QSysInfo::prettyProductName()));
 

@@ -1,6 +1,7 @@
 // Saves a picture of the main window in each keypad layout: tallybox-<layout>.png in the
 // directory given (default: the current one); with a second argument, a picture of the help
-// window under that file name too. Run it under an X server (Xvfb).
+// window under that file name too, and with a third one the about box. Run it under an X
+// server (Xvfb).
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -8,6 +9,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -59,6 +61,18 @@ int main(int argc, char* argv[]) {
         } else {
             ++failures;
         }
+    }
+    // With a third argument, the about box too.
+    if (argc > 3) {
+        const QString path = out.filePath(QString::fromLocal8Bit(argv[3]));
+        QTimer::singleShot(300, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                if (!box->screen()->grabWindow(box->winId()).save(path)) ++failures;
+                else std::printf("%s\n", qPrintable(path));
+                box->close();
+            }
+        });
+        window.AboutCalculator1->trigger();
     }
     return failures == 0 ? 0 : 1;
 }
