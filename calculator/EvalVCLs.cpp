@@ -76,10 +76,14 @@ void TCalcPanel::SetOnErrorDetect(TErrorDetectEvent handler) {
 
 void TCalcPanel::SetCalcStyle(TCalcStyles style) {
     if (!form_ || style < ccStandard || style > ccExtended) return;
+    // One repaint for the whole swap, not one per moved control.
+    const bool updates = updatesEnabled();
+    setUpdatesEnabled(false);
     GiveControlsBack();
     style_ = style;
     SizeToLayout();
     TakeControls();
+    setUpdatesEnabled(updates);
     update();
 }
 
