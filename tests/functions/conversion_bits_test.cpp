@@ -1,57 +1,9 @@
 // Unit conversion and bit built-ins, driven through the evaluator.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "BuiltinTestSupport.h"
 
-#include "engine/EngineError.h"
-#include "engine/EvalObject.h"
-
-using namespace tallybox;
-
-namespace {
-
-struct Case {
-    std::string expr;
-    std::string expected;
-};
-
-struct Failure {
-    std::string expr;
-    std::string label;
-    int code;
-};
-
-std::string Eval(const std::string& expr) {
-    TccEvalObject ev;
-    ev.ErrorException = true;
-    ev.SetExpression(expr);
-    return ev.EvaluateText();
-}
-
-void ExpectCases(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        try {
-            EXPECT_EQ(Eval(c.expr), c.expected) << c.expr;
-        } catch (const EngineError& e) {
-            ADD_FAILURE() << c.expr << " failed: " << e.what();
-        }
-    }
-}
-
-void ExpectFailures(const std::vector<Failure>& failures) {
-    for (const Failure& f : failures) {
-        try {
-            const std::string got = Eval(f.expr);
-            ADD_FAILURE() << f.expr << " gave " << got;
-        } catch (const EngineError& e) {
-            EXPECT_EQ(std::string(e.what()), "Parameter mismatch for function " + f.label) << f.expr;
-            EXPECT_EQ(e.Code(), f.code) << f.expr;
-        }
-    }
-}
-
-}  // namespace
+using namespace tallybox::test;
 
 TEST(Conversion, Values) {
     ExpectCases({

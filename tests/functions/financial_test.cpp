@@ -3,102 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <string>
-#include <vector>
 
-#include "engine/EngineError.h"
-#include "engine/EvalObject.h"
+#include "BuiltinTestSupport.h"
 #include "functions/CommonFunctionsUnit.h"
 
-using namespace tallybox;
 namespace cfu = tallybox::CommonFunctionsUnit;
+using namespace tallybox::test;
 
 namespace {
 
 constexpr double kCent = 0.005;
-constexpr double kTenDecimals = 5e-11;
-
-struct Case {
-    std::string expr;
-    std::string expected;
-};
-
-struct Approx {
-    std::string expr;
-    double expected;
-    double tolerance;
-};
-
-struct Failure {
-    std::string expr;
-    std::string label;
-    int code;
-};
-
-struct RoutineFailure {
-    std::string what;
-    std::function<void()> call;
-    std::string message;
-    int code;
-};
-
-std::string Eval(const std::string& expr)
-{
-    TccEvalObject ev;
-    ev.ErrorException = true;
-    ev.SetExpression(expr);
-    return ev.EvaluateText();
-}
-
-void ExpectCases(const std::vector<Case>& cases)
-{
-    for (const Case& c : cases) {
-        try {
-            EXPECT_EQ(Eval(c.expr), c.expected) << c.expr;
-        } catch (const EngineError& e) {
-            ADD_FAILURE() << c.expr << " failed: " << e.what();
-        }
-    }
-}
-
-void ExpectApprox(const std::vector<Approx>& cases)
-{
-    for (const Approx& c : cases) {
-        try {
-            const std::string text = Eval(c.expr);
-            EXPECT_NEAR(std::stod(text), c.expected, c.tolerance) << c.expr << " gave " << text;
-        } catch (const EngineError& e) {
-            ADD_FAILURE() << c.expr << " failed: " << e.what();
-        }
-    }
-}
-
-void ExpectFailures(const std::vector<Failure>& failures)
-{
-    for (const Failure& f : failures) {
-        try {
-            const std::string got = Eval(f.expr);
-            ADD_FAILURE() << f.expr << " gave " << got;
-        } catch (const EngineError& e) {
-            EXPECT_EQ(std::string(e.what()), "Parameter mismatch for function " + f.label) << f.expr;
-            EXPECT_EQ(e.Code(), f.code) << f.expr;
-        }
-    }
-}
-
-void ExpectRoutineFailures(const std::vector<RoutineFailure>& failures)
-{
-    for (const RoutineFailure& f : failures) {
-        try {
-            f.call();
-            ADD_FAILURE() << f.what << " did not fail";
-        } catch (const EngineError& e) {
-            EXPECT_EQ(std::string(e.what()), f.message) << f.what;
-            EXPECT_EQ(e.Code(), f.code) << f.what;
-        }
-    }
-}
 
 }  // namespace
 

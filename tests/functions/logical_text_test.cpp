@@ -4,58 +4,33 @@
 #include <string>
 #include <vector>
 
+#include "BuiltinTestSupport.h"
 #include "engine/EngineError.h"
-#include "engine/EvalObject.h"
 #include "functions/common/TextRoutines.h"
 
 using namespace tallybox;
+using tallybox::test::Case;
+using tallybox::test::Failure;
 
 namespace {
 
-struct Case {
-    std::string expr;
-    std::string expected;
-};
-
-struct Failure {
-    std::string expr;
-    std::string label;
-    int code;
-};
-
 // Booleans shown as True/False so that they differ from the numbers 1 and 0.
-std::string Eval(TccEvalObject& ev, const std::string& expr) {
-    ev.ErrorException = true;
+TccEvalObject& BooleansAsText(TccEvalObject& ev) {
     ev.BoolStyle = ccString;
-    ev.SetExpression(expr);
-    return ev.EvaluateText();
+    return ev;
 }
 
 std::string Eval(const std::string& expr) {
     TccEvalObject ev;
-    return Eval(ev, expr);
+    return test::Eval(BooleansAsText(ev), expr);
 }
 
 void ExpectCases(TccEvalObject& ev, const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        try {
-            EXPECT_EQ(Eval(ev, c.expr), c.expected) << c.expr;
-        } catch (const EngineError& e) {
-            ADD_FAILURE() << c.expr << " failed: " << e.what();
-        }
-    }
+    test::ExpectCases(BooleansAsText(ev), cases);
 }
 
 void ExpectFailures(TccEvalObject& ev, const std::vector<Failure>& failures) {
-    for (const Failure& f : failures) {
-        try {
-            const std::string got = Eval(ev, f.expr);
-            ADD_FAILURE() << f.expr << " gave " << got;
-        } catch (const EngineError& e) {
-            EXPECT_EQ(std::string(e.what()), "Parameter mismatch for function " + f.label) << f.expr;
-            EXPECT_EQ(e.Code(), f.code) << f.expr;
-        }
-    }
+    test::ExpectFailures(BooleansAsText(ev), failures);
 }
 
 }  // namespace

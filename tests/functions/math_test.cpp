@@ -4,55 +4,30 @@
 #include <string>
 #include <vector>
 
+#include "BuiltinTestSupport.h"
 #include "engine/EngineError.h"
-#include "engine/EvalObject.h"
 #include "functions/common/MathRoutines.h"
 
 using namespace tallybox;
+using tallybox::test::Case;
+using tallybox::test::Eval;
+using tallybox::test::ExpectCases;
 
 namespace {
 
-struct Case {
-    std::string expr;
-    std::string expected;
-};
-
+// The whole message rather than a label: some keep the routine's own spelling, such as "Sin. ".
 struct Failure {
     std::string expr;
     std::string message;
     int code;
 };
 
-std::string Eval(TccEvalObject& ev, const std::string& expr) {
-    ev.ErrorException = true;
-    ev.SetExpression(expr);
-    return ev.EvaluateText();
-}
-
-void ExpectCases(const std::vector<Case>& cases, TAngleTypes unit = Degrees) {
-    for (const Case& c : cases) {
-        TccEvalObject ev;
-        ev.AngleUnit = unit;
-        try {
-            EXPECT_EQ(Eval(ev, c.expr), c.expected) << c.expr;
-        } catch (const EngineError& e) {
-            ADD_FAILURE() << c.expr << " failed: " << e.what();
-        }
-    }
+void ExpectFailure(TccEvalObject& ev, const Failure& f) {
+    test::ExpectFailure(ev, f.expr, f.message, f.code);
 }
 
 void ExpectFailures(const std::vector<Failure>& failures, TAngleTypes unit = Degrees) {
-    for (const Failure& f : failures) {
-        TccEvalObject ev;
-        ev.AngleUnit = unit;
-        try {
-            const std::string got = Eval(ev, f.expr);
-            ADD_FAILURE() << f.expr << " gave " << got;
-        } catch (const EngineError& e) {
-            EXPECT_EQ(std::string(e.what()), f.message) << f.expr;
-            EXPECT_EQ(e.Code(), f.code) << f.expr;
-        }
-    }
+    test::ExpectEachAfresh(failures, ExpectFailure, unit);
 }
 
 std::string Repeat(const std::string& piece, int times, const std::string& separator = "") {
