@@ -98,8 +98,8 @@ std::size_t NumberLiteralLength(std::string_view text, char sep) {
     std::string_view after = point ? text.substr(afterStart, afterEnd - afterStart) : std::string_view{};
     long double value;
     // The mantissa alone may already exceed the range: then the literal ends at the first
-    // digit that makes it so.
-    if (!CompactValue(before, after, 0, value)) {
+    // digit that makes it so. Fewer integer digits than that can't overflow.
+    if (before.size() >= 4900 && !CompactValue(before, after, 0, value)) {
         // Only integer digits can overflow, from a fixed count of significant digits on.
         std::size_t z = 0;
         while (z < before.size() && before[z] == '0') ++z;
@@ -119,7 +119,10 @@ std::size_t NumberLiteralLength(std::string_view text, char sep) {
         std::size_t accepted = j;
         while (j < n && IsDigit(text[j])) {
             long long next = exponent < 100000000 ? exponent * 10 + (text[j] - '0') : exponent;
-            if (!CompactValue(before, after, negative ? -next : next, value)) break;
+            // Only a large positive exponent can leave the range (tiny values read as 0).
+            if (!negative && next + static_cast<long long>(before.size()) >= 4900 &&
+                !CompactValue(before, after, next, value))
+                break;
             exponent = next;
             ++j;
             accepted = j;
@@ -212,7 +215,9 @@ int Digits15(long double v, char* digits, int& exp10) {
             const long double scaled = shift >= 0 ? v * kPow10[shift] : v / kPow10[-shift];
             if (scaled >= 1e14L && scaled < 1e15L) {
             // Truncating conversion, not floorl: no rounding-mode switch on the hot path.
-            const auto whole = static_cast<std::uint64_t>(scaled);
+            // Below 2^53 a double holds the integer part; step back if rounding went up.
+            auto whole = static_cast<std::uint64_t>(static_cast<double>(scaled));
+            if (static_cast<long double>(whole) > scaled) --whole;
             const long double frac = scaled - static_cast<long double>(whole);
             if (frac < 0.499L || frac > 0.501L) {
                 auto r = frac > 0.5L ? whole + 1 : whole;
@@ -254,9 +259,13 @@ int Digits15(long double v, char* digits, int& exp10) {
 std::string FloatToText15(long double value, char sep) {
     if (value == 0 || std::isnan(value) || std::isinf(value)) return "0";
     // Integers up to 15 digits are common and need no formatting work.
-    if (value > -1e15L && value < 1e15L && value == static_cast<long double>(static_cast<long long>(value))) {
+    // Integral values go through a double: converting a long double to an integer directly
+    // switches the x87 rounding mode, which is slow.
+    const double asDouble = static_cast<double>(value);
+    if (asDouble > -1e15 && asDouble < 1e15 && static_cast<long double>(asDouble) == value &&
+        asDouble == static_cast<double>(static_cast<long long>(asDouble))) {
         char buf[24];
-        auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
+        auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(asDouble));
         return std::string(buf, r.ptr);
     }
     const bool negative = value < 0;
