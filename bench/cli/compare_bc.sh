@@ -25,7 +25,7 @@ t_bc_direct=$(per_process bc -q <<<"12.5*(3+4)/7-2^3")
 # 10,000 mixed expressions; the same arithmetic for bc -l.
 awk 'BEGIN { srand(7); for (i = 0; i < 10000; i++) {
   a = int(rand() * 1000) + 1; b = int(rand() * 100) + 1; c = int(rand() * 10) + 1;
-  printf "%d.%d*(%d+%d)/%d-%d^2\n", a, b, b, c, c, c } }' > "$work/in.txt"
+  printf "sqrt(%d.%d)*(%d+%d)/%d-%d^2\n", a, b, b, c, c, c } }' > "$work/in.txt"
 start=$(now); "$eval_bin" < "$work/in.txt" > "$work/out_eval.txt"; end=$(now); s_eval=$(( (end - start) / 1000 ))
 start=$(now); bc -l < "$work/in.txt" > "$work/out_bc.txt"; end=$(now); s_bc=$(( (end - start) / 1000 ))
 
