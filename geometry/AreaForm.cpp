@@ -7,7 +7,7 @@ namespace geometry {
 namespace {
 
 // The trapezoid takes both bases: its area is their mean times the height.
-constexpr std::array<TChoiceSpec, 5> kAreaChoices{{
+constexpr std::array<TChoiceDesign, 5> kAreaChoices{{
     {"areatrapezoid.bmp",
      {"A (height):", "B (base 1):", "C (base 2):", nullptr},
      "Shapewright - Area of Trapezoid",
@@ -36,7 +36,7 @@ constexpr std::array<TChoiceSpec, 5> kAreaChoices{{
 }};
 
 // Labelb is as wide as the other labels so that "B (base 1):" fits.
-const TShapeFormSpec kAreaSpec{
+const TShapeFormDesign kAreaDesign{
     .name = "Area",
     .caption = "Shapewright - Area",
     .window = {1605, 1560, 5430, 6420},
@@ -56,9 +56,9 @@ const TShapeFormSpec kAreaSpec{
 
 } // namespace
 
-const TShapeFormSpec& AreaSpec()
+const TShapeFormDesign& AreaDesign()
 {
-    return kAreaSpec;
+    return kAreaDesign;
 }
 
 } // namespace geometry

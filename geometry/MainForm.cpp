@@ -19,15 +19,15 @@ QWidget* CreateWindow(TWindow window)
 {
     switch (window) {
     case TWindow::Area:
-        return new TShapeForm(AreaSpec());
+        return new TShapeForm(AreaDesign());
     case TWindow::Perimeter:
-        return new TShapeForm(PerimeterSpec());
+        return new TShapeForm(PerimeterDesign());
     case TWindow::TrigBasic:
         return new TTrigBasic();
     case TWindow::SurfaceArea:
-        return new TShapeForm(SurfaceAreaSpec());
+        return new TShapeForm(SurfaceAreaDesign());
     case TWindow::Volume:
-        return new TShapeForm(VolumeSpec());
+        return new TShapeForm(VolumeDesign());
     case TWindow::TrigIsComing:
         return new TTrigIsComing();
     }

@@ -6,7 +6,7 @@ namespace geometry {
 
 namespace {
 
-constexpr std::array<TChoiceSpec, 5> kPerimeterChoices{{
+constexpr std::array<TChoiceDesign, 5> kPerimeterChoices{{
     {"peritrapezoid.bmp",
      {"A (side 1):", "B (side 2):", "C (side 3):", "D (side 4):"},
      "Shapewright - Perimeter of Trapezoid",
@@ -34,7 +34,7 @@ constexpr std::array<TChoiceSpec, 5> kPerimeterChoices{{
      [](const TInputs& v) { return Circumference(v[0]); }},
 }};
 
-const TShapeFormSpec kPerimeterSpec{
+const TShapeFormDesign kPerimeterDesign{
     .name = "Perimeter",
     .caption = "Shapewright - Perimeter",
     .window = {1605, 1560, 5430, 6795},
@@ -54,9 +54,9 @@ const TShapeFormSpec kPerimeterSpec{
 
 } // namespace
 
-const TShapeFormSpec& PerimeterSpec()
+const TShapeFormDesign& PerimeterDesign()
 {
-    return kPerimeterSpec;
+    return kPerimeterDesign;
 }
 
 } // namespace geometry

@@ -32,29 +32,29 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const char* captio
 
 } // namespace
 
-TShapeForm::TShapeForm(const TShapeFormSpec& spec, QWidget* parent)
+TShapeForm::TShapeForm(const TShapeFormDesign& design, QWidget* parent)
     : QWidget(parent)
-    , m_spec(spec)
+    , m_design(design)
 {
-    setObjectName(QString::fromLatin1(spec.name));
+    setObjectName(QString::fromLatin1(design.name));
     Build();
     Load();
 }
 
 void TShapeForm::Build()
 {
-    PlaceWindow(this, m_spec.window, m_spec.border);
+    PlaceWindow(this, m_design.window, m_design.border);
     for (size_t i = 0; i < m_shapes.size(); ++i) {
         m_shapes[i] =
-            MakeButton(this, QStringLiteral("Command%1").arg(i + 1), m_spec.shapes[i].caption,
+            MakeButton(this, QStringLiteral("Command%1").arg(i + 1), m_design.shapes[i].caption,
                        {static_cast<int>(i) * 1080, 120, 1095, 495});
         connect(m_shapes[i], &QPushButton::clicked, this,
                 [this, i] { ShapeClick(static_cast<int>(i)); });
     }
-    if (m_spec.hasBases) {
+    if (m_design.hasBases) {
         BuildBases();
     }
-    m_picture = MakeLabel(this, "Picture1", QString(), m_spec.picture);
+    m_picture = MakeLabel(this, "Picture1", QString(), m_design.picture);
     m_picture->setFrameShape(QFrame::Panel);
     m_picture->setFrameShadow(QFrame::Sunken);
     m_picture->setAlignment(Qt::AlignCenter);
@@ -62,28 +62,28 @@ void TShapeForm::Build()
 
     m_frame = new QGroupBox(QStringLiteral("Refer to image above"), this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
-    Place(m_frame, m_spec.frame);
+    Place(m_frame, m_design.frame);
     BuildRows();
 
-    for (size_t i = 0; i < m_spec.choices.size(); ++i) {
-        const TChoiceSpec& choice = m_spec.choices[i];
-        QPushButton* go = MakeButton(this, QStringLiteral("GoCmd%1").arg(i + 1), "GO", m_spec.go);
+    for (size_t i = 0; i < m_design.choices.size(); ++i) {
+        const TChoiceDesign& choice = m_design.choices[i];
+        QPushButton* go = MakeButton(this, QStringLiteral("GoCmd%1").arg(i + 1), "GO", m_design.go);
         go->setToolTip(QString::fromUtf8(choice.formula));
         go->hide();
         connect(go, &QPushButton::clicked, this, [this, i] { GoClick(static_cast<int>(i)); });
         m_goButtons.push_back(go);
     }
-    MakeLabel(this, "Label3", QStringLiteral("Answer:"), m_spec.label3);
-    m_answer = MakeAnswerLabel(this, m_spec.answer);
-    m_ok = MakeButton(this, QStringLiteral("Command7"), "OK", m_spec.ok);
+    MakeLabel(this, "Label3", QStringLiteral("Answer:"), m_design.label3);
+    m_answer = MakeAnswerLabel(this, m_design.answer);
+    m_ok = MakeButton(this, QStringLiteral("Command7"), "OK", m_design.ok);
     connect(m_ok, &QPushButton::clicked, this, &TShapeForm::OkClick);
-    m_clear = MakeButton(this, QStringLiteral("ClearCmd"), "Clear", m_spec.clear);
+    m_clear = MakeButton(this, QStringLiteral("ClearCmd"), "Clear", m_design.clear);
     connect(m_clear, &QPushButton::clicked, this, &TShapeForm::ClearClick);
 }
 
 void TShapeForm::BuildRows()
 {
-    const TRowsSpec& rows = m_spec.rows;
+    const TRowsDesign& rows = m_design.rows;
     for (int r = 0; r < rows.count; ++r) {
         const auto i = static_cast<size_t>(r);
         const int top = kRowTop + r * kRowStep;
@@ -100,7 +100,7 @@ void TShapeForm::BuildBases()
 {
     for (size_t row = 0; row < m_bases.size(); ++row) {
         for (size_t k = 0; k < kBaseNames.size(); ++k) {
-            const TButtonRowSpec& base = m_spec.baseButtons[k];
+            const TButtonRowDesign& base = m_design.baseButtons[k];
             QPushButton* button = MakeButton(
                 this, QStringLiteral("%1%2").arg(QLatin1String(kBaseNames[k])).arg(row + 1),
                 base.caption, base.rect);
@@ -114,17 +114,17 @@ void TShapeForm::BuildBases()
 void TShapeForm::Load()
 {
     LoadPicture(m_picture, nullptr);
-    for (int r = 0; r < m_spec.rows.count; ++r) {
+    for (int r = 0; r < m_design.rows.count; ++r) {
         SetLabel(r, QString());
     }
     for (QPushButton* go : m_goButtons) {
         // Solid windows start with every GO disabled as well as hidden.
-        go->setEnabled(!m_spec.hasBases);
+        go->setEnabled(!m_design.hasBases);
         go->hide();
     }
     // Clear is never disabled on the solid windows.
-    m_clear->setEnabled(m_spec.hasBases);
-    setWindowTitle(QString::fromLatin1(m_spec.caption));
+    m_clear->setEnabled(m_design.hasBases);
+    setWindowTitle(QString::fromLatin1(m_design.caption));
     DisableBases();
 }
 
@@ -141,29 +141,29 @@ void TShapeForm::DisableBases()
 
 void TShapeForm::ShapeClick(int index)
 {
-    const int action = m_spec.shapes[static_cast<size_t>(index)].choice;
+    const int action = m_design.shapes[static_cast<size_t>(index)].choice;
     QPushButton* chosen = m_shapes[static_cast<size_t>(index)];
     if (action == kPrismBases || action == kPyramidBases) {
         ShowBaseRow(action == kPrismBases ? 0 : 1);
         EnableOnly(m_shapes, chosen);
         return;
     }
-    ApplyChoice(m_spec.choices[static_cast<size_t>(action)], action, m_shapes, chosen);
+    ApplyChoice(m_design.choices[static_cast<size_t>(action)], action, m_shapes, chosen);
     DisableBases();
 }
 
 void TShapeForm::BaseClick(int row, int index)
 {
     const auto r = static_cast<size_t>(row);
-    const int choice = m_spec.baseChoices[r][static_cast<size_t>(index)];
-    ApplyChoice(m_spec.choices[static_cast<size_t>(choice)], choice, m_bases[r],
+    const int choice = m_design.baseChoices[r][static_cast<size_t>(index)];
+    ApplyChoice(m_design.choices[static_cast<size_t>(choice)], choice, m_bases[r],
                 m_bases[r][static_cast<size_t>(index)]);
 }
 
 void TShapeForm::ShowBaseRow(int row)
 {
     LoadPicture(m_picture, nullptr);
-    for (int r = 0; r < m_spec.rows.count; ++r) {
+    for (int r = 0; r < m_design.rows.count; ++r) {
         SetLabel(r, QString());
     }
     EmptyInputs();
@@ -175,20 +175,20 @@ void TShapeForm::ShowBaseRow(int row)
         base->show();
         base->setEnabled(true);
     }
-    setWindowTitle(QString::fromLatin1(m_spec.baseRowCaptions[shown]));
+    setWindowTitle(QString::fromLatin1(m_design.baseRowCaptions[shown]));
 }
 
-void TShapeForm::ApplyChoice(const TChoiceSpec& choice, int goIndex,
+void TShapeForm::ApplyChoice(const TChoiceDesign& choice, int goIndex,
                              std::span<QPushButton* const> group, QPushButton* chosen)
 {
     LoadPicture(m_picture, choice.picture);
-    for (int r = 0; r < m_spec.rows.count; ++r) {
+    for (int r = 0; r < m_design.rows.count; ++r) {
         const char* caption = choice.labels[static_cast<size_t>(r)];
         if (caption != nullptr) {
             SetLabel(r, QString::fromUtf8(caption));
         }
     }
-    for (int r = 0; r < m_spec.rows.count; ++r) {
+    for (int r = 0; r < m_design.rows.count; ++r) {
         const auto i = static_cast<size_t>(r);
         const bool shown = choice.labels[i] != nullptr;
         m_labels[i]->setVisible(shown);
@@ -209,7 +209,7 @@ void TShapeForm::ApplyChoice(const TChoiceSpec& choice, int goIndex,
 
 void TShapeForm::GoClick(int index)
 {
-    const TChoiceSpec& choice = m_spec.choices[static_cast<size_t>(index)];
+    const TChoiceDesign& choice = m_design.choices[static_cast<size_t>(index)];
     const int used = ChoiceRows(choice);
     // An empty box counts as zero, and says so.
     for (int r = 0; r < used; ++r) {
@@ -245,20 +245,20 @@ void TShapeForm::GoClick(int index)
 void TShapeForm::OkClick()
 {
     LoadPicture(m_picture, nullptr);
-    for (int r = 0; r < m_spec.rows.count; ++r) {
+    for (int r = 0; r < m_design.rows.count; ++r) {
         SetLabel(r, QString());
     }
     EmptyInputs();
     for (QPushButton* go : m_goButtons) {
         go->setEnabled(false);
     }
-    if (!m_spec.hasBases) {
+    if (!m_design.hasBases) {
         m_clear->setEnabled(false);
     }
     for (QPushButton* shape : m_shapes) {
         shape->setEnabled(true);
     }
-    setWindowTitle(QString::fromLatin1(m_spec.caption));
+    setWindowTitle(QString::fromLatin1(m_design.caption));
     hide();
 }
 
@@ -277,7 +277,7 @@ void TShapeForm::SetLabel(int row, const QString& caption)
 
 void TShapeForm::EmptyInputs()
 {
-    for (int r = 0; r < m_spec.rows.count; ++r) {
+    for (int r = 0; r < m_design.rows.count; ++r) {
         m_boxes[static_cast<size_t>(r)]->clear();
     }
     m_answer->clear();
@@ -300,10 +300,10 @@ QString TShapeForm::BoxName(int row) const
                              : caption;
 }
 
-int TShapeForm::ChoiceRows(const TChoiceSpec& choice) const
+int TShapeForm::ChoiceRows(const TChoiceDesign& choice) const
 {
     int used = 0;
-    for (int r = 0; r < m_spec.rows.count; ++r) {
+    for (int r = 0; r < m_design.rows.count; ++r) {
         if (choice.labels[static_cast<size_t>(r)] != nullptr) {
             used = r + 1;
         }

@@ -1,6 +1,6 @@
 // The window pattern shared by Area, Perimeter, SurfaceArea and Volume: shape buttons,
 // a picture, labelled input rows, one GO button per choice, Answer, OK and Clear.
-// Each window is a table of data (TShapeFormSpec); TShapeForm is the one code behind them.
+// Each window is a table of data (TShapeFormDesign); TShapeForm is the one code behind them.
 #pragma once
 
 #include "FormParts.h"
@@ -22,7 +22,7 @@ inline constexpr int kMaxRows = 4;
 using TInputs = std::array<double, kMaxRows>;
 
 // One choice (a shape, a round solid, or a solid on a base) and its GO button.
-struct TChoiceSpec
+struct TChoiceDesign
 {
     const char* picture;
     std::array<const char*, kMaxRows> labels; // nullptr: the row is hidden, keeping its caption
@@ -35,13 +35,13 @@ struct TChoiceSpec
 inline constexpr int kPrismBases = -1;
 inline constexpr int kPyramidBases = -2;
 
-struct TShapeButtonSpec
+struct TShapeButtonDesign
 {
     const char* caption;
     int choice; // index into choices, or kPrismBases / kPyramidBases
 };
 
-struct TRowsSpec
+struct TRowsDesign
 {
     int count;
     std::array<int, kMaxRows> labelWidths;
@@ -49,48 +49,48 @@ struct TRowsSpec
     int boxLeft;
 };
 
-struct TButtonRowSpec
+struct TButtonRowDesign
 {
     const char* caption;
     TTwips rect;
 };
 
-struct TShapeFormSpec
+struct TShapeFormDesign
 {
     const char* name;
     const char* caption;
     TTwips window;
     TBorder border;
-    std::array<TShapeButtonSpec, 5> shapes;
+    std::array<TShapeButtonDesign, 5> shapes;
     TTwips picture;
     TTwips frame;
-    TRowsSpec rows;
+    TRowsDesign rows;
     TTwips go;
     TTwips label3;
     TTwips answer;
     TTwips ok;
     TTwips clear;
-    std::span<const TChoiceSpec> choices; // in the order of GoCmd1, GoCmd2 ...
+    std::span<const TChoiceDesign> choices; // in the order of GoCmd1, GoCmd2 ...
     // Solids only: the base buttons (triangular, rectangular, polygonal) and the
     // choice each makes, for the prism's row and the pyramid's row.
     bool hasBases = false;
-    std::array<TButtonRowSpec, 3> baseButtons{};
+    std::array<TButtonRowDesign, 3> baseButtons{};
     std::array<std::array<int, 3>, 2> baseChoices{};
     std::array<const char*, 2> baseRowCaptions{}; // window caption after Prism, Pyramid
 };
 
 // The four tables.
-const TShapeFormSpec& AreaSpec();
-const TShapeFormSpec& PerimeterSpec();
-const TShapeFormSpec& SurfaceAreaSpec();
-const TShapeFormSpec& VolumeSpec();
+const TShapeFormDesign& AreaDesign();
+const TShapeFormDesign& PerimeterDesign();
+const TShapeFormDesign& SurfaceAreaDesign();
+const TShapeFormDesign& VolumeDesign();
 
 class TShapeForm : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TShapeForm(const TShapeFormSpec& spec, QWidget* parent = nullptr);
+    explicit TShapeForm(const TShapeFormDesign& design, QWidget* parent = nullptr);
 
 private:
     void Build();
@@ -106,7 +106,7 @@ private:
 
     // The steps of a choice, in order; group is the row of buttons the choice was made
     // from, in which only the chosen one is disabled.
-    void ApplyChoice(const TChoiceSpec& choice, int goIndex, std::span<QPushButton* const> group,
+    void ApplyChoice(const TChoiceDesign& choice, int goIndex, std::span<QPushButton* const> group,
                      QPushButton* chosen);
     void ShowBaseRow(int row);
     void DisableBases();
@@ -114,9 +114,9 @@ private:
     void EmptyInputs();
     void EnableOnly(std::span<QPushButton* const> buttons, QPushButton* chosen);
     [[nodiscard]] QString BoxName(int row) const;
-    [[nodiscard]] int ChoiceRows(const TChoiceSpec& choice) const;
+    [[nodiscard]] int ChoiceRows(const TChoiceDesign& choice) const;
 
-    const TShapeFormSpec& m_spec;
+    const TShapeFormDesign& m_design;
     std::array<QPushButton*, 5> m_shapes{};
     QLabel* m_picture = nullptr;
     QGroupBox* m_frame = nullptr;

@@ -6,19 +6,19 @@ namespace geometry {
 
 namespace {
 
-constexpr std::array<TShapeButtonSpec, 5> kSolids{{{"Prism", kPrismBases},
+constexpr std::array<TShapeButtonDesign, 5> kSolids{{{"Prism", kPrismBases},
                                                    {"Cylinder", 3},
                                                    {"Pyramid", kPyramidBases},
                                                    {"Cone", 7},
                                                    {"Sphere", 8}}};
-constexpr std::array<TButtonRowSpec, 3> kBaseButtons{{{"Triangular base", {480, 600, 1455, 375}},
+constexpr std::array<TButtonRowDesign, 3> kBaseButtons{{{"Triangular base", {480, 600, 1455, 375}},
                                                       {"Rectangular base", {1920, 600, 1575, 375}},
                                                       {"Polygonal base", {3480, 600, 1455, 375}}}};
 constexpr std::array<std::array<int, 3>, 2> kBaseChoices{{{0, 1, 2}, {4, 5, 6}}};
 
 // The two windows share every place but the window's own size.
-constexpr TShapeFormSpec SolidSpec(const char* name, const char* caption, TTwips window,
-                                   std::span<const TChoiceSpec> choices,
+constexpr TShapeFormDesign SolidDesign(const char* name, const char* caption, TTwips window,
+                                   std::span<const TChoiceDesign> choices,
                                    std::array<const char*, 2> baseRowCaptions)
 {
     return {
@@ -43,7 +43,7 @@ constexpr TShapeFormSpec SolidSpec(const char* name, const char* caption, TTwips
     };
 }
 
-constexpr std::array<TChoiceSpec, 9> kVolumeChoices{{
+constexpr std::array<TChoiceDesign, 9> kVolumeChoices{{
     {"volprismtriangle.bmp",
      {"A (length of base):", "B (width of base):", "C (height):", nullptr},
      "Shapewright - Volume of Prism",
@@ -91,7 +91,7 @@ constexpr std::array<TChoiceSpec, 9> kVolumeChoices{{
      [](const TInputs& v) { return VolumeSphere(v[0]); }},
 }};
 
-constexpr std::array<TChoiceSpec, 9> kSurfaceAreaChoices{{
+constexpr std::array<TChoiceDesign, 9> kSurfaceAreaChoices{{
     {"saprismtriangle.bmp",
      {"A (height of base):", "B (length of base):", "C (perimeter of base):", "D (height):"},
      "Shapewright - Surface Area of Prism",
@@ -139,24 +139,24 @@ constexpr std::array<TChoiceSpec, 9> kSurfaceAreaChoices{{
      [](const TInputs& v) { return SurfaceSphere(v[0]); }},
 }};
 
-const TShapeFormSpec kSurfaceAreaSpec = SolidSpec(
+const TShapeFormDesign kSurfaceAreaDesign = SolidDesign(
     "SurfaceArea", "Shapewright - Surface Area", {1605, 1560, 5430, 7290}, kSurfaceAreaChoices,
     {"Shapewright - Surface Area of Prism", "Shapewright - Surface Area of Pyramid"});
 
-const TShapeFormSpec kVolumeSpec =
-    SolidSpec("Volume", "Shapewright - Volume", {1605, 1560, 5400, 7305}, kVolumeChoices,
+const TShapeFormDesign kVolumeDesign =
+    SolidDesign("Volume", "Shapewright - Volume", {1605, 1560, 5400, 7305}, kVolumeChoices,
               {"Shapewright - Volume of Prism", "Shapewright - Volume of Pyramid"});
 
 } // namespace
 
-const TShapeFormSpec& SurfaceAreaSpec()
+const TShapeFormDesign& SurfaceAreaDesign()
 {
-    return kSurfaceAreaSpec;
+    return kSurfaceAreaDesign;
 }
 
-const TShapeFormSpec& VolumeSpec()
+const TShapeFormDesign& VolumeDesign()
 {
-    return kVolumeSpec;
+    return kVolumeDesign;
 }
 
 } // namespace geometry
