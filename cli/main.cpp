@@ -103,7 +103,8 @@ int RunStream(TccEvalObject& ev) {
     int status = 0;
     std::string line, out;
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-        std::cout << "Tallybox expression evaluator. Type an expression and press Enter; Ctrl+D ends.\n";
+        std::cout << "Tallybox expression evaluator. Type an expression and press Enter; Ctrl+D ends.\n"
+                  << std::flush;
         LineEditor editor;
         while (editor.Read(line)) {
             if (line.empty()) continue;
