@@ -36,6 +36,15 @@ QPointF Normal(QPointF a, QPointF b)
     return length == 0 ? QPointF(0, -1) : QPointF(d.y() / length, -d.x() / length);
 }
 
+// The edges a dimension refers to (a base's perimeter), drawn in the marking colour.
+void MarkEdges(QPainter& p, const QPolygonF& edges)
+{
+    p.save();
+    p.setPen(QPen(kMark, 2));
+    p.drawPolygon(edges);
+    p.restore();
+}
+
 void Letter(QPainter& p, QPointF at, const char* letter)
 {
     p.save();
@@ -378,10 +387,7 @@ const std::map<std::string, TPicture>& Pictures()
           [](QPainter& p) {
               const QPolygonF base = TriangleBase();
               Prism(p, base, 75);
-              p.save();
-              p.setPen(QPen(kMark, 2));
-              p.drawPolygon(base);
-              p.restore();
+              MarkEdges(p, base);
               Dim(p, base[0] + QPointF(0, 10), base[1] + QPointF(0, 10), "B", -8);
               Dashed(p, base[2], QPointF(base[2].x(), base[0].y()));
               Letter(p, QPointF(base[2].x() - 8, 116), "A");
@@ -394,10 +400,7 @@ const std::map<std::string, TPicture>& Pictures()
           [](QPainter& p) {
               const QPolygonF base = RectangleBase();
               Prism(p, base, 70);
-              p.save();
-              p.setPen(QPen(kMark, 2));
-              p.drawPolygon(base);
-              p.restore();
+              MarkEdges(p, base);
               Dim(p, base[1] + QPointF(6, 4), base[2] + QPointF(6, 4), "A", -8);
               Dim(p, base[0] + QPointF(0, 9), base[1] + QPointF(0, 9), "B", -8);
               Letter(p, QPointF(30, 113), "C");
@@ -408,10 +411,7 @@ const std::map<std::string, TPicture>& Pictures()
           [](QPainter& p) {
               const QPolygonF base = HexagonBase();
               Prism(p, base, 70);
-              p.save();
-              p.setPen(QPen(kMark, 2));
-              p.drawPolygon(base);
-              p.restore();
+              MarkEdges(p, base);
               const QPolygonF top = Shifted(base, QPointF(0, -70));
               Dim(p, QPointF(62, 42), (top[0] + top[1]) / 2, "A", 8);
               Dim(p, base[0] + QPointF(10, 0), base[0] + QPointF(10, -70), "B", -8);
@@ -424,10 +424,7 @@ const std::map<std::string, TPicture>& Pictures()
               const QPolygonF base = TriangleBase();
               const QPointF apex(60, 20);
               Pyramid(p, base, apex);
-              p.save();
-              p.setPen(QPen(kMark, 2));
-              p.drawPolygon(base);
-              p.restore();
+              MarkEdges(p, base);
               Dim(p, base[0] + QPointF(0, 10), base[1] + QPointF(0, 10), "B", -8);
               Dashed(p, base[2], QPointF(base[2].x(), base[0].y()));
               Letter(p, QPointF(base[2].x() + 8, 116), "A");
@@ -441,10 +438,7 @@ const std::map<std::string, TPicture>& Pictures()
               const QPolygonF base = RectangleBase();
               const QPointF apex(62, 22);
               Pyramid(p, base, apex);
-              p.save();
-              p.setPen(QPen(kMark, 2));
-              p.drawPolygon(base);
-              p.restore();
+              MarkEdges(p, base);
               Dim(p, base[0] + QPointF(0, 9), base[1] + QPointF(0, 9), "A", -8);
               Dim(p, base[1] + QPointF(6, 4), base[2] + QPointF(6, 4), "B", -8);
               Dim(p, apex, (base[0] + base[1]) / 2, "C", 8);
