@@ -132,16 +132,24 @@ std::size_t NumberLiteralLength(std::string_view text, char sep) {
     return mantissaEnd;
 }
 
-bool ParseNumber(std::string_view text, char sep, long double& value) {
+namespace {
+
+// The text without its surrounding blanks and its sign; negative tells which sign it had.
+std::string_view UnsignedPart(std::string_view text, bool& negative) {
     std::size_t b = 0, e = text.size();
     while (b < e && text[b] == ' ') ++b;
     while (e > b && text[e - 1] == ' ') --e;
     std::string_view t = text.substr(b, e - b);
-    bool negative = false;
-    if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
-        negative = t[0] == '-';
-        t.remove_prefix(1);
-    }
+    negative = !t.empty() && t[0] == '-';
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
+    return t;
+}
+
+}  // namespace
+
+bool ParseNumber(std::string_view text, char sep, long double& value) {
+    bool negative;
+    std::string_view t = UnsignedPart(text, negative);
     if (t.empty()) return false;
     std::size_t i = 0;
     while (i < t.size() && IsDigit(t[i])) ++i;
@@ -174,15 +182,8 @@ bool ParseNumber(std::string_view text, char sep, long double& value) {
 }
 
 bool ParseInteger(std::string_view text, std::int32_t& value) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ') ++b;
-    while (e > b && text[e - 1] == ' ') --e;
-    std::string_view t = text.substr(b, e - b);
-    bool negative = false;
-    if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
-        negative = t[0] == '-';
-        t.remove_prefix(1);
-    }
+    bool negative;
+    std::string_view t = UnsignedPart(text, negative);
     if (t.empty()) return false;
     long long v = 0;
     for (char c : t) {
