@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TAboutBox: the program's picture, its name and platform, and an OK button.
 #include <QDialog>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TCalculatorDlg: Tallybox's main window. One calculator panel, a menu to copy and paste
 // the expression, to switch the keypad layout and to reach the help and the about box.

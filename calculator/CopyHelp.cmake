@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Tallybox authors
+# SPDX-License-Identifier: MIT
 # Copies the help file beside the program; writes a placeholder while it does not exist.
 if(EXISTS "${SRC}")
   file(COPY_FILE "${SRC}" "${DST}" ONLY_IF_DIFFERENT)

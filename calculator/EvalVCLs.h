@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TCalcPanel: a reusable calculator panel. It shows one layout of its own keypad form and
 // publishes the settings and events of that form's evaluator to the host.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TCalcForm: the keypad form. Never shown itself; it holds the five keypad layouts, the
 // edit field editCalc that carries the expression, and the one evaluator. A calculator

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Tallybox: the expression calculator's program start.
 #include <QApplication>
 #include <QEvent>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Saves a picture of the main window in each keypad layout: tallybox-<layout>.png in the
 // directory given (default: the current one); with a second argument, a picture of the help
 // window under that file name too, and with a third one the about box. Run it under an X

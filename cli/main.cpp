@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // tallybox-eval: evaluates expressions from the command line or from standard input.
 #include <clocale>
 #include <cstdio>

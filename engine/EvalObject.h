@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TccEvalObject: the engine's public face. Holds one expression, its postfix form, the
 // variables, the settings the built-ins read, and the two host events.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Message texts of the engine and the built-ins. They are the system's own words: callers and
 // tests compare them exactly, trailing blanks included.

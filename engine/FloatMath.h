@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Checked floating-point arithmetic: faults become EngineError with the platform's messages,
 // so no infinity or NaN ever reaches a token. Underflow passes silently as 0.

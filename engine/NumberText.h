@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Number text: reading and writing numbers in the engine's decimal notation, independent of
 // the process locale (the separator is passed in).

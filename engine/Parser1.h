@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Tokens, the token stack, the lexer and the conversion to postfix order.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The built-in functions: the call context every routine works on, and the routines.
 #include <cstdint>

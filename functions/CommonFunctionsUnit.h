@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The numeric and text routines behind the built-ins. Each takes plain values, knows
 // nothing of tokens, checks its values and raises an error of its own.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Unit conversion and bit built-ins: one number (as a double) or two 32-bit integers in,
 // one number out. Everything runs inside the guard.
 #include "functions/Builtins.h"

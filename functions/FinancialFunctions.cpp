@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The financial built-ins: each pops its arguments in source order (numbers as doubles,
 // counts and switches as 32-bit integers) and hands them to its routine.
 #include "functions/Builtins.h"

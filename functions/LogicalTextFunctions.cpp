@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Logical and text built-ins. Every failure here becomes the function's parameter mismatch.
 #include <cstdint>
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The mathematical, trigonometric and rounding built-ins: each reads its arguments, calls the
 // numeric routine and writes the result held as a double, an extended value or an integer.
 #include <cmath>

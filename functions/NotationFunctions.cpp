@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Roman numerals, the card-number check and numbers in words.
 #include "functions/Builtins.h"
 #include "functions/common/NotationRoutines.h"

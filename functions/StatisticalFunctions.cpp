@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The statistical and combinatorial built-ins. The statistical ones read every argument as a
 // number into a value list that grows with the call, so any count of values is accepted.
 #include <vector>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Any byte string as an expression ends in a result or an EngineError.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Runs the fuzz harness over the files given (or the files of the folders given), so that
 // the seed corpus is replayed in every ordinary test run.
 #include <cstdint>

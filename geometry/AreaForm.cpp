@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The Area window: its shapes, pictures, labels and formulas.
 #include "Formulas.h"
 #include "ShapeForm.h"

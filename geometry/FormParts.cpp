@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Small pieces every Shapewright window uses.
 #include "FormParts.h"
 

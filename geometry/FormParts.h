@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Small pieces every Shapewright window uses: twips, the answer label, numbers in the
 // user's locale, pictures and the error message box.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The geometry formulas as plain functions: no Qt, doubles in, a double out.
 // Each is evaluated in the order its comment gives; pi is 3.14 for every round solid.
 #pragma once

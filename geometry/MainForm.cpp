@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Main: menu, window registry and unloading.
 #include "MainForm.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Main: the start-up window with the menu that opens every other window. It owns the
 // lifecycle of those windows: created on first show, kept while hidden, discarded by their
 // close box, and all unloaded when Main itself closes.

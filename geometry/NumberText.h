@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Number to text for the answers: no Qt, the decimal separator is passed in.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The Perimeter window: its shapes, pictures, labels and formulas.
 #include "Formulas.h"
 #include "ShapeForm.h"

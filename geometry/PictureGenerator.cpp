@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Draws the shape pictures that the windows load: each shape with its dimensions marked
 // A to D, and a legend naming them as the window's labels do. Run at build time:
 //   shapewright_pictures <output folder> <file name>...

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The shape window pattern: building the controls from the table and the handlers.
 #include "ShapeForm.h"
 

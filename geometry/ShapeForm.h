@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The window pattern shared by Area, Perimeter, SurfaceArea and Volume: shape buttons,
 // a picture, labelled input rows, one GO button per choice, Answer, OK and Clear.
 // Each window is a table of data (TShapeFormDesign); TShapeForm is the one code behind them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The SurfaceArea and Volume windows: one layout, two tables of solids and bases.
 #include "Formulas.h"
 #include "ShapeForm.h"

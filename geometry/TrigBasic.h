@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The TrigBasic window: an angle in degrees to one of six trigonometric functions.
 #pragma once
 

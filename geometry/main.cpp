@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Shapewright: starts with its main window and ends when that window closes.
 #include "MainForm.h"
 #include "StartupProbe.h"

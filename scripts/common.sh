@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Tallybox authors
+# SPDX-License-Identifier: MIT
 # Shared by scripts/run and scripts/test: set up, configure once, build incrementally.
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build/default"

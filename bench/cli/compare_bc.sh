@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tallybox authors
+# SPDX-License-Identifier: MIT
 # tallybox-eval beside bc: one expression per process, and 10,000 expressions from stdin.
 # usage: bench/cli/compare_bc.sh [path/to/tallybox-eval]
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // SetExpression + EvaluateText of keypad expressions, beside muParser's parse + evaluate,
 // and the growth of the engine's work with the size of the expression.
 #include <benchmark/benchmark.h>

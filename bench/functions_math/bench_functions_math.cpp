@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The mathematical built-ins: sum and product of 10^5 arguments, a mix of twenty calls per
 // expression, and single calls. Each figure is given per built-in call ("per_call").
 #include <benchmark/benchmark.h>

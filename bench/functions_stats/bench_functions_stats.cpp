@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The statistical built-ins over 10^5 values: median, mode, stdev and kurt through the
 // evaluator (the figure a user sees, in ms per call), and their routines alone.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Desktop calculator speed, in milliseconds per operation, painting included.
 // Run under Xvfb (QT_QPA_PLATFORM=xcb) or headless (QT_QPA_PLATFORM=offscreen).
 #include <QAction>

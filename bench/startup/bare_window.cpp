@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The floor for start-up measurements: a bare Qt 6 window, shown, and nothing else.
 // With STARTUP_PROBE=1 it prints when the window was first shown and painted, and its
 // resident memory then, and exits (the same convention as every measured program).

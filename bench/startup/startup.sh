@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tallybox authors
+# SPDX-License-Identifier: MIT
 # Start-up time and resident memory of desktop programs, side by side with the bare Qt
 # window (bare_window), on an Xvfb server of its own.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Tallybox authors
+# SPDX-License-Identifier: MIT
 """Writes tallybox.hlp, the help file of Tallybox, next to this script.
 
 Every example result in the help is the output of the real engine: the script runs each

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A host window with two independent calculator panels side by side. Both know a function
 // of the host's own, cube(x), and report their errors to the host's message list.

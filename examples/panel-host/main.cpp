@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // panel-host: two calculator panels in a window of the host's own.
 #include <QApplication>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Unit conversions and bit operations behind their built-ins.
 #include <cstdint>

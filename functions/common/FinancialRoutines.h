@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Financial routines behind the financial built-ins: the annuity equation (fv, pv, pmt,
 // nper, rate), the interest and principal shares of a payment, and five depreciation methods.

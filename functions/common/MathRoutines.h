@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Numeric routines behind the mathematical built-ins: factorial, the rounding family and the
 // rounding of the financial functions. The rounding routines work on the decimal value the

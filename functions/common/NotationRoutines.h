@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Notation routines: Roman numerals, the card-number check, numbers in words.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Statistical and combinatorial routines behind their built-ins. The statistical routines
 // take the values in argument order; running sums S1 and S2 add in extended precision and

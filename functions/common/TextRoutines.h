@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text routines behind the text built-ins. Texts are single-byte; positions count from 1;
 // case rules touch only the ASCII letters. Every routine is linear in its texts.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drives the real widgets as a user would: click keys by caption, type, read the display.
 #include <QLabel>

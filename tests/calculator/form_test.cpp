@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The keypad form's keys, boxes and keyboard handling, driven through a shown panel.
 #include <QApplication>
 #include <QCheckBox>

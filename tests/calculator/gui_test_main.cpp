@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // GoogleTest main for the widget tests: one QApplication for the whole program.
 #include <QApplication>
 

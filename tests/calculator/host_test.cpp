@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The example host: two panels side by side, its own function, errors in its message list.
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Monkey test: clicks random keys, switches layouts, copies and pastes and types random
 // characters (Enter, Delete, Backspace and Esc among them) into the main window.
 // Usage: calculator_monkey [steps] [seed]; or MONKEY_STEPS / MONKEY_SEED. Fails on a crash,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The calculator panel: properties, events, layout switching, sizing, independence.
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The main window: menus, captions, layouts and fitting, copy and paste, help, about box.
 #include <QAction>
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Checks shared by the tests of the built-in functions: tables of expressions run through the
 // evaluator, and routines called directly, each compared with a result or an error.
 #pragma once

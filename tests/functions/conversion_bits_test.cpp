@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Unit conversion and bit built-ins, driven through the evaluator.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Logical and text built-ins, driven through the evaluator.
 #include <gtest/gtest.h>
 

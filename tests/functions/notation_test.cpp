@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Roman numerals, the card-number check and numbers in words, driven through the evaluator.
 #include <gtest/gtest.h>
 

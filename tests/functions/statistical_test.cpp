@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Statistical and combinatorial built-ins, driven through the evaluator, and the checks of
 // their routines. Expected values are worked out by hand or with the textbook formulas.
 #include <gtest/gtest.h>

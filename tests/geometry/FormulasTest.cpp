@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // The geometry formulas against worked values, shown as the windows show them.
 #include "Formulas.h"
 

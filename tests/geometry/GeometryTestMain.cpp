@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Runs the window tests inside one QApplication, in the folder that holds the pictures.
 #include <QApplication>
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Main: the menu, and the lifecycle of the windows it opens.
 #include "TestSupport.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // A seeded monkey: opens, hides and closes windows, clicks random buttons and types random
 // text into the boxes, then exits. It passes when it neither crashes nor hangs and every
 // shape window keeps at most one GO button in view.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Opens each Shapewright window with a worked example and saves a picture of it:
 //   shapewright_screenshots <output folder>
 // Run under an X server (scripts/screenshots-shapewright uses Xvfb).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Area and Perimeter: creation, choosing a shape, GO, OK, Clear, bad input, pictures.
 #include "TestSupport.h"
 

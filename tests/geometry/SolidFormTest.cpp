@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // SurfaceArea and Volume: solids, bases, GO, OK and Clear.
 #include "TestSupport.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // Driving the real Shapewright windows as a user would: menu picks, clicks, typing,
 // and reading what the window shows.
 #pragma once

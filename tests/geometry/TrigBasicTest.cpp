@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
 // TrigBasic: functions, formats, undefined values, bad input, Clear and Close.
 #include "TestSupport.h"
 
