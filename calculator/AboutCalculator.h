@@ -11,7 +11,8 @@ class QPushButton;
 
 namespace tallybox {
 
-class TAboutBox : public QDialog {
+class TAboutBox : public QDialog
+{
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
@@ -23,4 +24,4 @@ public:
     QPushButton* OKButton = nullptr;
 };
 
-}  // namespace tallybox
+} // namespace tallybox

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "Calculator.h"
 
+#include "AboutCalculator.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,14 +17,13 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "AboutCalculator.h"
-
 namespace tallybox {
 
 TCalculatorDlg::TCalculatorDlg(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowContextHelpButtonHint |
-                              Qt::WindowCloseButtonHint) {
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint)
+{
     setObjectName(QStringLiteral("CalculatorDlg"));
     setWindowTitle(QStringLiteral("Tallybox: Extended"));
     setWindowIcon(QIcon(QStringLiteral(":/tallybox/tallybox.png")));
@@ -60,11 +61,13 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent)
     Extended->setChecked(true);
 
     QMenu* help = MainMenu1->addMenu(QStringLiteral("&Help"));
-    Helptopics1 = help->addAction(QStringLiteral("&Help Topics"), this, &TCalculatorDlg::Helptopics1Click);
+    Helptopics1 =
+        help->addAction(QStringLiteral("&Help Topics"), this, &TCalculatorDlg::Helptopics1Click);
     Helptopics1->setObjectName(QStringLiteral("Helptopics1"));
     N1 = help->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    AboutCalculator1 = help->addAction(QStringLiteral("&About Tallybox"), this, &TCalculatorDlg::AboutCalculator1Click);
+    AboutCalculator1 = help->addAction(QStringLiteral("&About Tallybox"), this,
+                                       &TCalculatorDlg::AboutCalculator1Click);
     AboutCalculator1->setObjectName(QStringLiteral("AboutCalculator1"));
 
     // F1 opens the help whichever control has the focus.
@@ -77,11 +80,15 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent)
 
 TCalculatorDlg::~TCalculatorDlg() = default;
 
-void TCalculatorDlg::FormCreate() {
-    helpFile_ = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tallybox.hlp"));
+void TCalculatorDlg::FormCreate()
+{
+    helpFile_ =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tallybox.hlp"));
 }
 
-QAction* TCalculatorDlg::AddViewItem(QMenu* menu, const char* caption, const char* name, TCalcStyles tag) {
+QAction* TCalculatorDlg::AddViewItem(QMenu* menu, const char* caption, const char* name,
+                                     TCalcStyles tag)
+{
     QAction* a = menu->addAction(QLatin1String(caption), this, &TCalculatorDlg::StatisticalClick);
     a->setObjectName(QLatin1String(name));
     a->setData(static_cast<int>(tag));
@@ -89,9 +96,11 @@ QAction* TCalculatorDlg::AddViewItem(QMenu* menu, const char* caption, const cha
     return a;
 }
 
-void TCalculatorDlg::showEvent(QShowEvent* event) {
+void TCalculatorDlg::showEvent(QShowEvent* event)
+{
     QMainWindow::showEvent(event);
-    if (event->spontaneous()) return;
+    if (event->spontaneous())
+        return;
     const bool first = topMargin_ < 0;
     copyBuffer_.clear();
     FitToPanel();
@@ -103,43 +112,53 @@ void TCalculatorDlg::showEvent(QShowEvent* event) {
     }
 }
 
-void TCalculatorDlg::FitToPanel() {
+void TCalculatorDlg::FitToPanel()
+{
     const int panelW = CalcPanel1->width(), panelH = CalcPanel1->height();
     const int menuH = MainMenu1->heightForWidth(panelW) > 0 ? MainMenu1->heightForWidth(panelW)
-                                                             : MainMenu1->sizeHint().height();
+                                                            : MainMenu1->sizeHint().height();
     // The menu bar lies inside a Qt window, so the frame's height is the title bar and
     // borders plus the menu. It does not change, so the margin is taken once.
-    if (topMargin_ < 0) topMargin_ = (menuH + (frameGeometry().height() - geometry().height())) / 4;
+    if (topMargin_ < 0)
+        topMargin_ = (menuH + (frameGeometry().height() - geometry().height())) / 4;
     setFixedSize(panelW, menuH + topMargin_ + panelH);
     client_->setFixedSize(panelW, topMargin_ + panelH);
     CalcPanel1->move(0, topMargin_);
 }
 
-void TCalculatorDlg::StatisticalClick() {
+void TCalculatorDlg::StatisticalClick()
+{
     auto* item = qobject_cast<QAction*>(sender());
-    if (!item) return;
-    for (QAction* a : {Extended, Financial, Scientific, Standard, Statistical}) a->setChecked(false);
+    if (!item)
+        return;
+    for (QAction* a : {Extended, Financial, Scientific, Standard, Statistical})
+        a->setChecked(false);
     item->setChecked(true);
     setWindowTitle(QStringLiteral("Tallybox: ") + item->objectName());
     CalcPanel1->SetCalcStyle(static_cast<TCalcStyles>(item->data().toInt()));
     FitToPanel();
 }
 
-void TCalculatorDlg::Copy1Click() {
+void TCalculatorDlg::Copy1Click()
+{
     // The window's own buffer, not the system clipboard.
     copyBuffer_ = CalcPanel1->CalcText();
     Paste1->setEnabled(true);
 }
 
-void TCalculatorDlg::Paste1Click() {
+void TCalculatorDlg::Paste1Click()
+{
     CalcPanel1->SetCalcText(CalcPanel1->CalcText() + copyBuffer_);
-    if (TCalcForm* form = CalcPanel1->CalcForm()) form->FocusEdit();
+    if (TCalcForm* form = CalcPanel1->CalcForm())
+        form->FocusEdit();
 }
 
-void TCalculatorDlg::Helptopics1Click() {
+void TCalculatorDlg::Helptopics1Click()
+{
     if (!QFileInfo(helpFile_).isFile()) {
         QMessageBox::warning(this, QStringLiteral("Tallybox"),
-                             QStringLiteral("The help file %1 cannot be found.").arg(QDir::toNativeSeparators(helpFile_)));
+                             QStringLiteral("The help file %1 cannot be found.")
+                                 .arg(QDir::toNativeSeparators(helpFile_)));
         return;
     }
     // The help window is made on first use only, to keep the start quick.
@@ -161,9 +180,10 @@ void TCalculatorDlg::Helptopics1Click() {
     helpWindow_->activateWindow();
 }
 
-void TCalculatorDlg::AboutCalculator1Click() {
+void TCalculatorDlg::AboutCalculator1Click()
+{
     TAboutBox box(this);
     box.exec();
 }
 
-}  // namespace tallybox
+} // namespace tallybox

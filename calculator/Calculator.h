@@ -3,10 +3,10 @@
 #pragma once
 // TCalculatorDlg: Tallybox's main window. One calculator panel, a menu to copy and paste
 // the expression, to switch the keypad layout and to reach the help and the about box.
+#include "EvalVCLs.h"
+
 #include <QMainWindow>
 #include <QPointer>
-
-#include "EvalVCLs.h"
 
 class QAction;
 class QMenu;
@@ -14,7 +14,8 @@ class QMenu;
 
 namespace tallybox {
 
-class TCalculatorDlg : public QMainWindow {
+class TCalculatorDlg : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit TCalculatorDlg(QWidget* parent = nullptr);
@@ -64,4 +65,4 @@ private:
     int topMargin_ = -1;
 };
 
-}  // namespace tallybox
+} // namespace tallybox

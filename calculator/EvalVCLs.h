@@ -3,16 +3,17 @@
 #pragma once
 // TCalcPanel: a reusable calculator panel. It shows one layout of its own keypad form and
 // publishes the settings and events of that form's evaluator to the host.
-#include <QFrame>
-#include <QPointer>
+#include "FormCalcs.h"
 
 #include <vector>
 
-#include "FormCalcs.h"
+#include <QFrame>
+#include <QPointer>
 
 namespace tallybox {
 
-class TCalcPanel : public QFrame {
+class TCalcPanel : public QFrame
+{
     Q_OBJECT
     Q_PROPERTY(tallybox::TAngleTypes AngleUnit READ AngleUnit WRITE SetAngleUnit)
     Q_PROPERTY(tallybox::TBoolStyles BoolStyle READ BoolStyle WRITE SetBoolStyle)
@@ -66,4 +67,4 @@ private:
     std::vector<QPointer<QWidget>> taken_;
 };
 
-}  // namespace tallybox
+} // namespace tallybox

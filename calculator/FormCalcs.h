@@ -4,13 +4,13 @@
 // TCalcForm: the keypad form. Never shown itself; it holds the five keypad layouts, the
 // edit field editCalc that carries the expression, and the one evaluator. A calculator
 // panel borrows the controls of one layout; the handlers stay here.
-#include <QWidget>
+#include "engine/EvalObject.h"
 
 #include <array>
 #include <memory>
 #include <string>
 
-#include "engine/EvalObject.h"
+#include <QWidget>
 
 class QCheckBox;
 class QFrame;
@@ -21,10 +21,18 @@ class QToolButton;
 
 namespace tallybox {
 
-enum TCalcStyles { ccStandard = 0, ccScientific = 1, ccFinancial = 2, ccStatistical = 3, ccExtended = 4 };
+enum TCalcStyles
+{
+    ccStandard = 0,
+    ccScientific = 1,
+    ccFinancial = 2,
+    ccStatistical = 3,
+    ccExtended = 4
+};
 constexpr int CalcStyleCount = 5;
 
-class TCalcForm : public QWidget {
+class TCalcForm : public QWidget
+{
     Q_OBJECT
 public:
     explicit TCalcForm(QWidget* parent = nullptr);
@@ -92,23 +100,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum KeyClass { kDigit, kOperator, kFunction, kClear };
+    enum KeyClass
+    {
+        kDigit,
+        kOperator,
+        kFunction,
+        kClear
+    };
     using Handler = void (TCalcForm::*)();
-    struct KeyDef {
+    struct KeyDef
+    {
         const char* caption;
         Handler handler;
         KeyClass cls;
         const char* description;
     };
-    struct RowDef {
-        int columns;  // grid columns of this row
-        int first;    // column of the first key
+    struct RowDef
+    {
+        int columns; // grid columns of this row
+        int first;   // column of the first key
         std::initializer_list<KeyDef> keys;
     };
 
     void BuildLayouts();
-    QFrame* BuildLayout(const char* name, TCalcStyles style, int width, int height, const char* displayName,
-                        bool boxRow, std::initializer_list<RowDef> rows);
+    QFrame* BuildLayout(const char* name, TCalcStyles style, int width, int height,
+                        const char* displayName, bool boxRow, std::initializer_list<RowDef> rows);
     QToolButton* MakeKey(QFrame* layout, TCalcStyles style, const KeyDef& key);
     void SetKeyCaption(QToolButton* key, const QString& caption);
     void Append(const QString& text);
@@ -132,4 +148,4 @@ QString FromEngineText(const std::string& text);
 // Fills an evaluator's number format from the system's regional settings.
 void ApplySystemLocale(NumberFormat& format);
 
-}  // namespace tallybox
+} // namespace tallybox

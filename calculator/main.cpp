@@ -1,27 +1,29 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // Tallybox: the expression calculator's program start.
-#include <QApplication>
-#include <QEvent>
-#include <QFile>
-#include <QTimer>
+#include "Calculator.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
-#include "Calculator.h"
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
 
 namespace {
 
 // Start-up measurement: once the main window has been painted, print the wall-clock time
 // and the resident memory, then end.
-class StartupProbe : public QObject {
+class StartupProbe : public QObject
+{
 public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::Paint && !reported_) {
             reported_ = true;
             // Queued: runs once the paint has finished.
@@ -31,14 +33,16 @@ protected:
     }
 
 private:
-    void Report() {
+    void Report()
+    {
         timespec ts{};
         clock_gettime(CLOCK_REALTIME, &ts);
         long rss = -1;
         QFile status(QStringLiteral("/proc/self/status"));
         if (status.open(QIODevice::ReadOnly)) {
             for (const QByteArray& line : status.readAll().split('\n'))
-                if (line.startsWith("VmRSS:")) rss = line.mid(6).trimmed().split(' ').value(0).toLong();
+                if (line.startsWith("VmRSS:"))
+                    rss = line.mid(6).trimmed().split(' ').value(0).toLong();
         }
         std::printf("shown_realtime_ns=%lld rss_kib=%ld\n",
                     static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec, rss);
@@ -48,9 +52,10 @@ private:
     bool reported_ = false;
 };
 
-}  // namespace
+} // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallybox"));
     QApplication::setApplicationVersion(QStringLiteral(TALLYBOX_VERSION));
@@ -58,7 +63,8 @@ int main(int argc, char* argv[]) {
 
     tallybox::TCalculatorDlg window;
     StartupProbe probe;
-    if (qEnvironmentVariableIntValue("STARTUP_PROBE") == 1) window.installEventFilter(&probe);
+    if (qEnvironmentVariableIntValue("STARTUP_PROBE") == 1)
+        window.installEventFilter(&probe);
     window.show();
     return app.exec();
 }

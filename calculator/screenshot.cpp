@@ -4,6 +4,10 @@
 // directory given (default: the current one); with a second argument, a picture of the help
 // window under that file name too, and with a third one the about box. Run it under an X
 // server (Xvfb).
+#include "Calculator.h"
+
+#include <cstdio>
+
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -13,18 +17,17 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
-
-#include "Calculator.h"
-
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     tallybox::TCalculatorDlg window;
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
 
-    struct Shot {
+    struct Shot
+    {
         QAction* item;
         const char* file;
         const char* expression;
@@ -58,8 +61,10 @@ int main(int argc, char* argv[]) {
         if (QWidget* help = window.HelpWindow()) {
             QTest::qWait(300);
             const QString path = out.filePath(QString::fromLocal8Bit(argv[2]));
-            if (!help->screen()->grabWindow(help->winId()).save(path)) ++failures;
-            else std::printf("%s\n", qPrintable(path));
+            if (!help->screen()->grabWindow(help->winId()).save(path))
+                ++failures;
+            else
+                std::printf("%s\n", qPrintable(path));
         } else {
             ++failures;
         }
@@ -69,8 +74,10 @@ int main(int argc, char* argv[]) {
         const QString path = out.filePath(QString::fromLocal8Bit(argv[3]));
         QTimer::singleShot(300, [&] {
             if (QWidget* box = QApplication::activeModalWidget()) {
-                if (!box->screen()->grabWindow(box->winId()).save(path)) ++failures;
-                else std::printf("%s\n", qPrintable(path));
+                if (!box->screen()->grabWindow(box->winId()).save(path))
+                    ++failures;
+                else
+                    std::printf("%s\n", qPrintable(path));
                 box->close();
             }
         });

@@ -1,18 +1,17 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // tallybox-eval: evaluates expressions from the command line or from standard input.
+#include "engine/EvalObject.h"
+
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
-
-#include <dlfcn.h>
-
-#include "engine/EvalObject.h"
 
 using namespace tallybox;
 
@@ -32,25 +31,33 @@ constexpr const char* kUsage =
     "  --help            show this help\n"
     "  --version         show the version\n";
 
-int UsageError(const std::string& message) {
+int UsageError(const std::string& message)
+{
     std::cerr << "tallybox-eval: " << message << " (try --help)\n";
     return 2;
 }
 
 // The regional settings of the C library's locale.
-NumberFormat FormatFromLocale() {
+NumberFormat FormatFromLocale()
+{
     NumberFormat f;
     std::setlocale(LC_ALL, "");
     const lconv* lc = std::localeconv();
-    if (lc->decimal_point && std::strlen(lc->decimal_point) == 1) f.DecimalSeparator = lc->decimal_point[0];
-    if (lc->mon_thousands_sep && std::strlen(lc->mon_thousands_sep) == 1) f.ThousandSeparator = lc->mon_thousands_sep[0];
-    else if (lc->mon_thousands_sep && !*lc->mon_thousands_sep && lc->currency_symbol && *lc->currency_symbol)
+    if (lc->decimal_point && std::strlen(lc->decimal_point) == 1)
+        f.DecimalSeparator = lc->decimal_point[0];
+    if (lc->mon_thousands_sep && std::strlen(lc->mon_thousands_sep) == 1)
+        f.ThousandSeparator = lc->mon_thousands_sep[0];
+    else if (lc->mon_thousands_sep && !*lc->mon_thousands_sep && lc->currency_symbol &&
+             *lc->currency_symbol)
         f.ThousandSeparator = 0;
     if (lc->currency_symbol && *lc->currency_symbol) {
         f.CurrencySymbol = lc->currency_symbol;
-        if (lc->frac_digits >= 0 && lc->frac_digits <= 9) f.CurrencyDecimals = lc->frac_digits;
-        if (lc->p_cs_precedes >= 0 && lc->p_cs_precedes <= 1) f.SymbolBefore = lc->p_cs_precedes == 1;
-        if (lc->p_sep_by_space >= 0 && lc->p_sep_by_space <= 2) f.SymbolSeparatedBySpace = lc->p_sep_by_space != 0;
+        if (lc->frac_digits >= 0 && lc->frac_digits <= 9)
+            f.CurrencyDecimals = lc->frac_digits;
+        if (lc->p_cs_precedes >= 0 && lc->p_cs_precedes <= 1)
+            f.SymbolBefore = lc->p_cs_precedes == 1;
+        if (lc->p_sep_by_space >= 0 && lc->p_sep_by_space <= 2)
+            f.SymbolSeparatedBySpace = lc->p_sep_by_space != 0;
         f.NegativeInParentheses = lc->n_sign_posn == 0;
     }
     // Numbers are read and written by the engine itself, never by the C library.
@@ -58,7 +65,8 @@ NumberFormat FormatFromLocale() {
     return f;
 }
 
-bool EvaluateLine(TccEvalObject& ev, const std::string& line, std::string& out) {
+bool EvaluateLine(TccEvalObject& ev, const std::string& line, std::string& out)
+{
     try {
         ev.SetExpression(line);
         out = ev.EvaluateText();
@@ -71,29 +79,35 @@ bool EvaluateLine(TccEvalObject& ev, const std::string& line, std::string& out) 
 
 // Line editing comes from libedit, loaded only for an interactive session so that a
 // one-shot evaluation starts as fast as possible.
-struct LineEditor {
+struct LineEditor
+{
     using ReadlineFn = char* (*)(const char*);
     using AddHistoryFn = int (*)(const char*);
     ReadlineFn readline = nullptr;
     AddHistoryFn addHistory = nullptr;
 
-    LineEditor() {
+    LineEditor()
+    {
         for (const char* lib : {"libedit.so.2", "libedit.so"}) {
             if (void* h = dlopen(lib, RTLD_NOW | RTLD_LOCAL)) {
                 readline = reinterpret_cast<ReadlineFn>(dlsym(h, "readline"));
                 addHistory = reinterpret_cast<AddHistoryFn>(dlsym(h, "add_history"));
-                if (readline) return;
+                if (readline)
+                    return;
             }
         }
     }
 
-    bool Read(std::string& line) {
+    bool Read(std::string& line)
+    {
         if (readline) {
             char* input = readline("> ");
-            if (!input) return false;
+            if (!input)
+                return false;
             line = input;
             std::free(input);
-            if (addHistory && !line.empty()) addHistory(line.c_str());
+            if (addHistory && !line.empty())
+                addHistory(line.c_str());
             return true;
         }
         std::cout << "> " << std::flush;
@@ -101,17 +115,24 @@ struct LineEditor {
     }
 };
 
-int RunStream(TccEvalObject& ev) {
+int RunStream(TccEvalObject& ev)
+{
     int status = 0;
     std::string line, out;
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-        std::cout << "Tallybox expression evaluator. Type an expression and press Enter; Ctrl+D ends.\n"
-                  << std::flush;
+        std::cout
+            << "Tallybox expression evaluator. Type an expression and press Enter; Ctrl+D ends.\n"
+            << std::flush;
         LineEditor editor;
         while (editor.Read(line)) {
-            if (line.empty()) continue;
-            if (EvaluateLine(ev, line, out)) std::cout << out << '\n';
-            else { std::cout << "error: " << out << '\n'; status = 1; }
+            if (line.empty())
+                continue;
+            if (EvaluateLine(ev, line, out))
+                std::cout << out << '\n';
+            else {
+                std::cout << "error: " << out << '\n';
+                status = 1;
+            }
             std::cout.flush();
         }
         std::cout << '\n';
@@ -119,7 +140,8 @@ int RunStream(TccEvalObject& ev) {
     }
     std::string buffer;
     while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         if (EvaluateLine(ev, line, out)) {
             buffer += out;
             buffer += '\n';
@@ -129,15 +151,19 @@ int RunStream(TccEvalObject& ev) {
             std::cerr << out << '\n';
             status = 1;
         }
-        if (buffer.size() > 65536) { std::cout << buffer; buffer.clear(); }
+        if (buffer.size() > 65536) {
+            std::cout << buffer;
+            buffer.clear();
+        }
     }
     std::cout << buffer << std::flush;
     return status;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::ios::sync_with_stdio(false);
     TccEvalObject ev;
     ev.ErrorException = true;
@@ -148,7 +174,10 @@ int main(int argc, char** argv) {
     bool options = true;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        if (options && a == "--") { options = false; continue; }
+        if (options && a == "--") {
+            options = false;
+            continue;
+        }
         if (options && a.size() > 1 && a[0] == '-' && a[1] == '-') {
             std::string_view name = a, value;
             bool inlineValue = false;
@@ -157,28 +186,52 @@ int main(int argc, char** argv) {
                 value = a.substr(eq + 1);
                 inlineValue = true;
             }
-            if (name == "--help") { std::cout << kUsage; return 0; }
-            if (name == "--version") { std::cout << "tallybox-eval 1.0.0\n"; return 0; }
-            if (name == "--angle" || name == "--bool" || name == "--set" || a.substr(0, 6) == "--set=") {
-                if (a.substr(0, 6) == "--set=") { name = "--set"; value = a.substr(6); inlineValue = true; }
+            if (name == "--help") {
+                std::cout << kUsage;
+                return 0;
+            }
+            if (name == "--version") {
+                std::cout << "tallybox-eval 1.0.0\n";
+                return 0;
+            }
+            if (name == "--angle" || name == "--bool" || name == "--set" ||
+                a.substr(0, 6) == "--set=") {
+                if (a.substr(0, 6) == "--set=") {
+                    name = "--set";
+                    value = a.substr(6);
+                    inlineValue = true;
+                }
                 if (!inlineValue) {
-                    if (i + 1 >= argc) return UsageError(std::string("option ") + std::string(name) + " needs a value");
+                    if (i + 1 >= argc)
+                        return UsageError(std::string("option ") + std::string(name) +
+                                          " needs a value");
                     value = argv[++i];
                 }
                 if (name == "--angle") {
-                    if (value == "deg") ev.AngleUnit = Degrees;
-                    else if (value == "rad") ev.AngleUnit = Radians;
-                    else if (value == "grad") ev.AngleUnit = Gradians;
-                    else return UsageError("--angle takes deg, rad or grad, not '" + std::string(value) + "'");
+                    if (value == "deg")
+                        ev.AngleUnit = Degrees;
+                    else if (value == "rad")
+                        ev.AngleUnit = Radians;
+                    else if (value == "grad")
+                        ev.AngleUnit = Gradians;
+                    else
+                        return UsageError("--angle takes deg, rad or grad, not '" +
+                                          std::string(value) + "'");
                 } else if (name == "--bool") {
-                    if (value == "boolean") ev.BoolStyle = ccBoolean;
-                    else if (value == "numeric") ev.BoolStyle = ccNumerical;
-                    else if (value == "string") ev.BoolStyle = ccString;
-                    else return UsageError("--bool takes boolean, numeric or string, not '" + std::string(value) + "'");
+                    if (value == "boolean")
+                        ev.BoolStyle = ccBoolean;
+                    else if (value == "numeric")
+                        ev.BoolStyle = ccNumerical;
+                    else if (value == "string")
+                        ev.BoolStyle = ccString;
+                    else
+                        return UsageError("--bool takes boolean, numeric or string, not '" +
+                                          std::string(value) + "'");
                 } else {
                     auto eq = value.find('=');
                     if (eq == std::string_view::npos || eq == 0)
-                        return UsageError("--set takes NAME=VALUE, not '" + std::string(value) + "'");
+                        return UsageError("--set takes NAME=VALUE, not '" + std::string(value) +
+                                          "'");
                     sets.emplace_back(value.substr(0, eq), value.substr(eq + 1));
                 }
                 continue;
@@ -197,7 +250,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (expressions.empty()) return RunStream(ev);
+    if (expressions.empty())
+        return RunStream(ev);
 
     std::string out;
     for (const auto& e : expressions) {

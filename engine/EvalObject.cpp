@@ -2,91 +2,112 @@
 // SPDX-License-Identifier: MIT
 #include "EvalObject.h"
 
+#include "FigConstants.h"
+#include "FloatMath.h"
+#include "NumberText.h"
+
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <new>
 
-#include "FigConstants.h"
-#include "FloatMath.h"
-#include "NumberText.h"
-
 namespace tallybox {
 
 namespace {
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y - 'A' + 'a');
+        if (x != y)
+            return false;
     }
     return true;
 }
 
-std::uint64_t MillisecondsSinceMidnight() {
+std::uint64_t MillisecondsSinceMidnight()
+{
     using namespace std::chrono;
     const auto now = system_clock::now();
     const auto day = floor<days>(now);
     return static_cast<std::uint64_t>(duration_cast<milliseconds>(now - day).count());
 }
 
-}  // namespace
+} // namespace
 
-TccEvalObject::TccEvalObject() : random_(MillisecondsSinceMidnight()) {
+TccEvalObject::TccEvalObject()
+    : random_(MillisecondsSinceMidnight())
+{
     variables_.emplace_back("True", "1");
     variables_.emplace_back("False", "0");
 }
 
 // ---- Conversions ----
 
-bool TccEvalObject::TextToFloat(const std::string& text, long double& value) const {
+bool TccEvalObject::TextToFloat(const std::string& text, long double& value) const
+{
     return ParseNumber(text, Format.DecimalSeparator, value);
 }
 
-long double TccEvalObject::TokenToFloat(const std::string& text, TTokenKind kind) const {
+long double TccEvalObject::TokenToFloat(const std::string& text, TTokenKind kind) const
+{
     long double v;
     if (kind == tkNumber) {
-        if (TextToFloat(text, v)) return v;
+        if (TextToFloat(text, v))
+            return v;
     } else if (kind == tkVariable) {
         auto it = FindVariable(text);
-        if (it != variables_.end() && TextToFloat(it->second, v)) return v;
+        if (it != variables_.end() && TextToFloat(it->second, v))
+            return v;
     }
     throw EngineError(FigConstants::CannotFloat, 0);
 }
 
-std::int32_t TccEvalObject::TokenToInteger(const std::string& text, TTokenKind kind) const {
+std::int32_t TccEvalObject::TokenToInteger(const std::string& text, TTokenKind kind) const
+{
     std::int32_t v;
     if (kind == tkNumber) {
-        if (ParseInteger(text, v)) return v;
+        if (ParseInteger(text, v))
+            return v;
     } else if (kind == tkVariable) {
         auto it = FindVariable(text);
-        if (it != variables_.end() && ParseInteger(it->second, v)) return v;
+        if (it != variables_.end() && ParseInteger(it->second, v))
+            return v;
     }
     throw EngineError(FigConstants::CannotInteger, 0);
 }
 
-std::string TccEvalObject::TokenToText(const std::string& text, TTokenKind kind) const {
-    if (kind == tkString || kind == tkVariable) return text;
+std::string TccEvalObject::TokenToText(const std::string& text, TTokenKind kind) const
+{
+    if (kind == tkString || kind == tkVariable)
+        return text;
     throw EngineError(FigConstants::CannotString, 0);
 }
 
-std::string TccEvalObject::FloatToText15(long double value) const {
+std::string TccEvalObject::FloatToText15(long double value) const
+{
     return tallybox::FloatToText15(value, Format.DecimalSeparator);
 }
 
 // ---- Variables ----
 
-std::vector<std::pair<std::string, std::string>>::const_iterator TccEvalObject::FindVariable(
-    const std::string& name) const {
+std::vector<std::pair<std::string, std::string>>::const_iterator
+TccEvalObject::FindVariable(const std::string& name) const
+{
     for (auto it = variables_.begin(); it != variables_.end(); ++it)
-        if (EqualsNoCase(it->first, name)) return it;
+        if (EqualsNoCase(it->first, name))
+            return it;
     return variables_.end();
 }
 
-std::string TccEvalObject::VariableValue(const std::string& name) const {
+std::string TccEvalObject::VariableValue(const std::string& name) const
+{
     // The first line of that name wins, also when its value is empty ("name=").
     auto it = FindVariable(name);
     if (it == variables_.end())
@@ -94,10 +115,12 @@ std::string TccEvalObject::VariableValue(const std::string& name) const {
     return it->second;
 }
 
-void TccEvalObject::SetVariable(const std::string& name, const Variant& value) {
+void TccEvalObject::SetVariable(const std::string& name, const Variant& value)
+{
     std::string ident;
     int next = 0;
-    if (!ReadIdentifier(name, 1, ident, next) || next != static_cast<int>(name.size()) + 1 || ident.back() == '(') {
+    if (!ReadIdentifier(name, 1, ident, next) || next != static_cast<int>(name.size()) + 1 ||
+        ident.back() == '(') {
         lastError_ = SyntaxMessage(13, 0) + name;
         throw EngineError(lastError_, 13);
     }
@@ -105,8 +128,10 @@ void TccEvalObject::SetVariable(const std::string& name, const Variant& value) {
     auto found = FindVariable(name);
     if (found != variables_.end()) {
         auto it = variables_.begin() + (found - variables_.cbegin());
-        if (text.empty()) variables_.erase(it);
-        else it->second = std::move(text);
+        if (text.empty())
+            variables_.erase(it);
+        else
+            it->second = std::move(text);
     } else {
         variables_.emplace_back(name, std::move(text));
     }
@@ -115,7 +140,8 @@ void TccEvalObject::SetVariable(const std::string& name, const Variant& value) {
 
 // ---- Expression and evaluation ----
 
-void TccEvalObject::SetExpression(const std::string& text) {
+void TccEvalObject::SetExpression(const std::string& text)
+{
     valid_ = false;
     try {
         if (text.empty()) {
@@ -131,27 +157,32 @@ void TccEvalObject::SetExpression(const std::string& text) {
         valid_ = true;
     } catch (const EngineError& e) {
         lastError_ = e.what();
-        if (ErrorException || !OnErrorDetect) throw;
+        if (ErrorException || !OnErrorDetect)
+            throw;
         ReportError(lastError_);
     } catch (const std::bad_alloc&) {
         lastError_ = "Out of memory";
-        if (ErrorException || !OnErrorDetect) throw EngineError(lastError_, 0);
+        if (ErrorException || !OnErrorDetect)
+            throw EngineError(lastError_, 0);
         ReportError(lastError_);
     }
 }
 
-Variant TccEvalObject::Evaluate() {
+Variant TccEvalObject::Evaluate()
+{
     std::string failure;
     int code = 0;
     try {
-        if (!valid_) throw EngineError(FigConstants::InvalidExpression, 0);
+        if (!valid_)
+            throw EngineError(FigConstants::InvalidExpression, 0);
         if (needsEvaluation_) {
             Token t = RunPostfix();
             needsEvaluation_ = false;
             if (t.kind == tkNumber) {
                 resultKind_ = tkNumber;
                 resultText_ = std::move(t.text);
-            } else if (t.kind == tkVariable && (EqualsNoCase(t.text, "true") || EqualsNoCase(t.text, "false"))) {
+            } else if (t.kind == tkVariable &&
+                       (EqualsNoCase(t.text, "true") || EqualsNoCase(t.text, "false"))) {
                 resultKind_ = tkVariable;
                 resultText_ = std::move(t.text);
             } else if (t.kind == tkVariable) {
@@ -185,75 +216,109 @@ Variant TccEvalObject::Evaluate() {
     return Variant();
 }
 
-std::string TccEvalObject::EvaluateText() {
+std::string TccEvalObject::EvaluateText()
+{
     const Variant v = Evaluate();
     switch (v.GetKind()) {
-        case Variant::Kind::Int32: return std::to_string(v.AsInt());
-        case Variant::Kind::Double: return FloatToText15(v.AsDouble());
-        case Variant::Kind::Boolean: return v.AsBool() ? "-1" : "0";
-        case Variant::Kind::Text: return v.AsText();
-        default: return {};
+    case Variant::Kind::Int32:
+        return std::to_string(v.AsInt());
+    case Variant::Kind::Double:
+        return FloatToText15(v.AsDouble());
+    case Variant::Kind::Boolean:
+        return v.AsBool() ? "-1" : "0";
+    case Variant::Kind::Text:
+        return v.AsText();
+    default:
+        return {};
     }
 }
 
-Variant TccEvalObject::BuildResult() const {
+Variant TccEvalObject::BuildResult() const
+{
     switch (resultKind_) {
-        case tkNumber: {
-            const long double v = TokenToFloat(resultText_, tkNumber);
-            // Beyond the double range the number keeps its text (exp(1000) is a valid result).
-            if (std::fabs(v) > std::numeric_limits<double>::max()) return Variant::FromText(FloatToText15(v));
-            const double d = static_cast<double>(v);
-            if (d == std::trunc(d) && d >= -2147483648.0 && d <= 2147483647.0)
-                return Variant::FromInt(static_cast<std::int32_t>(d));
-            return Variant::FromDouble(d);
-        }
-        case tkVariable:
-            switch (BoolStyle) {
-                case ccBoolean: return Variant::FromBool(EqualsNoCase(resultText_, "true"));
-                case ccNumerical: return Variant::FromDouble(static_cast<double>(TokenToFloat(resultText_, tkVariable)));
-                case ccString: return Variant::FromText(resultText_);
-            }
+    case tkNumber: {
+        const long double v = TokenToFloat(resultText_, tkNumber);
+        // Beyond the double range the number keeps its text (exp(1000) is a valid result).
+        if (std::fabs(v) > std::numeric_limits<double>::max())
+            return Variant::FromText(FloatToText15(v));
+        const double d = static_cast<double>(v);
+        if (d == std::trunc(d) && d >= -2147483648.0 && d <= 2147483647.0)
+            return Variant::FromInt(static_cast<std::int32_t>(d));
+        return Variant::FromDouble(d);
+    }
+    case tkVariable:
+        switch (BoolStyle) {
+        case ccBoolean:
+            return Variant::FromBool(EqualsNoCase(resultText_, "true"));
+        case ccNumerical:
+            return Variant::FromDouble(static_cast<double>(TokenToFloat(resultText_, tkVariable)));
+        case ccString:
             return Variant::FromText(resultText_);
-        case tkString: return Variant::FromText(resultText_);
-        default: return Variant::FromText("");
+        }
+        return Variant::FromText(resultText_);
+    case tkString:
+        return Variant::FromText(resultText_);
+    default:
+        return Variant::FromText("");
     }
 }
 
-Token TccEvalObject::RunPostfix() {
+Token TccEvalObject::RunPostfix()
+{
     operands_.Clear();
     // Reads the converted expression front to back; the postfix itself stays as it is.
     for (const Token& t : postfix_.Entries()) {
         switch (t.kind) {
-            case tkNumber:
-            case tkOpenParen:
-            case tkVariable:
-            case tkString:
-            case tkComma:
-            case tkEmptyArg:
-                operands_.Push(t);
-                break;
-            case tkSign:
-                if (t.text.size() == 2) ApplyNegate(t.text);
-                else ApplyAddSub(t.text);
-                break;
-            case tkPercent: ApplyPercent(); break;
-            case tkConcat: ApplyConcat(); break;
-            case tkTensExponent: ApplyTensExponent(); break;
-            case tkMulDivPow: ApplyMulDivPow(t.text); break;
-            case tkCompare: ApplyCompare(t.text); break;
-            case tkFunction: DispatchFunction(t.text); break;
-            default: throw EngineError(SyntaxMessage(1, 0), 1);
+        case tkNumber:
+        case tkOpenParen:
+        case tkVariable:
+        case tkString:
+        case tkComma:
+        case tkEmptyArg:
+            operands_.Push(t);
+            break;
+        case tkSign:
+            if (t.text.size() == 2)
+                ApplyNegate(t.text);
+            else
+                ApplyAddSub(t.text);
+            break;
+        case tkPercent:
+            ApplyPercent();
+            break;
+        case tkConcat:
+            ApplyConcat();
+            break;
+        case tkTensExponent:
+            ApplyTensExponent();
+            break;
+        case tkMulDivPow:
+            ApplyMulDivPow(t.text);
+            break;
+        case tkCompare:
+            ApplyCompare(t.text);
+            break;
+        case tkFunction:
+            DispatchFunction(t.text);
+            break;
+        default:
+            throw EngineError(SyntaxMessage(1, 0), 1);
         }
     }
-    if (operands_.Count() != 1) throw EngineError(SyntaxMessage(1, 0), 1);
+    if (operands_.Count() != 1)
+        throw EngineError(SyntaxMessage(1, 0), 1);
     return operands_.Pop();
 }
 
 // ---- Operators ----
 
-void TccEvalObject::Fail(const char* message, int code) const { throw EngineError(message, code); }
+void TccEvalObject::Fail(const char* message, int code) const
+{
+    throw EngineError(message, code);
+}
 
-long double TccEvalObject::OperandFloat(const Token& t, const char* message, int code) const {
+long double TccEvalObject::OperandFloat(const Token& t, const char* message, int code) const
+{
     long double v;
     try {
         v = TokenToFloat(t.text, t.kind);
@@ -263,7 +328,8 @@ long double TccEvalObject::OperandFloat(const Token& t, const char* message, int
     return fp::ToDouble(v);
 }
 
-void TccEvalObject::ApplyAddSub(const std::string& op) {
+void TccEvalObject::ApplyAddSub(const std::string& op)
+{
     const Token right = operands_.Pop();
     const Token left = operands_.Pop();
     const long double r = OperandFloat(right, FigConstants::MismatchAddition, 14);
@@ -271,31 +337,38 @@ void TccEvalObject::ApplyAddSub(const std::string& op) {
     operands_.Push(FloatToText15(fp::Check(op == "+" ? l + r : l - r)), tkNumber);
 }
 
-void TccEvalObject::ApplyNegate(const std::string& op) {
+void TccEvalObject::ApplyNegate(const std::string& op)
+{
     const Token operand = operands_.Pop();
     const long double v = OperandFloat(operand, FigConstants::MismatchAddition, 14);
     operands_.Push(FloatToText15(op == "u-" ? -v : v), tkNumber);
 }
 
-void TccEvalObject::ApplyMulDivPow(const std::string& op) {
+void TccEvalObject::ApplyMulDivPow(const std::string& op)
+{
     const Token right = operands_.Pop();
     const Token left = operands_.Pop();
     const long double r = OperandFloat(right, FigConstants::MismatchMulDivPow, 15);
     const long double l = OperandFloat(left, FigConstants::MismatchMulDivPow, 15);
     long double v;
-    if (op == "/") v = fp::Div(l, r);
-    else if (op == "^") v = fp::Power(l, r);
-    else v = fp::Check(l * r);
+    if (op == "/")
+        v = fp::Div(l, r);
+    else if (op == "^")
+        v = fp::Power(l, r);
+    else
+        v = fp::Check(l * r);
     operands_.Push(FloatToText15(v), tkNumber);
 }
 
-void TccEvalObject::ApplyPercent() {
+void TccEvalObject::ApplyPercent()
+{
     const Token operand = operands_.Pop();
     const long double v = OperandFloat(operand, FigConstants::IncorrectPercent, 2);
     operands_.Push(FloatToText15(fp::ToDouble(v * 0.01L)), tkNumber);
 }
 
-void TccEvalObject::ApplyTensExponent() {
+void TccEvalObject::ApplyTensExponent()
+{
     const Token right = operands_.Pop();
     const Token left = operands_.Pop();
     long double v;
@@ -304,7 +377,8 @@ void TccEvalObject::ApplyTensExponent() {
     operands_.Push(FloatToText15(v), tkNumber);
 }
 
-void TccEvalObject::ApplyConcat() {
+void TccEvalObject::ApplyConcat()
+{
     const Token right = operands_.Pop();
     const Token left = operands_.Pop();
     std::string l, r;
@@ -317,31 +391,55 @@ void TccEvalObject::ApplyConcat() {
     operands_.Push(l + r, tkString);
 }
 
-void TccEvalObject::ApplyCompare(const std::string& op) {
-    enum Rel { GT, LT, EQ, GE, LE, NE };
+void TccEvalObject::ApplyCompare(const std::string& op)
+{
+    enum Rel
+    {
+        GT,
+        LT,
+        EQ,
+        GE,
+        LE,
+        NE
+    };
     Rel rel;
-    if (op == ">") rel = GT;
-    else if (op == "<") rel = LT;
-    else if (op == "=") rel = EQ;
-    else if (op == ">=") rel = GE;
-    else if (op == "<=") rel = LE;
-    else if (op == "<>") rel = NE;
-    else Fail(FigConstants::CompareMismatch, 18);
-    if (operands_.Count() < 2) Fail(FigConstants::CompareMismatch, 18);
+    if (op == ">")
+        rel = GT;
+    else if (op == "<")
+        rel = LT;
+    else if (op == "=")
+        rel = EQ;
+    else if (op == ">=")
+        rel = GE;
+    else if (op == "<=")
+        rel = LE;
+    else if (op == "<>")
+        rel = NE;
+    else
+        Fail(FigConstants::CompareMismatch, 18);
+    if (operands_.Count() < 2)
+        Fail(FigConstants::CompareMismatch, 18);
 
     const Token right = operands_.Pop();
     const Token left = operands_.Pop();
     auto isValue = [](TTokenKind k) { return k == tkNumber || k == tkVariable || k == tkString; };
-    if (!isValue(left.kind) || !isValue(right.kind)) Fail(FigConstants::CompareMismatch, 18);
+    if (!isValue(left.kind) || !isValue(right.kind))
+        Fail(FigConstants::CompareMismatch, 18);
 
-    auto fromOrder = [&](int c) {  // c < 0, 0, > 0: left against right
+    auto fromOrder = [&](int c) { // c < 0, 0, > 0: left against right
         switch (rel) {
-            case GT: return c > 0;
-            case LT: return c < 0;
-            case EQ: return c == 0;
-            case GE: return c >= 0;
-            case LE: return c <= 0;
-            case NE: return c != 0;
+        case GT:
+            return c > 0;
+        case LT:
+            return c < 0;
+        case EQ:
+            return c == 0;
+        case GE:
+            return c >= 0;
+        case LE:
+            return c <= 0;
+        case NE:
+            return c != 0;
         }
         return false;
     };
@@ -367,7 +465,8 @@ void TccEvalObject::ApplyCompare(const std::string& op) {
         const std::size_t n = std::min(a.size(), b.size());
         for (std::size_t i = 0; i < n; ++i) {
             const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-            if (x != y) return x < y ? -1 : 1;
+            if (x != y)
+                return x < y ? -1 : 1;
         }
         return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
     };
@@ -376,12 +475,16 @@ void TccEvalObject::ApplyCompare(const std::string& op) {
     double l = 0, r = 0;
     const TTokenKind lk = left.kind, rk = right.kind;
     if (lk == tkNumber && rk == tkNumber) {
-        if (!numeric(l, r)) Fail(FigConstants::CompareMismatch, 18);
+        if (!numeric(l, r))
+            Fail(FigConstants::CompareMismatch, 18);
         result = fromOrder(l < r ? -1 : (l > r ? 1 : 0));
     } else if (lk == tkString || rk == tkString) {
-        if (lk == tkNumber) result = fromOrder(-1);       // number below text
-        else if (rk == tkNumber) result = fromOrder(1);   // text above number
-        else result = fromOrder(textOrder());
+        if (lk == tkNumber)
+            result = fromOrder(-1); // number below text
+        else if (rk == tkNumber)
+            result = fromOrder(1); // text above number
+        else
+            result = fromOrder(textOrder());
     } else if (numeric(l, r)) {
         result = fromOrder(l < r ? -1 : (l > r ? 1 : 0));
     } else if (lk == tkNumber) {
@@ -396,17 +499,28 @@ void TccEvalObject::ApplyCompare(const std::string& op) {
 
 // ---- User functions and errors ----
 
-Token TccEvalObject::CallUserFunction(const std::string& name, TStack& args) {
-    if (!OnUserFunction) throw EngineError(FigConstants::NoUserFunctionHandler + name, 19);
+Token TccEvalObject::CallUserFunction(const std::string& name, TStack& args)
+{
+    if (!OnUserFunction)
+        throw EngineError(FigConstants::NoUserFunctionHandler + name, 19);
     Variant parameters;
     if (args.Count() == 1) {
         const Token t = args.Pop();
         switch (t.kind) {
-            case tkNumber: parameters = Variant::FromDouble(static_cast<double>(TokenToFloat(t.text, t.kind))); break;
-            case tkVariable: parameters = Variant::FromText(VariableValue(t.text)); break;
-            case tkString: parameters = Variant::FromText(t.text); break;
-            case tkEmptyArg: parameters = Variant::FromText(""); break;
-            default: throw EngineError(FigConstants::TokenTypeError, 0);
+        case tkNumber:
+            parameters = Variant::FromDouble(static_cast<double>(TokenToFloat(t.text, t.kind)));
+            break;
+        case tkVariable:
+            parameters = Variant::FromText(VariableValue(t.text));
+            break;
+        case tkString:
+            parameters = Variant::FromText(t.text);
+            break;
+        case tkEmptyArg:
+            parameters = Variant::FromText("");
+            break;
+        default:
+            throw EngineError(FigConstants::TokenTypeError, 0);
         }
     } else {
         // The whole joined text is passed, however long.
@@ -414,38 +528,50 @@ Token TccEvalObject::CallUserFunction(const std::string& name, TStack& args) {
         bool first = true;
         while (!args.Empty()) {
             const Token t = args.Pop();
-            if (!first) joined += ',';
+            if (!first)
+                joined += ',';
             first = false;
-            if (t.kind == tkNumber || t.kind == tkString) joined += t.text;
-            else joined += TokenToText(t.text, t.kind);
+            if (t.kind == tkNumber || t.kind == tkString)
+                joined += t.text;
+            else
+                joined += TokenToText(t.text, t.kind);
         }
         parameters = Variant::FromText(std::move(joined));
     }
     Variant returnVal = Variant::Null();
     OnUserFunction(this, name, parameters, returnVal);
-    if (returnVal.IsNull()) throw EngineError(FormatMessage(FigConstants::UserFunctionUndefined, name), 19);
+    if (returnVal.IsNull())
+        throw EngineError(FormatMessage(FigConstants::UserFunctionUndefined, name), 19);
     switch (returnVal.GetKind()) {
-        case Variant::Kind::Boolean: return Token{returnVal.AsBool() ? "True" : "False", tkVariable};
-        case Variant::Kind::Byte:
-        case Variant::Kind::Int16:
-        case Variant::Kind::Int32: return Token{std::to_string(returnVal.AsInt()), tkNumber};
-        case Variant::Kind::Single:
-        case Variant::Kind::Double:
-        case Variant::Kind::Currency: {
-            const double d = returnVal.AsDouble();
-            if (std::isnan(d)) fp::Invalid();
-            if (std::isinf(d)) fp::Overflow();
-            return Token{FloatToText15(d), tkNumber};
-        }
-        case Variant::Kind::Text: return Token{returnVal.AsText(), tkString};
-        default: throw EngineError(FigConstants::UnsupportedReturnType, 19);
+    case Variant::Kind::Boolean:
+        return Token{returnVal.AsBool() ? "True" : "False", tkVariable};
+    case Variant::Kind::Byte:
+    case Variant::Kind::Int16:
+    case Variant::Kind::Int32:
+        return Token{std::to_string(returnVal.AsInt()), tkNumber};
+    case Variant::Kind::Single:
+    case Variant::Kind::Double:
+    case Variant::Kind::Currency: {
+        const double d = returnVal.AsDouble();
+        if (std::isnan(d))
+            fp::Invalid();
+        if (std::isinf(d))
+            fp::Overflow();
+        return Token{FloatToText15(d), tkNumber};
+    }
+    case Variant::Kind::Text:
+        return Token{returnVal.AsText(), tkString};
+    default:
+        throw EngineError(FigConstants::UnsupportedReturnType, 19);
     }
 }
 
-void TccEvalObject::ReportError(const std::string& message) {
+void TccEvalObject::ReportError(const std::string& message)
+{
     lastError_ = message;
-    if (!OnErrorDetect) throw EngineError(FigConstants::NoErrorDetectHandler, 19);
+    if (!OnErrorDetect)
+        throw EngineError(FigConstants::NoErrorDetectHandler, 19);
     OnErrorDetect(this, message);
 }
 
-}  // namespace tallybox
+} // namespace tallybox

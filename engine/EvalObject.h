@@ -3,6 +3,11 @@
 #pragma once
 // TccEvalObject: the engine's public face. Holds one expression, its postfix form, the
 // variables, the settings the built-ins read, and the two host events.
+#include "EngineError.h"
+#include "NumberFormat.h"
+#include "Parser1.h"
+#include "Variant.h"
+
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -10,23 +15,31 @@
 #include <utility>
 #include <vector>
 
-#include "EngineError.h"
-#include "NumberFormat.h"
-#include "Parser1.h"
-#include "Variant.h"
-
 namespace tallybox {
 
-enum TAngleTypes { Degrees = 0, Radians = 1, Gradians = 2 };
-enum TBoolStyles { ccBoolean = 0, ccNumerical = 1, ccString = 2 };
+enum TAngleTypes
+{
+    Degrees = 0,
+    Radians = 1,
+    Gradians = 2
+};
+enum TBoolStyles
+{
+    ccBoolean = 0,
+    ccNumerical = 1,
+    ccString = 2
+};
 
 class TccEvalObject;
 
-using TUserFunctionEvent = std::function<void(TccEvalObject* Sender, const std::string& FunctionName,
-                                              const Variant& Parameters, Variant& ReturnVal)>;
-using TErrorDetectEvent = std::function<void(TccEvalObject* Sender, const std::string& ErrorMessage)>;
+using TUserFunctionEvent =
+    std::function<void(TccEvalObject* Sender, const std::string& FunctionName,
+                       const Variant& Parameters, Variant& ReturnVal)>;
+using TErrorDetectEvent =
+    std::function<void(TccEvalObject* Sender, const std::string& ErrorMessage)>;
 
-class TccEvalObject {
+class TccEvalObject
+{
 public:
     TccEvalObject();
     TccEvalObject(const TccEvalObject&) = delete;
@@ -81,11 +94,12 @@ private:
     Variant BuildResult() const;
     [[noreturn]] void Fail(const char* message, int code) const;
     long double OperandFloat(const Token& t, const char* message, int code) const;
-    std::vector<std::pair<std::string, std::string>>::const_iterator FindVariable(const std::string& name) const;
+    std::vector<std::pair<std::string, std::string>>::const_iterator
+    FindVariable(const std::string& name) const;
 
     std::string expression_;
     TStack postfix_;
-    TStack operatorStack_;  // scratch of the conversion, empty between calls
+    TStack operatorStack_; // scratch of the conversion, empty between calls
     TStack workQueue_;
     TStack operands_;
     std::vector<std::pair<std::string, std::string>> variables_;
@@ -97,4 +111,4 @@ private:
     std::mt19937_64 random_;
 };
 
-}  // namespace tallybox
+} // namespace tallybox

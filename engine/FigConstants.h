@@ -13,7 +13,8 @@ inline constexpr const char* NumericalSyntax = "Numerical syntax error. ";
 inline constexpr const char* OperatorSyntax = "Operator syntax error. ";
 inline constexpr const char* UnexpectedEnd = "Unexpected end of Expression. ";
 inline constexpr const char* IllegalCharacter = "Illegal Character encountered. ";
-inline constexpr const char* CommaOutside = "Comma's must be used inside of functions only. Syntax Error ";
+inline constexpr const char* CommaOutside =
+    "Comma's must be used inside of functions only. Syntax Error ";
 inline constexpr const char* UnmatchedClosed = "Unmatched closed parenthesis. ";
 inline constexpr const char* UnmatchedOpen = "Unmatched Open Parenthesis. ";
 inline constexpr const char* InvalidVariableName = "Invalid Variable Name. ";
@@ -23,7 +24,8 @@ inline constexpr const char* AtPosition = " At position : ";
 inline constexpr const char* InvalidExpression = "Invalid expression.";
 inline constexpr const char* VariableNotDefined = "Variable not defined: %s";
 inline constexpr const char* MismatchAddition = "Type mismatch for Addition. ";
-inline constexpr const char* MismatchMulDivPow = "Type Mismatch for Multiplication, division, or exponent. ";
+inline constexpr const char* MismatchMulDivPow =
+    "Type Mismatch for Multiplication, division, or exponent. ";
 inline constexpr const char* MismatchTensExponent = "Type mismatch for Tens Exponent **. ";
 inline constexpr const char* MismatchConcat = "Type mismatch for &. ";
 inline constexpr const char* CompareMismatch = "Could not compare operands. Type Mismatch. ";
@@ -36,7 +38,8 @@ inline constexpr const char* FloatDivByZero = "Floating point division by zero";
 inline constexpr const char* FloatOverflow = "Floating point overflow";
 inline constexpr const char* FloatInvalid = "Invalid floating point operation";
 
-inline constexpr const char* NoUserFunctionHandler = "No UserFunction Handler defined. Userfunction called: ";
+inline constexpr const char* NoUserFunctionHandler =
+    "No UserFunction Handler defined. Userfunction called: ";
 inline constexpr const char* TokenTypeError = "Token Type Error in CallUserFunction";
 inline constexpr const char* UserFunctionUndefined =
     "User Function Undefined, or else function mistyped. Function: %s";
@@ -46,4 +49,4 @@ inline constexpr const char* NoErrorDetectHandler = "No ErrorDetect Handler defi
 
 inline constexpr const char* ParameterMismatch = "Parameter mismatch for function %s";
 
-}  // namespace tallybox::FigConstants
+} // namespace tallybox::FigConstants

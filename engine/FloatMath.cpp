@@ -4,32 +4,44 @@
 
 namespace tallybox::fp {
 
-long double Power(long double base, long double exponent) {
+long double Power(long double base, long double exponent)
+{
     Check(base);
     Check(exponent);
-    if (exponent == 0) return 1;
-    if (base == 0 && exponent > 0) return 0;
+    if (exponent == 0)
+        return 1;
+    if (base == 0 && exponent > 0)
+        return 0;
     if (exponent == std::truncl(exponent) && std::fabs(exponent) <= 2147483647.0L) {
         // Binary powering: the same product as repeated multiplication, in O(log n) steps.
         unsigned long long n = static_cast<unsigned long long>(std::fabs(exponent));
         long double result = 1, factor = base;
         bool overflowed = false;
         while (n) {
-            if (n & 1) result *= factor;
+            if (n & 1)
+                result *= factor;
             n >>= 1;
-            if (n) factor *= factor;
-            if (std::isinf(result) || (n && std::isinf(factor))) { overflowed = true; break; }
+            if (n)
+                factor *= factor;
+            if (std::isinf(result) || (n && std::isinf(factor))) {
+                overflowed = true;
+                break;
+            }
         }
         if (exponent < 0) {
-            if (overflowed) return 0;  // the reciprocal underflows
+            if (overflowed)
+                return 0; // the reciprocal underflows
             return Div(1, result);
         }
-        if (overflowed) Overflow();
+        if (overflowed)
+            Overflow();
         return result;
     }
-    if (base == 0) DivisionByZero();  // ln 0
-    if (base < 0) Invalid();
+    if (base == 0)
+        DivisionByZero(); // ln 0
+    if (base < 0)
+        Invalid();
     return Check(std::exp(exponent * std::log(base)));
 }
 
-}  // namespace tallybox::fp
+} // namespace tallybox::fp

@@ -8,14 +8,15 @@ namespace tallybox {
 // The regional number and currency settings the engine reads and writes numbers with.
 // The desktop program fills it from the system locale, the command-line evaluator from the
 // C library's locale; the defaults are the United States settings.
-struct NumberFormat {
+struct NumberFormat
+{
     char DecimalSeparator = '.';
-    char ThousandSeparator = ',';   // 0: no grouping
+    char ThousandSeparator = ','; // 0: no grouping
     std::string CurrencySymbol = "$";
     int CurrencyDecimals = 2;
-    bool SymbolBefore = true;       // $1.00 rather than 1.00$
+    bool SymbolBefore = true; // $1.00 rather than 1.00$
     bool SymbolSeparatedBySpace = false;
-    bool NegativeInParentheses = true;  // ($5.00) rather than -$5.00
+    bool NegativeInParentheses = true; // ($5.00) rather than -$5.00
 };
 
-}  // namespace tallybox
+} // namespace tallybox

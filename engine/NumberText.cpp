@@ -12,46 +12,72 @@ namespace {
 
 constexpr long double kExtendedMax = 1.18973149535723176502e4932L;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Powers of ten that the extended format holds exactly.
-constexpr long double kPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-                                  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-                                  1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr long double kPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                  1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                  1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
 // Builds a compact decimal text of the same value: at most 40 significant digits (with a
 // sticky digit for the rest), so that reading it costs the same for a 100,000-digit literal.
 // Returns false when the value is beyond the extended range.
 bool CompactValue(std::string_view digitsBefore, std::string_view digitsAfter, long long exponent,
-                  long double& value) {
+                  long double& value)
+{
     char buf[96];
     std::size_t n = 0;
     long long pointShift = static_cast<long long>(digitsBefore.size());
     std::size_t i = 0;
     // Skip leading zeros of the integer part.
-    while (i < digitsBefore.size() && digitsBefore[i] == '0') { ++i; --pointShift; }
+    while (i < digitsBefore.size() && digitsBefore[i] == '0') {
+        ++i;
+        --pointShift;
+    }
     bool sticky = false;
     auto take = [&](char d) {
-        if (n < 40) buf[n++] = d;
-        else if (d != '0') sticky = true;
+        if (n < 40)
+            buf[n++] = d;
+        else if (d != '0')
+            sticky = true;
     };
     bool any = false;
-    for (; i < digitsBefore.size(); ++i) { take(digitsBefore[i]); any = true; }
+    for (; i < digitsBefore.size(); ++i) {
+        take(digitsBefore[i]);
+        any = true;
+    }
     std::size_t j = 0;
     if (!any) {
-        while (j < digitsAfter.size() && digitsAfter[j] == '0') { ++j; --pointShift; }
+        while (j < digitsAfter.size() && digitsAfter[j] == '0') {
+            ++j;
+            --pointShift;
+        }
     }
-    for (; j < digitsAfter.size(); ++j) take(digitsAfter[j]);
-    if (n == 0) { value = 0; return true; }
-    if (sticky) buf[n++] = '1';  // stands for the dropped nonzero digits
+    for (; j < digitsAfter.size(); ++j)
+        take(digitsAfter[j]);
+    if (n == 0) {
+        value = 0;
+        return true;
+    }
+    if (sticky)
+        buf[n++] = '1'; // stands for the dropped nonzero digits
     // value = 0.d1d2... * 10^(pointShift + exponent); sticky digit counted as one more place.
     long long e10 = pointShift + exponent - static_cast<long long>(n);
-    if (static_cast<long long>(n) + e10 > 4940) return false;
-    if (static_cast<long long>(n) + e10 < -5000) { value = 0; return true; }
+    if (static_cast<long long>(n) + e10 > 4940)
+        return false;
+    if (static_cast<long long>(n) + e10 < -5000) {
+        value = 0;
+        return true;
+    }
     if (n <= 19 && e10 >= -27 && e10 <= 27) {
         // The digits and the power of ten are both exact: one correctly rounded operation.
         std::uint64_t m = 0;
-        for (std::size_t k = 0; k < n; ++k) m = m * 10 + static_cast<std::uint64_t>(buf[k] - '0');
+        for (std::size_t k = 0; k < n; ++k)
+            m = m * 10 + static_cast<std::uint64_t>(buf[k] - '0');
         const long double p = kPow10[e10 < 0 ? -e10 : e10];
         value = e10 < 0 ? static_cast<long double>(m) / p : static_cast<long double>(m) * p;
         return true;
@@ -63,26 +89,29 @@ bool CompactValue(std::string_view digitsBefore, std::string_view digitsAfter, l
     auto res = std::from_chars(buf, buf + n, v);
     if (res.ec == std::errc::result_out_of_range) {
         // Underflow reads as 0; overflow is out of range.
-        if (static_cast<long long>(n) + e10 > 0) return false;
+        if (static_cast<long long>(n) + e10 > 0)
+            return false;
         v = 0;
     } else if (res.ec != std::errc()) {
         return false;
     }
-    if (std::isinf(v) || std::fabs(v) > kExtendedMax) return false;
+    if (std::isinf(v) || std::fabs(v) > kExtendedMax)
+        return false;
     value = v;
     return true;
 }
 
-
-}  // namespace
+} // namespace
 
 // Longest acceptable prefix by the lexer's rule: grow the prefix one character at a time and
 // stop at the first one that is not an acceptable number (shape or range).
-std::size_t NumberLiteralLength(std::string_view text, char sep) {
+std::size_t NumberLiteralLength(std::string_view text, char sep)
+{
     std::size_t i = 0;
     const std::size_t n = text.size();
     std::size_t beforeStart = 0, beforeEnd = 0, afterStart = 0, afterEnd = 0;
-    while (i < n && IsDigit(text[i])) ++i;
+    while (i < n && IsDigit(text[i]))
+        ++i;
     beforeEnd = i;
     bool point = false;
     // A decimal comma belongs to the number only between digits; elsewhere it separates.
@@ -92,30 +121,40 @@ std::size_t NumberLiteralLength(std::string_view text, char sep) {
         point = true;
         ++i;
         afterStart = i;
-        while (i < n && IsDigit(text[i])) ++i;
+        while (i < n && IsDigit(text[i]))
+            ++i;
         afterEnd = i;
     }
-    if (beforeEnd == beforeStart && !point) return 0;
+    if (beforeEnd == beforeStart && !point)
+        return 0;
     std::string_view before = text.substr(beforeStart, beforeEnd - beforeStart);
-    std::string_view after = point ? text.substr(afterStart, afterEnd - afterStart) : std::string_view{};
+    std::string_view after =
+        point ? text.substr(afterStart, afterEnd - afterStart) : std::string_view{};
     long double value;
     // The mantissa alone may already exceed the range: then the literal ends at the first
     // digit that makes it so. Fewer integer digits than that can't overflow.
     if (before.size() >= 4900 && !CompactValue(before, after, 0, value)) {
         // Only integer digits can overflow, from a fixed count of significant digits on.
         std::size_t z = 0;
-        while (z < before.size() && before[z] == '0') ++z;
+        while (z < before.size() && before[z] == '0')
+            ++z;
         std::size_t lo = before.size();
         for (std::size_t k = z + 4900; k <= before.size(); ++k) {
-            if (!CompactValue(before.substr(0, k), {}, 0, value)) { lo = k; break; }
+            if (!CompactValue(before.substr(0, k), {}, 0, value)) {
+                lo = k;
+                break;
+            }
         }
-        return lo - 1 + beforeStart;  // the prefix before the first that failed
+        return lo - 1 + beforeStart; // the prefix before the first that failed
     }
     std::size_t mantissaEnd = i;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         bool negative = false;
-        if (j < n && (text[j] == '+' || text[j] == '-')) { negative = text[j] == '-'; ++j; }
+        if (j < n && (text[j] == '+' || text[j] == '-')) {
+            negative = text[j] == '-';
+            ++j;
+        }
         // "1e" and "1e-" are acceptable (exponent 0): the prefix grows through them.
         long long exponent = 0;
         std::size_t accepted = j;
@@ -137,64 +176,86 @@ std::size_t NumberLiteralLength(std::string_view text, char sep) {
 namespace {
 
 // The text without its surrounding blanks and its sign; negative tells which sign it had.
-std::string_view UnsignedPart(std::string_view text, bool& negative) {
+std::string_view UnsignedPart(std::string_view text, bool& negative)
+{
     std::size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ') ++b;
-    while (e > b && text[e - 1] == ' ') --e;
+    while (b < e && text[b] == ' ')
+        ++b;
+    while (e > b && text[e - 1] == ' ')
+        --e;
     std::string_view t = text.substr(b, e - b);
     negative = !t.empty() && t[0] == '-';
-    if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
+    if (!t.empty() && (t[0] == '+' || t[0] == '-'))
+        t.remove_prefix(1);
     return t;
 }
 
-}  // namespace
+} // namespace
 
-bool ParseNumber(std::string_view text, char sep, long double& value) {
+bool ParseNumber(std::string_view text, char sep, long double& value)
+{
     bool negative;
     std::string_view t = UnsignedPart(text, negative);
-    if (t.empty()) return false;
+    if (t.empty())
+        return false;
     std::size_t i = 0;
-    while (i < t.size() && IsDigit(t[i])) ++i;
+    while (i < t.size() && IsDigit(t[i]))
+        ++i;
     std::string_view before = t.substr(0, i);
     std::string_view after;
     bool point = false;
     if (i < t.size() && t[i] == sep) {
         point = true;
         std::size_t s = ++i;
-        while (i < t.size() && IsDigit(t[i])) ++i;
+        while (i < t.size() && IsDigit(t[i]))
+            ++i;
         after = t.substr(s, i - s);
     }
-    if (before.empty() && !point) return false;
+    if (before.empty() && !point)
+        return false;
     long long exponent = 0;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
         bool eneg = false;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) { eneg = t[i] == '-'; ++i; }
-        while (i < t.size() && IsDigit(t[i])) {
-            if (exponent < 100000000) exponent = exponent * 10 + (t[i] - '0');
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+            eneg = t[i] == '-';
             ++i;
         }
-        if (eneg) exponent = -exponent;
+        while (i < t.size() && IsDigit(t[i])) {
+            if (exponent < 100000000)
+                exponent = exponent * 10 + (t[i] - '0');
+            ++i;
+        }
+        if (eneg)
+            exponent = -exponent;
     }
-    if (i != t.size()) return false;
+    if (i != t.size())
+        return false;
     long double v;
-    if (!CompactValue(before, after, exponent, v)) return false;
+    if (!CompactValue(before, after, exponent, v))
+        return false;
     value = negative ? -v : v;
     return true;
 }
 
-bool ParseInteger(std::string_view text, std::int32_t& value) {
+bool ParseInteger(std::string_view text, std::int32_t& value)
+{
     bool negative;
     std::string_view t = UnsignedPart(text, negative);
-    if (t.empty()) return false;
+    if (t.empty())
+        return false;
     long long v = 0;
     for (char c : t) {
-        if (!IsDigit(c)) return false;
+        if (!IsDigit(c))
+            return false;
         v = v * 10 + (c - '0');
-        if (v > 2147483648LL) return false;
+        if (v > 2147483648LL)
+            return false;
     }
-    if (negative) v = -v;
-    if (v > 2147483647LL || v < -2147483648LL) return false;
+    if (negative)
+        v = -v;
+    if (v > 2147483647LL || v < -2147483648LL)
+        return false;
     value = static_cast<std::int32_t>(v);
     return true;
 }
@@ -203,39 +264,44 @@ namespace {
 
 // The 15 significant digits of v (without trailing zeros) and its decimal exponent:
 // v = 0.d1d2... * 10^(exp10+1), i.e. d1 stands at 10^exp10.
-int Digits15(long double v, char* digits, int& exp10) {
+int Digits15(long double v, char* digits, int& exp10)
+{
     // Fast path: scale into [1E14, 1E15) with one exact power of ten and round. The scaled
     // value is off by less than 1E-4, so only a near tie needs the exact conversion below.
     if (v >= 1e-9L && v < 1e20L) {
         int e = 0;
         if (v >= 1) {
-            while (e < 27 && v >= kPow10[e + 1]) ++e;
+            while (e < 27 && v >= kPow10[e + 1])
+                ++e;
         } else {
-            while (e > -10 && v * kPow10[-e] < 1) --e;
+            while (e > -10 && v * kPow10[-e] < 1)
+                --e;
         }
         const int shift = 14 - e;
         if (shift >= -27 && shift <= 27) {
             const long double scaled = shift >= 0 ? v * kPow10[shift] : v / kPow10[-shift];
             if (scaled >= 1e14L && scaled < 1e15L) {
-            // Truncating conversion, not floorl: no rounding-mode switch on the hot path.
-            // Below 2^53 a double holds the integer part; step back if rounding went up.
-            auto whole = static_cast<std::uint64_t>(static_cast<double>(scaled));
-            if (static_cast<long double>(whole) > scaled) --whole;
-            const long double frac = scaled - static_cast<long double>(whole);
-            if (frac < 0.499L || frac > 0.501L) {
-                auto r = frac > 0.5L ? whole + 1 : whole;
-                if (r == 1000000000000000ULL) {
-                    r /= 10;
-                    ++e;
+                // Truncating conversion, not floorl: no rounding-mode switch on the hot path.
+                // Below 2^53 a double holds the integer part; step back if rounding went up.
+                auto whole = static_cast<std::uint64_t>(static_cast<double>(scaled));
+                if (static_cast<long double>(whole) > scaled)
+                    --whole;
+                const long double frac = scaled - static_cast<long double>(whole);
+                if (frac < 0.499L || frac > 0.501L) {
+                    auto r = frac > 0.5L ? whole + 1 : whole;
+                    if (r == 1000000000000000ULL) {
+                        r /= 10;
+                        ++e;
+                    }
+                    char buf[24] = {};
+                    auto end = std::to_chars(buf, buf + sizeof buf, r).ptr;
+                    int n = static_cast<int>(end - buf);
+                    std::memcpy(digits, buf, static_cast<std::size_t>(n));
+                    while (n > 1 && digits[n - 1] == '0')
+                        --n;
+                    exp10 = e;
+                    return n;
                 }
-                char buf[24] = {};
-                auto end = std::to_chars(buf, buf + sizeof buf, r).ptr;
-                int n = static_cast<int>(end - buf);
-                std::memcpy(digits, buf, static_cast<std::size_t>(n));
-                while (n > 1 && digits[n - 1] == '0') --n;
-                exp10 = e;
-                return n;
-            }
             }
         }
     }
@@ -247,20 +313,24 @@ int Digits15(long double v, char* digits, int& exp10) {
     digits[n++] = *p++;
     if (*p == '.') {
         ++p;
-        while (*p != 'e') digits[n++] = *p++;
+        while (*p != 'e')
+            digits[n++] = *p++;
     }
-    ++p;  // 'e'
+    ++p; // 'e'
     int e = 0;
     std::from_chars(p[0] == '+' ? p + 1 : p, r.ptr, e);
     exp10 = e;
-    while (n > 1 && digits[n - 1] == '0') --n;
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
     return n;
 }
 
-}  // namespace
+} // namespace
 
-std::string FloatToText15(long double value, char sep) {
-    if (value == 0 || std::isnan(value) || std::isinf(value)) return "0";
+std::string FloatToText15(long double value, char sep)
+{
+    if (value == 0 || std::isnan(value) || std::isinf(value))
+        return "0";
     // Integers up to 15 digits are common and need no formatting work.
     // Integral values go through a double: converting a long double to an integer directly
     // switches the x87 rounding mode, which is slow.
@@ -277,7 +347,8 @@ std::string FloatToText15(long double value, char sep) {
     const int n = Digits15(negative ? -value : value, digits, exp10);
     std::string out;
     out.reserve(24);
-    if (negative) out.push_back('-');
+    if (negative)
+        out.push_back('-');
     if (exp10 >= -4 && exp10 < 15) {
         if (exp10 < 0) {
             out += '0';
@@ -286,7 +357,8 @@ std::string FloatToText15(long double value, char sep) {
             out.append(digits, static_cast<std::size_t>(n));
         } else {
             const int intDigits = exp10 + 1;
-            for (int k = 0; k < intDigits; ++k) out.push_back(k < n ? digits[k] : '0');
+            for (int k = 0; k < intDigits; ++k)
+                out.push_back(k < n ? digits[k] : '0');
             if (n > intDigits) {
                 out += sep;
                 out.append(digits + intDigits, static_cast<std::size_t>(n - intDigits));
@@ -306,8 +378,10 @@ std::string FloatToText15(long double value, char sep) {
     return out;
 }
 
-long double RoundTo15(long double value) {
-    if (value == 0 || std::isnan(value) || std::isinf(value)) return value;
+long double RoundTo15(long double value)
+{
+    if (value == 0 || std::isnan(value) || std::isinf(value))
+        return value;
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     long double out = value;
@@ -315,4 +389,4 @@ long double RoundTo15(long double value) {
     return out;
 }
 
-}  // namespace tallybox
+} // namespace tallybox

@@ -24,4 +24,4 @@ std::string FloatToText15(long double value, char decimalSeparator = '.');
 // The same value rounded to 15 significant digits, as a number.
 long double RoundTo15(long double value);
 
-}  // namespace tallybox
+} // namespace tallybox

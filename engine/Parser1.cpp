@@ -9,8 +9,10 @@ namespace tallybox {
 
 // ---- TStack ----
 
-Token TStack::Pop() {
-    if (Empty()) return Token{"", tkEnd};
+Token TStack::Pop()
+{
+    if (Empty())
+        return Token{"", tkEnd};
     Token t;
     if (LifoMode) {
         t = std::move(entries_.back());
@@ -18,29 +20,36 @@ Token TStack::Pop() {
     } else {
         t = std::move(entries_[head_++]);
     }
-    if (head_ == entries_.size()) Clear();
+    if (head_ == entries_.size())
+        Clear();
     return t;
 }
 
-void TStack::Pop(std::string& text, TTokenKind& kind) {
+void TStack::Pop(std::string& text, TTokenKind& kind)
+{
     Token t = Pop();
     text = std::move(t.text);
     kind = t.kind;
 }
 
-Token TStack::Peek() const {
-    if (Empty()) return Token{"", tkEnd};
+Token TStack::Peek() const
+{
+    if (Empty())
+        return Token{"", tkEnd};
     return LifoMode ? entries_.back() : entries_[head_];
 }
 
-void TStack::Peek(std::string& text, TTokenKind& kind) const {
+void TStack::Peek(std::string& text, TTokenKind& kind) const
+{
     Token t = Peek();
     text = std::move(t.text);
     kind = t.kind;
 }
 
-TTokenKind TStack::TopKind() const {
-    if (Empty()) return tkEnd;
+TTokenKind TStack::TopKind() const
+{
+    if (Empty())
+        return tkEnd;
     return LifoMode ? entries_.back().kind : entries_[head_].kind;
 }
 
@@ -48,25 +57,45 @@ TTokenKind TStack::TopKind() const {
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsIdentChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
-int Len(std::string_view t) { return static_cast<int>(t.size()); }
-char At(std::string_view t, int pos) { return t[static_cast<std::size_t>(pos - 1)]; }
+bool IsLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool IsIdentChar(char c)
+{
+    return IsLetter(c) || IsDigit(c) || c == '_';
+}
+int Len(std::string_view t)
+{
+    return static_cast<int>(t.size());
+}
+char At(std::string_view t, int pos)
+{
+    return t[static_cast<std::size_t>(pos - 1)];
+}
 
-}  // namespace
+} // namespace
 
-int SkipSpaces(std::string_view text, int pos) {
-    if (pos < 1 || pos > Len(text)) return pos;
-    while (pos <= Len(text) && At(text, pos) == ' ') ++pos;
+int SkipSpaces(std::string_view text, int pos)
+{
+    if (pos < 1 || pos > Len(text))
+        return pos;
+    while (pos <= Len(text) && At(text, pos) == ' ')
+        ++pos;
     return pos;
 }
 
-bool ReadSignRun(std::string_view text, int pos, std::string& sign, int& next) {
+bool ReadSignRun(std::string_view text, int pos, std::string& sign, int& next)
+{
     int p = pos;
     int minus = 0;
     while (p >= 1 && p <= Len(text) && (At(text, p) == '+' || At(text, p) == '-')) {
-        if (At(text, p) == '-') ++minus;
+        if (At(text, p) == '-')
+            ++minus;
         ++p;
     }
     if (p == pos) {
@@ -79,46 +108,61 @@ bool ReadSignRun(std::string_view text, int pos, std::string& sign, int& next) {
     return true;
 }
 
-bool ReadNumber(std::string_view text, int pos, std::string& number, int& next, const LexerContext& ctx) {
+bool ReadNumber(std::string_view text, int pos, std::string& number, int& next,
+                const LexerContext& ctx)
+{
     number.clear();
     next = pos;
-    if (pos < 1 || pos > Len(text)) return false;
+    if (pos < 1 || pos > Len(text))
+        return false;
     const char c = At(text, pos);
     const bool startsNumber = IsDigit(c) || c == ctx.DecimalSeparator;
-    if (!startsNumber && c != '+' && c != '-') return false;
+    if (!startsNumber && c != '+' && c != '-')
+        return false;
     std::string signPart;
     int d = pos;
     if (c == '+' || c == '-') {
         std::string sign;
         ReadSignRun(text, pos, sign, d);
-        if (sign == "-") signPart = "-";
+        if (sign == "-")
+            signPart = "-";
     }
-    if (d > Len(text)) return false;
-    const std::size_t len = NumberLiteralLength(text.substr(static_cast<std::size_t>(d - 1)), ctx.DecimalSeparator);
-    if (len == 0) return false;
+    if (d > Len(text))
+        return false;
+    const std::size_t len =
+        NumberLiteralLength(text.substr(static_cast<std::size_t>(d - 1)), ctx.DecimalSeparator);
+    if (len == 0)
+        return false;
     number = signPart;
     number.append(text.substr(static_cast<std::size_t>(d - 1), len));
     next = d + static_cast<int>(len);
     return true;
 }
 
-bool ReadIdentifier(std::string_view text, int pos, std::string& name, int& next) {
+bool ReadIdentifier(std::string_view text, int pos, std::string& name, int& next)
+{
     name.clear();
     next = pos;
-    if (pos < 1 || pos > Len(text)) return false;
-    if (!IsLetter(At(text, pos)) && At(text, pos) != '_') return false;
+    if (pos < 1 || pos > Len(text))
+        return false;
+    if (!IsLetter(At(text, pos)) && At(text, pos) != '_')
+        return false;
     int p = pos;
-    while (p <= Len(text) && IsIdentChar(At(text, p))) ++p;
-    if (p <= Len(text) && At(text, p) == '(') ++p;
+    while (p <= Len(text) && IsIdentChar(At(text, p)))
+        ++p;
+    if (p <= Len(text) && At(text, p) == '(')
+        ++p;
     name.assign(text.substr(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(p - pos)));
     next = p;
     return true;
 }
 
-bool ReadString(std::string_view text, int pos, std::string& contents, int& next) {
+bool ReadString(std::string_view text, int pos, std::string& contents, int& next)
+{
     contents.clear();
     next = pos;
-    if (pos < 1 || pos >= Len(text) || At(text, pos) != '"') return false;
+    if (pos < 1 || pos >= Len(text) || At(text, pos) != '"')
+        return false;
     int p = pos + 1;
     while (p <= Len(text)) {
         const char c = At(text, p);
@@ -138,7 +182,8 @@ bool ReadString(std::string_view text, int pos, std::string& contents, int& next
     return false;
 }
 
-void ReadComparison(std::string_view text, int pos, std::string& op, int& next) {
+void ReadComparison(std::string_view text, int pos, std::string& op, int& next)
+{
     const char c = At(text, pos);
     if (pos + 1 <= Len(text)) {
         const char d = At(text, pos + 1);
@@ -153,7 +198,8 @@ void ReadComparison(std::string_view text, int pos, std::string& op, int& next) 
 }
 
 void NextToken(std::string_view text, int start, TTokenKind& kind, std::string& token, int& next,
-               const LexerContext& ctx) {
+               const LexerContext& ctx)
+{
     const int p = SkipSpaces(text, start);
     token.clear();
     if (p > Len(text)) {
@@ -164,26 +210,54 @@ void NextToken(std::string_view text, int start, TTokenKind& kind, std::string& 
     const char c = At(text, p);
     next = p + 1;
     switch (c) {
-        case '"':
-            if (!ReadString(text, p, token, next)) RaiseSyntax(3, p);
-            kind = tkString;
-            return;
-        case '%': kind = tkPercent; token = "%"; return;
-        case '&': kind = tkConcat; token = "&"; return;
-        case '(': kind = tkOpenParen; token = "("; return;
-        case ')': kind = tkCloseParen; token = ")"; return;
-        case '*':
-            kind = p + 1 <= Len(text) && At(text, p + 1) == '*' ? tkTensExponent : tkMulDivPow;
-            token = kind == tkTensExponent ? "**" : "*";
-            next = p + static_cast<int>(token.size());
-            return;
-        case '+': case '-': kind = tkSign; next = p; return;
-        case '/': case '^': kind = tkMulDivPow; token.assign(1, c); return;
-        case '<': case '=': case '>': kind = tkCompare; ReadComparison(text, p, token, next); return;
-        default: break;
+    case '"':
+        if (!ReadString(text, p, token, next))
+            RaiseSyntax(3, p);
+        kind = tkString;
+        return;
+    case '%':
+        kind = tkPercent;
+        token = "%";
+        return;
+    case '&':
+        kind = tkConcat;
+        token = "&";
+        return;
+    case '(':
+        kind = tkOpenParen;
+        token = "(";
+        return;
+    case ')':
+        kind = tkCloseParen;
+        token = ")";
+        return;
+    case '*':
+        kind = p + 1 <= Len(text) && At(text, p + 1) == '*' ? tkTensExponent : tkMulDivPow;
+        token = kind == tkTensExponent ? "**" : "*";
+        next = p + static_cast<int>(token.size());
+        return;
+    case '+':
+    case '-':
+        kind = tkSign;
+        next = p;
+        return;
+    case '/':
+    case '^':
+        kind = tkMulDivPow;
+        token.assign(1, c);
+        return;
+    case '<':
+    case '=':
+    case '>':
+        kind = tkCompare;
+        ReadComparison(text, p, token, next);
+        return;
+    default:
+        break;
     }
     if (IsDigit(c) || (c == ctx.DecimalSeparator && c != ',')) {
-        if (!ReadNumber(text, p, token, next, ctx)) RaiseSyntax(8, p);
+        if (!ReadNumber(text, p, token, next, ctx))
+            RaiseSyntax(8, p);
         kind = tkNumber;
         return;
     }
@@ -204,45 +278,72 @@ void NextToken(std::string_view text, int start, TTokenKind& kind, std::string& 
 
 // [following][previous]
 const std::uint8_t TransitionTable[16][16] = {
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // tkStart
-    {1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0},  // tkEnd
-    {1, 0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 1, 0, 1, 0},  // tkNumber
-    {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0},  // tkSign
-    {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0},  // tkPercent
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0},  // tkConcat
-    {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // tkTensExponent
-    {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0},  // tkMulDivPow
-    {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0},  // tkCompare
-    {1, 0, 0, 1, 0, 1, 0, 1, 1, 1, 0, 0, 1, 0, 1, 0},  // tkOpenParen
-    {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1},  // tkCloseParen
-    {1, 0, 0, 1, 0, 1, 0, 1, 1, 1, 0, 0, 1, 0, 1, 0},  // tkVariable
-    {1, 0, 0, 1, 0, 1, 0, 1, 1, 1, 0, 0, 1, 0, 1, 0},  // tkFunction
-    {1, 0, 0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 1, 0},  // tkString
-    {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1},  // tkComma
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0},  // tkEmptyArg
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, // tkStart
+    {1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0}, // tkEnd
+    {1, 0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 1, 0, 1, 0}, // tkNumber
+    {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}, // tkSign
+    {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}, // tkPercent
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0}, // tkConcat
+    {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, // tkTensExponent
+    {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}, // tkMulDivPow
+    {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0}, // tkCompare
+    {1, 0, 0, 1, 0, 1, 0, 1, 1, 1, 0, 0, 1, 0, 1, 0}, // tkOpenParen
+    {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, // tkCloseParen
+    {1, 0, 0, 1, 0, 1, 0, 1, 1, 1, 0, 0, 1, 0, 1, 0}, // tkVariable
+    {1, 0, 0, 1, 0, 1, 0, 1, 1, 1, 0, 0, 1, 0, 1, 0}, // tkFunction
+    {1, 0, 0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 1, 0}, // tkString
+    {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, // tkComma
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0}, // tkEmptyArg
 };
 
-bool TransitionAllowed(TTokenKind previous, TTokenKind following) {
-    if (previous > 15 || following > 15) return false;
+bool TransitionAllowed(TTokenKind previous, TTokenKind following)
+{
+    if (previous > 15 || following > 15)
+        return false;
     return TransitionTable[following][previous] != 0;
 }
 
-std::string SyntaxMessage(int code, int position) {
+std::string SyntaxMessage(int code, int position)
+{
     using namespace FigConstants;
     const char* text;
     switch (code) {
-        case 1: text = SyntaxError; break;
-        case 2: text = IncorrectPercent; break;
-        case 3: text = StringMismatch; break;
-        case 4: text = NumericalSyntax; break;
-        case 5: text = OperatorSyntax; break;
-        case 7: text = UnexpectedEnd; break;
-        case 8: text = IllegalCharacter; break;
-        case 9: text = CommaOutside; break;
-        case 10: text = UnmatchedClosed; break;
-        case 11: text = UnmatchedOpen; break;
-        case 13: text = InvalidVariableName; break;
-        default: text = FiguradoError; break;
+    case 1:
+        text = SyntaxError;
+        break;
+    case 2:
+        text = IncorrectPercent;
+        break;
+    case 3:
+        text = StringMismatch;
+        break;
+    case 4:
+        text = NumericalSyntax;
+        break;
+    case 5:
+        text = OperatorSyntax;
+        break;
+    case 7:
+        text = UnexpectedEnd;
+        break;
+    case 8:
+        text = IllegalCharacter;
+        break;
+    case 9:
+        text = CommaOutside;
+        break;
+    case 10:
+        text = UnmatchedClosed;
+        break;
+    case 11:
+        text = UnmatchedOpen;
+        break;
+    case 13:
+        text = InvalidVariableName;
+        break;
+    default:
+        text = FiguradoError;
+        break;
     }
     std::string msg = text;
     if (position > 0) {
@@ -252,22 +353,31 @@ std::string SyntaxMessage(int code, int position) {
     return msg;
 }
 
-void RaiseSyntax(int code, int position) { throw EngineError(SyntaxMessage(code, position), code); }
+void RaiseSyntax(int code, int position)
+{
+    throw EngineError(SyntaxMessage(code, position), code);
+}
 
 namespace {
 
 // A unary sign in the postfix sequence: a tkSign whose text is "u-" or "u+".
-bool IsUnary(const Token& t) { return t.kind == tkSign && t.text.size() == 2; }
+bool IsUnary(const Token& t)
+{
+    return t.kind == tkSign && t.text.size() == 2;
+}
 
-}  // namespace
+} // namespace
 
-void ToPostfix(std::string_view expression, TStack& output, const LexerContext& ctx) {
+void ToPostfix(std::string_view expression, TStack& output, const LexerContext& ctx)
+{
     TStack ops;
     ToPostfix(expression, output, ctx, ops);
 }
 
-void ToPostfix(std::string_view expression, TStack& output, const LexerContext& ctx, TStack& ops) {
-    struct ClearOnExit {
+void ToPostfix(std::string_view expression, TStack& output, const LexerContext& ctx, TStack& ops)
+{
+    struct ClearOnExit
+    {
         TStack& s;
         ~ClearOnExit() { s.Clear(); }
     } clearOnExit{ops};
@@ -283,7 +393,8 @@ void ToPostfix(std::string_view expression, TStack& output, const LexerContext& 
 
     auto move = [&] { output.Push(ops.Pop()); };
     auto moveWhile = [&](auto pred) {
-        while (!ops.Empty() && pred(ops.Entries().back())) move();
+        while (!ops.Empty() && pred(ops.Entries().back()))
+            move();
     };
 
     while (pos <= length) {
@@ -308,92 +419,102 @@ void ToPostfix(std::string_view expression, TStack& output, const LexerContext& 
         if (unary) {
             ops.Push("u" + text, tkSign);
             pos = SkipSpaces(expression, pos);
-            continue;  // the previous kind stays: the operand must be allowed there
+            continue; // the previous kind stays: the operand must be allowed there
         }
-        if (!TransitionAllowed(previous, kind)) RaiseSyntax(1, pos);
+        if (!TransitionAllowed(previous, kind))
+            RaiseSyntax(1, pos);
 
         switch (kind) {
-            case tkNumber:
-            case tkPercent:
-            case tkVariable:
-            case tkString:
-                output.Push(text, kind);
-                break;
-            case tkSign:
+        case tkNumber:
+        case tkPercent:
+        case tkVariable:
+        case tkString:
+            output.Push(text, kind);
+            break;
+        case tkSign:
+            moveWhile([](const Token& t) {
+                return t.kind == tkSign || t.kind == tkTensExponent || t.kind == tkMulDivPow;
+            });
+            ops.Push(text, kind);
+            break;
+        case tkTensExponent:
+            ops.Push(text, kind);
+            break;
+        case tkMulDivPow:
+            if (text == "^") {
+                // "^" binds tighter than "*" and "/", and groups from the left.
                 moveWhile([](const Token& t) {
-                    return t.kind == tkSign || t.kind == tkTensExponent || t.kind == tkMulDivPow;
+                    return IsUnary(t) || t.kind == tkTensExponent ||
+                           (t.kind == tkMulDivPow && t.text == "^");
                 });
-                ops.Push(text, kind);
-                break;
-            case tkTensExponent:
-                ops.Push(text, kind);
-                break;
-            case tkMulDivPow:
-                if (text == "^") {
-                    // "^" binds tighter than "*" and "/", and groups from the left.
-                    moveWhile([](const Token& t) {
-                        return IsUnary(t) || t.kind == tkTensExponent || (t.kind == tkMulDivPow && t.text == "^");
-                    });
-                } else {
-                    moveWhile([](const Token& t) {
-                        return IsUnary(t) || t.kind == tkTensExponent || t.kind == tkMulDivPow;
-                    });
-                }
-                ops.Push(text, kind);
-                break;
-            case tkConcat:
-            case tkCompare:
+            } else {
                 moveWhile([](const Token& t) {
-                    return t.kind == tkSign || t.kind == tkConcat || t.kind == tkTensExponent ||
-                           t.kind == tkMulDivPow;
+                    return IsUnary(t) || t.kind == tkTensExponent || t.kind == tkMulDivPow;
                 });
-                ops.Push(text, kind);
-                break;
-            case tkOpenParen:
-                nesting.push_back('O');
-                ops.Push(text, kind);
-                break;
-            case tkFunction:
-                nesting.push_back('F');
-                ops.Push(text, kind);
-                output.Push("F", tkOpenParen);
-                break;
-            case tkCloseParen:
-                if (nesting.empty()) RaiseSyntax(10, pos);
-                if (nesting.back() == 'F') {
-                    if (previous == tkFunction || previous == tkComma) output.Push("", tkEmptyArg);
-                    while (ops.TopKind() != tkFunction) {
-                        move();
-                        if (ops.Empty()) RaiseSyntax(10, pos);
-                    }
+            }
+            ops.Push(text, kind);
+            break;
+        case tkConcat:
+        case tkCompare:
+            moveWhile([](const Token& t) {
+                return t.kind == tkSign || t.kind == tkConcat || t.kind == tkTensExponent ||
+                       t.kind == tkMulDivPow;
+            });
+            ops.Push(text, kind);
+            break;
+        case tkOpenParen:
+            nesting.push_back('O');
+            ops.Push(text, kind);
+            break;
+        case tkFunction:
+            nesting.push_back('F');
+            ops.Push(text, kind);
+            output.Push("F", tkOpenParen);
+            break;
+        case tkCloseParen:
+            if (nesting.empty())
+                RaiseSyntax(10, pos);
+            if (nesting.back() == 'F') {
+                if (previous == tkFunction || previous == tkComma)
+                    output.Push("", tkEmptyArg);
+                while (ops.TopKind() != tkFunction) {
                     move();
-                } else {
-                    while (ops.TopKind() != tkOpenParen) {
-                        move();
-                        if (ops.Empty()) RaiseSyntax(10, pos);
-                    }
-                    ops.Pop();
+                    if (ops.Empty())
+                        RaiseSyntax(10, pos);
                 }
-                nesting.pop_back();
-                break;
-            case tkComma:
-                if (nesting.empty() || nesting.back() != 'F') RaiseSyntax(9, pos);
-                while (!ops.Empty() && ops.TopKind() != tkFunction) move();
-                if (previous == tkFunction || previous == tkComma) output.Push("", tkEmptyArg);
-                output.Push(text, kind);
-                break;
-            case tkEnd:
-                RaiseSyntax(7, pos);
-            default:
-                RaiseSyntax(12, pos);
+                move();
+            } else {
+                while (ops.TopKind() != tkOpenParen) {
+                    move();
+                    if (ops.Empty())
+                        RaiseSyntax(10, pos);
+                }
+                ops.Pop();
+            }
+            nesting.pop_back();
+            break;
+        case tkComma:
+            if (nesting.empty() || nesting.back() != 'F')
+                RaiseSyntax(9, pos);
+            while (!ops.Empty() && ops.TopKind() != tkFunction)
+                move();
+            if (previous == tkFunction || previous == tkComma)
+                output.Push("", tkEmptyArg);
+            output.Push(text, kind);
+            break;
+        case tkEnd:
+            RaiseSyntax(7, pos);
+        default:
+            RaiseSyntax(12, pos);
         }
         previous = kind;
         pos = SkipSpaces(expression, pos);
     }
     while (!ops.Empty()) {
         Token t = ops.Pop();
-        if (t.kind != tkOpenParen) output.Push(std::move(t));
+        if (t.kind != tkOpenParen)
+            output.Push(std::move(t));
     }
 }
 
-}  // namespace tallybox
+} // namespace tallybox

@@ -2,38 +2,42 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The built-in functions: the call context every routine works on, and the routines.
+#include "engine/EvalObject.h"
+
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "engine/EvalObject.h"
-
 namespace tallybox {
 
 // One call of a built-in. Pop* read the arguments in source order with the conversions of
 // the evaluator; Set* write the result token. Every failure inside the routine becomes the
 // function's parameter-mismatch error, except in the step given to AfterGuard.
-class BuiltinCall {
+class BuiltinCall
+{
 public:
-    BuiltinCall(TccEvalObject& ev, TStack& args) : Eval(ev), Args(args) {}
+    BuiltinCall(TccEvalObject& ev, TStack& args)
+        : Eval(ev)
+        , Args(args)
+    {}
 
     TccEvalObject& Eval;
-    TStack& Args;  // stack order, first argument on top
+    TStack& Args; // stack order, first argument on top
     std::string ResultText;
     TTokenKind ResultKind = tkNumber;
 
     int Count() const { return Args.Count(); }
     Token PopToken() { return Args.Pop(); }
-    long double PopExtended();   // TokenToFloat, as read
-    double PopDouble();          // TokenToFloat rounded to a double
-    std::int32_t PopInteger();   // TokenToInteger
-    std::string PopText();       // TokenToText
+    long double PopExtended(); // TokenToFloat, as read
+    double PopDouble();        // TokenToFloat rounded to a double
+    std::int32_t PopInteger(); // TokenToInteger
+    std::string PopText();     // TokenToText
 
-    void SetExtended(long double v);  // written as read (extended range), faults checked
-    void SetDouble(long double v);    // rounded to a double first: beyond it is an overflow
-    void SetInteger(std::int64_t v);  // plain integer text
+    void SetExtended(long double v); // written as read (extended range), faults checked
+    void SetDouble(long double v);   // rounded to a double first: beyond it is an overflow
+    void SetInteger(std::int64_t v); // plain integer text
     void SetText(std::string s);
     void SetBool(bool b);
     void SetToken(Token t);
@@ -49,25 +53,33 @@ private:
 
 using BuiltinRoutine = void (*)(BuiltinCall&);
 
-struct ArgRule {
-    enum Kind : std::uint8_t { Exact, Range, AtLeastOne, EmptyOnly } kind;
+struct ArgRule
+{
+    enum Kind : std::uint8_t
+    {
+        Exact,
+        Range,
+        AtLeastOne,
+        EmptyOnly
+    } kind;
     std::uint8_t min = 1, max = 1;
     bool Accepts(const TStack& args) const;
 };
 
-struct BuiltinRow {
+struct BuiltinRow
+{
     std::string_view name;
     BuiltinRoutine routine;
     ArgRule rule;
-    TTokenKind resultKind;     // tkNumber, tkString, tkVariable (boolean); tkEnd: the chosen argument
-    std::string_view label;    // in the count check's error
-    std::string_view guardLabel;  // in the guarded part's error
+    TTokenKind resultKind;  // tkNumber, tkString, tkVariable (boolean); tkEnd: the chosen argument
+    std::string_view label; // in the count check's error
+    std::string_view guardLabel; // in the guarded part's error
     int code;
 };
 
 // The built-ins in the order names are compared.
 std::span<const BuiltinRow> BuiltinTable();
-const BuiltinRow* FindBuiltin(std::string_view functionToken);  // "abs(" in any ASCII case
+const BuiltinRow* FindBuiltin(std::string_view functionToken); // "abs(" in any ASCII case
 [[noreturn]] void RaiseParameterMismatch(std::string_view label, int code);
 
 // Routines, one per built-in; each family file defines its own.
@@ -194,4 +206,4 @@ void Fn_bitsright(BuiltinCall& c);
 void Fn_bitsoff(BuiltinCall& c);
 void Fn_bitson(BuiltinCall& c);
 
-}  // namespace tallybox
+} // namespace tallybox

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
+#include "engine/FloatMath.h"
+#include "functions/Builtins.h"
+
 #include <algorithm>
 #include <array>
 #include <unordered_map>
-
-#include "engine/FloatMath.h"
-#include "functions/Builtins.h"
 
 namespace tallybox {
 
@@ -87,7 +87,13 @@ constexpr BuiltinRow kTable[] = {
     {"char", Fn_char, {ArgRule::Exact, 1, 1}, tkString, "CHAR.", "CHAR.", 500},
     {"clean", Fn_clean, {ArgRule::Exact, 1, 1}, tkString, "CLEAN.", "CLEAN.", 501},
     {"code", Fn_code, {ArgRule::Exact, 1, 1}, tkNumber, "CODE.", "CODE.", 502},
-    {"concatenate", Fn_concatenate, {ArgRule::AtLeastOne, 1, 255}, tkString, "CONCATENATE.", "CONCATENATE.", 503},
+    {"concatenate",
+     Fn_concatenate,
+     {ArgRule::AtLeastOne, 1, 255},
+     tkString,
+     "CONCATENATE.",
+     "CONCATENATE.",
+     503},
     {"dollar", Fn_dollar, {ArgRule::Exact, 1, 1}, tkString, "DOLLAR.", "DOLLAR.", 504},
     {"exact", Fn_exact, {ArgRule::Exact, 2, 2}, tkVariable, "EXACT.", "EXACT.", 505},
     {"find", Fn_find, {ArgRule::Exact, 3, 3}, tkNumber, "FIND.", "FIND.", 506},
@@ -100,7 +106,13 @@ constexpr BuiltinRow kTable[] = {
     {"rept", Fn_rept, {ArgRule::Exact, 2, 2}, tkString, "REPT.", "REPT.", 513},
     {"right", Fn_right, {ArgRule::Exact, 2, 2}, tkString, "RIGHT.", "RIGHT.", 514},
     {"search", Fn_search, {ArgRule::Exact, 3, 3}, tkNumber, "SEARCH.", "SEARCH.", 515},
-    {"substitute", Fn_substitute, {ArgRule::Exact, 4, 4}, tkString, "SUBSTITUTE.", "SUBSTITUTE.", 516},
+    {"substitute",
+     Fn_substitute,
+     {ArgRule::Exact, 4, 4},
+     tkString,
+     "SUBSTITUTE.",
+     "SUBSTITUTE.",
+     516},
     {"trim", Fn_trim, {ArgRule::Exact, 1, 1}, tkString, "TRIM.", "TRIM.", 517},
     {"upper", Fn_upper, {ArgRule::Exact, 1, 1}, tkString, "UPPER.", "UPPER.", 518},
     {"cmfeet", Fn_cmfeet, {ArgRule::Exact, 1, 1}, tkNumber, "CMFEET.", "CMFEET.", 600},
@@ -126,106 +138,146 @@ constexpr BuiltinRow kTable[] = {
     {"bitsright", Fn_bitsright, {ArgRule::Exact, 2, 2}, tkNumber, "BITSRIGHT.", "BITSRIGHT.", 701},
     {"bitsoff", Fn_bitsoff, {ArgRule::Exact, 2, 2}, tkNumber, "BITSOFF.", "BITSOFF.", 702},
     {"bitson", Fn_bitson, {ArgRule::Exact, 2, 2}, tkNumber, "BITSON.", "BITSON.", 703},
-    {"creditcardtype", Fn_creditcardtype, {ArgRule::Exact, 1, 1}, tkNumber, "CREDITCARDTYPE.", "CREDITCARDTYPE.", 800},
-    {"numbertowords", Fn_numbertowords, {ArgRule::Exact, 1, 1}, tkString, "NUMBERTOWORDS.", "NUMBERTOWORDS.", 801},
+    {"creditcardtype",
+     Fn_creditcardtype,
+     {ArgRule::Exact, 1, 1},
+     tkNumber,
+     "CREDITCARDTYPE.",
+     "CREDITCARDTYPE.",
+     800},
+    {"numbertowords",
+     Fn_numbertowords,
+     {ArgRule::Exact, 1, 1},
+     tkString,
+     "NUMBERTOWORDS.",
+     "NUMBERTOWORDS.",
+     801},
 };
 static_assert(std::size(kTable) == 116);
 
-std::string LowerAscii(std::string_view s) {
+std::string LowerAscii(std::string_view s)
+{
     std::string out(s);
     for (char& ch : out)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
     return out;
 }
 
-}  // namespace
+} // namespace
 
-std::span<const BuiltinRow> BuiltinTable() { return kTable; }
+std::span<const BuiltinRow> BuiltinTable()
+{
+    return kTable;
+}
 
-const BuiltinRow* FindBuiltin(std::string_view token) {
+const BuiltinRow* FindBuiltin(std::string_view token)
+{
     // Names are unique, so a map finds the same row as comparing in table order.
     static const std::unordered_map<std::string, const BuiltinRow*> index = [] {
         std::unordered_map<std::string, const BuiltinRow*> m;
-        for (const BuiltinRow& row : kTable) m.emplace(std::string(row.name) + "(", &row);
+        for (const BuiltinRow& row : kTable)
+            m.emplace(std::string(row.name) + "(", &row);
         return m;
     }();
     auto it = index.find(LowerAscii(token));
     return it == index.end() ? nullptr : it->second;
 }
 
-void RaiseParameterMismatch(std::string_view label, int code) {
+void RaiseParameterMismatch(std::string_view label, int code)
+{
     throw EngineError(FormatMessage(FigConstants::ParameterMismatch, label), code);
 }
 
-bool ArgRule::Accepts(const TStack& args) const {
+bool ArgRule::Accepts(const TStack& args) const
+{
     const int n = args.Count();
     switch (kind) {
-        case Exact: return n == min;
-        case Range: return n >= min && n <= max;
-        case AtLeastOne: return n >= 1;
-        case EmptyOnly: return n == 1 && args.TopKind() == tkEmptyArg;
+    case Exact:
+        return n == min;
+    case Range:
+        return n >= min && n <= max;
+    case AtLeastOne:
+        return n >= 1;
+    case EmptyOnly:
+        return n == 1 && args.TopKind() == tkEmptyArg;
     }
     return false;
 }
 
-long double BuiltinCall::PopExtended() {
+long double BuiltinCall::PopExtended()
+{
     Token t = Args.Pop();
     return Eval.TokenToFloat(t.text, t.kind);
 }
 
-double BuiltinCall::PopDouble() { return fp::ToDouble(PopExtended()); }
+double BuiltinCall::PopDouble()
+{
+    return fp::ToDouble(PopExtended());
+}
 
-std::int32_t BuiltinCall::PopInteger() {
+std::int32_t BuiltinCall::PopInteger()
+{
     Token t = Args.Pop();
     return Eval.TokenToInteger(t.text, t.kind);
 }
 
-std::string BuiltinCall::PopText() {
+std::string BuiltinCall::PopText()
+{
     Token t = Args.Pop();
     return Eval.TokenToText(t.text, t.kind);
 }
 
-void BuiltinCall::SetExtended(long double v) {
+void BuiltinCall::SetExtended(long double v)
+{
     ResultText = Eval.FloatToText15(fp::Check(v));
     ResultKind = tkNumber;
 }
 
-void BuiltinCall::SetDouble(long double v) {
+void BuiltinCall::SetDouble(long double v)
+{
     ResultText = Eval.FloatToText15(fp::ToDouble(v));
     ResultKind = tkNumber;
 }
 
-void BuiltinCall::SetInteger(std::int64_t v) {
+void BuiltinCall::SetInteger(std::int64_t v)
+{
     ResultText = std::to_string(v);
     ResultKind = tkNumber;
 }
 
-void BuiltinCall::SetText(std::string s) {
+void BuiltinCall::SetText(std::string s)
+{
     ResultText = std::move(s);
     ResultKind = tkString;
 }
 
-void BuiltinCall::SetBool(bool b) {
+void BuiltinCall::SetBool(bool b)
+{
     ResultText = b ? "True" : "False";
     ResultKind = tkVariable;
 }
 
-void BuiltinCall::SetToken(Token t) {
+void BuiltinCall::SetToken(Token t)
+{
     ResultText = std::move(t.text);
     ResultKind = t.kind;
 }
 
-void TccEvalObject::DispatchFunction(const std::string& text) {
+void TccEvalObject::DispatchFunction(const std::string& text)
+{
     TStack args;
     for (;;) {
-        if (operands_.Empty()) throw EngineError(SyntaxMessage(1, 0), 1);
+        if (operands_.Empty())
+            throw EngineError(SyntaxMessage(1, 0), 1);
         args.Push(operands_.Pop());
         const TTokenKind top = operands_.TopKind();
         if (top == tkOpenParen) {
             operands_.Pop();
             break;
         }
-        if (top != tkComma) break;
+        if (top != tkComma)
+            break;
         operands_.Pop();
     }
     // Collected last argument first, so the first argument is on top.
@@ -234,15 +286,17 @@ void TccEvalObject::DispatchFunction(const std::string& text) {
         operands_.Push(CallUserFunction(text, args));
         return;
     }
-    if (!row->rule.Accepts(args)) RaiseParameterMismatch(row->label, row->code);
+    if (!row->rule.Accepts(args))
+        RaiseParameterMismatch(row->label, row->code);
     BuiltinCall call(*this, args);
     try {
         row->routine(call);
     } catch (...) {
         RaiseParameterMismatch(row->guardLabel, row->code);
     }
-    if (auto& step = call.PendingAfterGuard()) step(call);
+    if (auto& step = call.PendingAfterGuard())
+        step(call);
     operands_.Push(std::move(call.ResultText), call.ResultKind);
 }
 
-}  // namespace tallybox
+} // namespace tallybox

@@ -98,7 +98,7 @@ void Fn_rate(BuiltinCall& c)
     const double pv = c.PopDouble();
     const double fv = c.PopDouble();
     const std::int32_t type = c.PopInteger();
-    const double guess = c.PopDouble();  // not used, but it must be a number
+    const double guess = c.PopDouble(); // not used, but it must be a number
     c.SetDouble(cfu::Rate(nper, pmt, pv, fv, type, guess));
 }
 
@@ -131,4 +131,4 @@ void Fn_vdb(BuiltinCall& c)
     c.SetDouble(cfu::Vdb(cost, salvage, life, start, end, factor, noSwitch));
 }
 
-}  // namespace tallybox
+} // namespace tallybox

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // Logical and text built-ins. Every failure here becomes the function's parameter mismatch.
-#include <cstdint>
-#include <string>
-
 #include "functions/Builtins.h"
 #include "functions/common/TextRoutines.h"
+
+#include <cstdint>
+#include <string>
 
 namespace tallybox {
 
@@ -15,35 +15,44 @@ namespace {
 
 // What and, or and not read: a variable's value (True and False give "1" and "0") or a
 // string's own text. Numbers and empty arguments have none.
-std::string PopTruthText(BuiltinCall& c) {
+std::string PopTruthText(BuiltinCall& c)
+{
     Token t = c.PopToken();
-    if (t.kind == tkVariable) return c.Eval.VariableValue(t.text);
-    if (t.kind == tkString) return t.text;
+    if (t.kind == tkVariable)
+        return c.Eval.VariableValue(t.text);
+    if (t.kind == tkString)
+        return t.text;
     throw EngineError("Not a truth value");
 }
 
 // find and search: where find_text first occurs in within_text from start, counted from
 // start; -1 when it does not occur.
-std::int64_t FindFrom(const std::string& findText, const std::string& within, std::int32_t start) {
-    const std::string_view part = CF::SubText(within, start, static_cast<std::int64_t>(within.size()));
+std::int64_t FindFrom(const std::string& findText, const std::string& within, std::int32_t start)
+{
+    const std::string_view part =
+        CF::SubText(within, start, static_cast<std::int64_t>(within.size()));
     return CF::SearchText(findText, part) - 1;
 }
 
-}  // namespace
+} // namespace
 
-void Fn_true(BuiltinCall& c) {
+void Fn_true(BuiltinCall& c)
+{
     c.PopToken();
     c.SetBool(true);
 }
 
-void Fn_false(BuiltinCall& c) {
+void Fn_false(BuiltinCall& c)
+{
     c.PopToken();
     c.SetBool(false);
 }
 
-void Fn_if(BuiltinCall& c) {
+void Fn_if(BuiltinCall& c)
+{
     const Token condition = c.PopToken();
-    if (condition.kind != tkVariable) throw EngineError("Condition is not a boolean");
+    if (condition.kind != tkVariable)
+        throw EngineError("Condition is not a boolean");
     bool chooseFirst;
     if (CF::EqualsIgnoreCase(condition.text, "True"))
         chooseFirst = true;
@@ -55,7 +64,8 @@ void Fn_if(BuiltinCall& c) {
     c.SetToken(chooseFirst ? std::move(first) : c.PopToken());
 }
 
-void Fn_not(BuiltinCall& c) {
+void Fn_not(BuiltinCall& c)
+{
     const std::string x = PopTruthText(c);
     if (CF::EqualsIgnoreCase(x, c.Eval.VariableValue("True")))
         c.SetBool(false);
@@ -65,100 +75,133 @@ void Fn_not(BuiltinCall& c) {
         throw EngineError("Not a truth value");
 }
 
-void Fn_and(BuiltinCall& c) {
+void Fn_and(BuiltinCall& c)
+{
     const std::string f = c.Eval.VariableValue("False");
     while (c.Count() > 0)
         if (CF::EqualsIgnoreCase(PopTruthText(c), f)) {
-            c.SetBool(false);  // the rest is not examined
+            c.SetBool(false); // the rest is not examined
             return;
         }
     c.SetBool(true);
 }
 
-void Fn_or(BuiltinCall& c) {
+void Fn_or(BuiltinCall& c)
+{
     const std::string f = c.Eval.VariableValue("False");
     while (c.Count() > 0)
         if (!CF::EqualsIgnoreCase(PopTruthText(c), f)) {
-            c.SetBool(true);  // the rest is not examined
+            c.SetBool(true); // the rest is not examined
             return;
         }
     c.SetBool(false);
 }
 
-void Fn_exact(BuiltinCall& c) {
+void Fn_exact(BuiltinCall& c)
+{
     const std::string a = c.PopText();
     const std::string b = c.PopText();
     c.SetBool(a == b);
 }
 
-void Fn_char(BuiltinCall& c) {
+void Fn_char(BuiltinCall& c)
+{
     const auto code = static_cast<std::uint32_t>(c.PopInteger());
     c.SetText(std::string(1, static_cast<char>(code & 0xFFu)));
 }
 
-void Fn_code(BuiltinCall& c) {
+void Fn_code(BuiltinCall& c)
+{
     const std::string s = c.PopText();
-    if (s.size() != 1) throw EngineError("Not one character");
+    if (s.size() != 1)
+        throw EngineError("Not one character");
     c.SetInteger(static_cast<unsigned char>(s[0]));
 }
 
-void Fn_clean(BuiltinCall& c) { c.SetText(CF::CleanText(c.PopText())); }
+void Fn_clean(BuiltinCall& c)
+{
+    c.SetText(CF::CleanText(c.PopText()));
+}
 
-void Fn_concatenate(BuiltinCall& c) {
+void Fn_concatenate(BuiltinCall& c)
+{
     std::string out;
-    while (c.Count() > 0) out += c.PopText();
+    while (c.Count() > 0)
+        out += c.PopText();
     c.SetText(std::move(out));
 }
 
-void Fn_dollar(BuiltinCall& c) { c.SetText(CF::CurrencyText(c.PopDouble(), c.Eval.Format)); }
+void Fn_dollar(BuiltinCall& c)
+{
+    c.SetText(CF::CurrencyText(c.PopDouble(), c.Eval.Format));
+}
 
-void Fn_find(BuiltinCall& c) {
+void Fn_find(BuiltinCall& c)
+{
     const std::string findText = c.PopText();
     const std::string within = c.PopText();
     const std::int32_t start = c.PopInteger();
     c.SetInteger(FindFrom(findText, within, start));
 }
 
-void Fn_search(BuiltinCall& c) {
+void Fn_search(BuiltinCall& c)
+{
     const std::string findText = CF::UpperAscii(c.PopText());
     const std::string within = CF::UpperAscii(c.PopText());
     const std::int32_t start = c.PopInteger();
     c.SetInteger(FindFrom(findText, within, start));
 }
 
-void Fn_left(BuiltinCall& c) {
+void Fn_left(BuiltinCall& c)
+{
     const std::string s = c.PopText();
     const std::int32_t count = c.PopInteger();
     c.SetText(std::string(CF::SubText(s, 1, count)));
 }
 
-void Fn_right(BuiltinCall& c) {
+void Fn_right(BuiltinCall& c)
+{
     const std::string s = c.PopText();
     const std::int64_t start = c.PopInteger();
     c.SetText(std::string(CF::SubText(s, start, static_cast<std::int64_t>(s.size()) - start + 1)));
 }
 
-void Fn_mid(BuiltinCall& c) {
+void Fn_mid(BuiltinCall& c)
+{
     const std::string s = c.PopText();
     const std::int32_t start = c.PopInteger();
     const std::int32_t count = c.PopInteger();
     c.SetText(std::string(CF::SubText(s, start, count)));
 }
 
-void Fn_len(BuiltinCall& c) { c.SetInteger(static_cast<std::int64_t>(c.PopText().size())); }
+void Fn_len(BuiltinCall& c)
+{
+    c.SetInteger(static_cast<std::int64_t>(c.PopText().size()));
+}
 
-void Fn_lower(BuiltinCall& c) { c.SetText(CF::LowerAscii(c.PopText())); }
+void Fn_lower(BuiltinCall& c)
+{
+    c.SetText(CF::LowerAscii(c.PopText()));
+}
 
-void Fn_upper(BuiltinCall& c) { c.SetText(CF::UpperAscii(c.PopText())); }
+void Fn_upper(BuiltinCall& c)
+{
+    c.SetText(CF::UpperAscii(c.PopText()));
+}
 
-void Fn_proper(BuiltinCall& c) { c.SetText(CF::ProperCase(c.PopText())); }
+void Fn_proper(BuiltinCall& c)
+{
+    c.SetText(CF::ProperCase(c.PopText()));
+}
 
-void Fn_replace(BuiltinCall& c) {
+void Fn_replace(BuiltinCall& c)
+{
     const std::string old = c.PopText();
     const std::int64_t start = c.PopInteger();
     const std::int64_t count = c.PopInteger();
     const std::string replacement = c.PopText();
-    if (start < 0 || count < 0) throw EngineError("Negative position or count");
+    if (start < 0 || count < 0)
+        throw EngineError("Negative position or count");
     const auto size = static_cast<std::int64_t>(old.size());
     std::string out(CF::SubText(old, 1, start - 1));
     out += replacement;
@@ -166,13 +209,15 @@ void Fn_replace(BuiltinCall& c) {
     c.SetText(std::move(out));
 }
 
-void Fn_rept(BuiltinCall& c) {
+void Fn_rept(BuiltinCall& c)
+{
     const std::string s = c.PopText();
     const std::int32_t times = c.PopInteger();
     c.SetText(CF::RepeatText(s, times));
 }
 
-void Fn_substitute(BuiltinCall& c) {
+void Fn_substitute(BuiltinCall& c)
+{
     const std::string text = c.PopText();
     const std::string oldPart = c.PopText();
     const std::string newPart = c.PopText();
@@ -180,6 +225,9 @@ void Fn_substitute(BuiltinCall& c) {
     c.SetText(CF::SubstituteText(text, oldPart, newPart, instance));
 }
 
-void Fn_trim(BuiltinCall& c) { c.SetText(CF::TrimSpaces(c.PopText())); }
+void Fn_trim(BuiltinCall& c)
+{
+    c.SetText(CF::TrimSpaces(c.PopText()));
+}
 
-}  // namespace tallybox
+} // namespace tallybox

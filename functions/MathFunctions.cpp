@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 // The mathematical, trigonometric and rounding built-ins: each reads its arguments, calls the
 // numeric routine and writes the result held as a double, an extended value or an integer.
-#include <cmath>
-#include <cstdint>
-
 #include "engine/FloatMath.h"
 #include "functions/Builtins.h"
 #include "functions/CommonFunctionsUnit.h"
+
+#include <cmath>
+#include <cstdint>
 
 namespace tallybox {
 
@@ -29,9 +29,11 @@ constexpr long double kTanhSaturation = 5678.22249441322L;
 // gradians, else -1. Such angles get exact values: through pi, sin(180) would be 1.2E-16.
 int QuarterTurns(double angle, TAngleTypes unit)
 {
-    if (unit == Radians) return -1;
+    if (unit == Radians)
+        return -1;
     const double quarter = unit == Degrees ? 90 : 100;
-    if (std::fmod(angle, quarter) != 0) return -1;
+    if (std::fmod(angle, quarter) != 0)
+        return -1;
     const int turns = static_cast<int>(std::fmod(angle, 4 * quarter) / quarter);
     return (turns + 4) % 4;
 }
@@ -39,9 +41,12 @@ int QuarterTurns(double angle, TAngleTypes unit)
 long double ToRadians(double angle, TAngleTypes unit)
 {
     switch (unit) {
-        case Degrees: return fp::ToDouble(angle * kDegreesToRadians);
-        case Gradians: return fp::ToDouble(angle * kGradiansToRadians);
-        case Radians: break;
+    case Degrees:
+        return fp::ToDouble(angle * kDegreesToRadians);
+    case Gradians:
+        return fp::ToDouble(angle * kGradiansToRadians);
+    case Radians:
+        break;
     }
     return angle;
 }
@@ -51,9 +56,12 @@ long double FromRadians(long double radians, TAngleTypes unit)
 {
     const double angle = fp::ToDouble(radians);
     switch (unit) {
-        case Degrees: return angle * kRadiansToDegrees;
-        case Gradians: return angle * kRadiansToGradians;
-        case Radians: break;
+    case Degrees:
+        return angle * kRadiansToDegrees;
+    case Gradians:
+        return angle * kRadiansToGradians;
+    case Radians:
+        break;
     }
     return angle;
 }
@@ -76,7 +84,7 @@ std::int32_t PopDigits(BuiltinCall& c)
     return fp::TruncToInt(c.PopDouble());
 }
 
-}  // namespace
+} // namespace
 
 void Fn_abs(BuiltinCall& c)
 {
@@ -86,21 +94,24 @@ void Fn_abs(BuiltinCall& c)
 void Fn_acos(BuiltinCall& c)
 {
     const long double x = c.PopDouble();
-    if (x < -1 || x > 1) fp::Invalid();
+    if (x < -1 || x > 1)
+        fp::Invalid();
     c.SetDouble(FromRadians(std::atan2(std::sqrt(1 - x * x), x), c.Eval.AngleUnit));
 }
 
 void Fn_acosh(BuiltinCall& c)
 {
     const long double x = c.PopDouble();
-    if (x < 1) fp::Invalid();
+    if (x < 1)
+        fp::Invalid();
     c.AfterGuard([x](BuiltinCall& r) { r.SetDouble(std::acosh(x)); });
 }
 
 void Fn_asin(BuiltinCall& c)
 {
     const long double x = c.PopDouble();
-    if (x < -1 || x > 1) fp::Invalid();
+    if (x < -1 || x > 1)
+        fp::Invalid();
     c.SetDouble(FromRadians(std::atan2(x, std::sqrt(1 - x * x)), c.Eval.AngleUnit));
 }
 
@@ -129,10 +140,12 @@ void Fn_atan2(BuiltinCall& c)
 void Fn_atanh(BuiltinCall& c)
 {
     const long double x = c.PopDouble();
-    if (x < -1 || x > 1) fp::Invalid();
+    if (x < -1 || x > 1)
+        fp::Invalid();
     c.AfterGuard([x](BuiltinCall& r) {
         // At ±1 the value is the largest extended one, which no double holds.
-        if (std::fabs(x) == 1) fp::Overflow();
+        if (std::fabs(x) == 1)
+            fp::Overflow();
         r.SetDouble(std::atanh(x));
     });
 }
@@ -218,7 +231,8 @@ void Fn_int(BuiltinCall& c)
 void Fn_ln(BuiltinCall& c)
 {
     const long double x = c.PopDouble();
-    if (x <= 0) fp::Invalid();
+    if (x <= 0)
+        fp::Invalid();
     c.SetExtended(std::log(x));
 }
 
@@ -226,14 +240,16 @@ void Fn_log(BuiltinCall& c)
 {
     const long double x = c.PopDouble();
     const long double base = c.PopDouble();
-    if (x <= 0 || base <= 0) fp::Invalid();
+    if (x <= 0 || base <= 0)
+        fp::Invalid();
     c.SetExtended(fp::Div(std::log(x), std::log(base)));
 }
 
 void Fn_log10(BuiltinCall& c)
 {
     const long double x = c.PopDouble();
-    if (x <= 0) fp::Invalid();
+    if (x <= 0)
+        fp::Invalid();
     c.SetExtended(std::log10(x));
 }
 
@@ -266,7 +282,8 @@ void Fn_power(BuiltinCall& c)
 void Fn_product(BuiltinCall& c)
 {
     double product = 1;
-    while (c.Count() > 0) product = fp::ToDouble(product * c.PopExtended());
+    while (c.Count() > 0)
+        product = fp::ToDouble(product * c.PopExtended());
     c.SetDouble(product);
 }
 
@@ -290,7 +307,8 @@ void Fn_rand(BuiltinCall& c)
     }
     const long double a = c.PopDouble();
     const long double b = c.PopDouble();
-    if (a > b) fp::Invalid();
+    if (a > b)
+        fp::Invalid();
     c.SetExtended(a + Draw(c) * (b - a));
 }
 
@@ -342,14 +360,16 @@ void Fn_sinh(BuiltinCall& c)
 void Fn_sqrt(BuiltinCall& c)
 {
     const long double x = c.PopDouble();
-    if (x < 0) fp::Invalid();
+    if (x < 0)
+        fp::Invalid();
     c.SetExtended(std::sqrt(x));
 }
 
 void Fn_sum(BuiltinCall& c)
 {
     double sum = 0;
-    while (c.Count() > 0) sum = fp::ToDouble(sum + c.PopExtended());
+    while (c.Count() > 0)
+        sum = fp::ToDouble(sum + c.PopExtended());
     c.SetDouble(sum);
 }
 
@@ -370,12 +390,14 @@ void Fn_tan(BuiltinCall& c)
     const TAngleTypes unit = c.Eval.AngleUnit;
     if (const int turns = QuarterTurns(angle, unit); turns >= 0) {
         // An odd number of quarter turns has no tangent.
-        if (turns % 2 != 0) fp::Invalid();
+        if (turns % 2 != 0)
+            fp::Invalid();
         c.SetExtended(0);
         return;
     }
     const long double radians = ToRadians(angle, unit);
-    if (std::fabs(radians) >= kLargestAngle) fp::Invalid();
+    if (std::fabs(radians) >= kLargestAngle)
+        fp::Invalid();
     c.SetExtended(std::tan(radians));
 }
 
@@ -401,4 +423,4 @@ void Fn_trunc(BuiltinCall& c)
     c.SetDouble(routines::RoundDown(digits, x));
 }
 
-}  // namespace tallybox
+} // namespace tallybox

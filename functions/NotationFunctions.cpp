@@ -9,7 +9,8 @@ namespace tallybox {
 
 namespace CF = CommonFunctionsUnit;
 
-void Fn_roman(BuiltinCall& c) {
+void Fn_roman(BuiltinCall& c)
+{
     const std::int32_t number = c.PopInteger();
     std::int32_t form = 0;
     if (c.Count() > 0) {
@@ -25,8 +26,14 @@ void Fn_roman(BuiltinCall& c) {
     c.SetText(CF::RomanNumeral(number, form));
 }
 
-void Fn_creditcardtype(BuiltinCall& c) { c.SetInteger(CF::CreditCardType(c.PopText())); }
+void Fn_creditcardtype(BuiltinCall& c)
+{
+    c.SetInteger(CF::CreditCardType(c.PopText()));
+}
 
-void Fn_numbertowords(BuiltinCall& c) { c.SetText(CF::NumberToWords(c.PopDouble())); }
+void Fn_numbertowords(BuiltinCall& c)
+{
+    c.SetText(CF::NumberToWords(c.PopDouble()));
+}
 
-}  // namespace tallybox
+} // namespace tallybox

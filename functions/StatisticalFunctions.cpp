@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The statistical and combinatorial built-ins. The statistical ones read every argument as a
 // number into a value list that grows with the call, so any count of values is accepted.
-#include <vector>
-
 #include "functions/Builtins.h"
 #include "functions/CommonFunctionsUnit.h"
+
+#include <vector>
 
 namespace tallybox {
 
@@ -18,23 +18,57 @@ std::vector<double> PopValues(BuiltinCall& c)
 {
     std::vector<double> values;
     values.reserve(static_cast<std::size_t>(c.Count()));
-    while (c.Count() > 0) values.push_back(c.PopDouble());
+    while (c.Count() > 0)
+        values.push_back(c.PopDouble());
     return values;
 }
 
-}  // namespace
+} // namespace
 
-void Fn_avedev(BuiltinCall& c) { c.SetDouble(cfu::AveDev(PopValues(c))); }
-void Fn_average(BuiltinCall& c) { c.SetDouble(cfu::Average(PopValues(c))); }
-void Fn_kurt(BuiltinCall& c) { c.SetDouble(cfu::Kurt(PopValues(c))); }
-void Fn_max(BuiltinCall& c) { c.SetDouble(cfu::Max(PopValues(c))); }
-void Fn_median(BuiltinCall& c) { c.SetDouble(cfu::Median(PopValues(c))); }
-void Fn_min(BuiltinCall& c) { c.SetDouble(cfu::Min(PopValues(c))); }
-void Fn_mode(BuiltinCall& c) { c.SetDouble(cfu::Mode(PopValues(c))); }
-void Fn_stdev(BuiltinCall& c) { c.SetDouble(cfu::Stdev(PopValues(c))); }
-void Fn_stdevp(BuiltinCall& c) { c.SetDouble(cfu::Stdevp(PopValues(c))); }
-void Fn_var(BuiltinCall& c) { c.SetDouble(cfu::Var(PopValues(c))); }
-void Fn_varp(BuiltinCall& c) { c.SetDouble(cfu::Varp(PopValues(c))); }
+void Fn_avedev(BuiltinCall& c)
+{
+    c.SetDouble(cfu::AveDev(PopValues(c)));
+}
+void Fn_average(BuiltinCall& c)
+{
+    c.SetDouble(cfu::Average(PopValues(c)));
+}
+void Fn_kurt(BuiltinCall& c)
+{
+    c.SetDouble(cfu::Kurt(PopValues(c)));
+}
+void Fn_max(BuiltinCall& c)
+{
+    c.SetDouble(cfu::Max(PopValues(c)));
+}
+void Fn_median(BuiltinCall& c)
+{
+    c.SetDouble(cfu::Median(PopValues(c)));
+}
+void Fn_min(BuiltinCall& c)
+{
+    c.SetDouble(cfu::Min(PopValues(c)));
+}
+void Fn_mode(BuiltinCall& c)
+{
+    c.SetDouble(cfu::Mode(PopValues(c)));
+}
+void Fn_stdev(BuiltinCall& c)
+{
+    c.SetDouble(cfu::Stdev(PopValues(c)));
+}
+void Fn_stdevp(BuiltinCall& c)
+{
+    c.SetDouble(cfu::Stdevp(PopValues(c)));
+}
+void Fn_var(BuiltinCall& c)
+{
+    c.SetDouble(cfu::Var(PopValues(c)));
+}
+void Fn_varp(BuiltinCall& c)
+{
+    c.SetDouble(cfu::Varp(PopValues(c)));
+}
 
 void Fn_combin(BuiltinCall& c)
 {
@@ -50,4 +84,4 @@ void Fn_permut(BuiltinCall& c)
     c.SetDouble(cfu::Permut(n, k));
 }
 
-}  // namespace tallybox
+} // namespace tallybox

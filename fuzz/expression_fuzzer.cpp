@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // Any byte string as an expression ends in a result or an EngineError.
+#include "engine/EvalObject.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "engine/EvalObject.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     using namespace tallybox;
     // The first byte picks the settings, so that every angle unit, bool style and decimal
     // separator gets explored.
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0) {
         ev.AngleUnit = static_cast<TAngleTypes>(data[0] % 3);
         ev.BoolStyle = static_cast<TBoolStyles>((data[0] / 3) % 3);
-        if (data[0] & 0x80) ev.Format.DecimalSeparator = ',';
+        if (data[0] & 0x80)
+            ev.Format.DecimalSeparator = ',';
         ++data;
         --size;
     }
@@ -28,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         ev.SetExpression(std::string(reinterpret_cast<const char*>(data), size));
         ev.EvaluateText();
-        ev.EvaluateText();  // the cached result
+        ev.EvaluateText(); // the cached result
     } catch (const EngineError&) {
     }
     return 0;

@@ -9,19 +9,20 @@ namespace geometry {
 namespace {
 
 constexpr std::array<TShapeButtonDesign, 5> kSolids{{{"Prism", kPrismBases},
-                                                   {"Cylinder", 3},
-                                                   {"Pyramid", kPyramidBases},
-                                                   {"Cone", 7},
-                                                   {"Sphere", 8}}};
-constexpr std::array<TButtonRowDesign, 3> kBaseButtons{{{"Triangular base", {480, 600, 1455, 375}},
-                                                      {"Rectangular base", {1920, 600, 1575, 375}},
-                                                      {"Polygonal base", {3480, 600, 1455, 375}}}};
+                                                     {"Cylinder", 3},
+                                                     {"Pyramid", kPyramidBases},
+                                                     {"Cone", 7},
+                                                     {"Sphere", 8}}};
+constexpr std::array<TButtonRowDesign, 3> kBaseButtons{
+    {{"Triangular base", {480, 600, 1455, 375}},
+     {"Rectangular base", {1920, 600, 1575, 375}},
+     {"Polygonal base", {3480, 600, 1455, 375}}}};
 constexpr std::array<std::array<int, 3>, 2> kBaseChoices{{{0, 1, 2}, {4, 5, 6}}};
 
 // The two windows share every place but the window's own size.
 constexpr TShapeFormDesign SolidDesign(const char* name, const char* caption, TTwips window,
-                                   std::span<const TChoiceDesign> choices,
-                                   std::array<const char*, 2> baseRowCaptions)
+                                       std::span<const TChoiceDesign> choices,
+                                       std::array<const char*, 2> baseRowCaptions)
 {
     return {
         .name = name,
@@ -147,7 +148,7 @@ const TShapeFormDesign kSurfaceAreaDesign = SolidDesign(
 
 const TShapeFormDesign kVolumeDesign =
     SolidDesign("Volume", "Shapewright - Volume", {1605, 1560, 5400, 7305}, kVolumeChoices,
-              {"Shapewright - Volume of Prism", "Shapewright - Volume of Pyramid"});
+                {"Shapewright - Volume of Prism", "Shapewright - Volume of Pyramid"});
 
 } // namespace
 

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 // SetExpression + EvaluateText of keypad expressions, beside muParser's parse + evaluate,
 // and the growth of the engine's work with the size of the expression.
-#include <benchmark/benchmark.h>
-#include <muParser.h>
+#include "engine/EvalObject.h"
 
+#include <muParser.h>
 #include <string>
 
-#include "engine/EvalObject.h"
+#include <benchmark/benchmark.h>
 
 using namespace tallybox;
 
@@ -15,15 +15,21 @@ namespace {
 
 const char* const kExpressions[] = {"1+2*3", "12.5*(3+4)/7-2^3", "X*2+Y", "sum100"};
 
-std::string HundredTermSum() {
+std::string HundredTermSum()
+{
     std::string s = "1";
-    for (int i = 2; i <= 100; ++i) s += "+" + std::to_string(i);
+    for (int i = 2; i <= 100; ++i)
+        s += "+" + std::to_string(i);
     return s;
 }
 
-std::string ExpressionAt(int i) { return i == 3 ? HundredTermSum() : kExpressions[i]; }
+std::string ExpressionAt(int i)
+{
+    return i == 3 ? HundredTermSum() : kExpressions[i];
+}
 
-void BM_Tallybox(benchmark::State& state) {
+void BM_Tallybox(benchmark::State& state)
+{
     const std::string expr = ExpressionAt(static_cast<int>(state.range(0)));
     TccEvalObject ev;
     ev.ErrorException = true;
@@ -37,7 +43,8 @@ void BM_Tallybox(benchmark::State& state) {
 }
 BENCHMARK(BM_Tallybox)->DenseRange(0, 3);
 
-void BM_MuParser(benchmark::State& state) {
+void BM_MuParser(benchmark::State& state)
+{
     const std::string expr = ExpressionAt(static_cast<int>(state.range(0)));
     mu::Parser p;
     double x = 3, y = 4;
@@ -54,7 +61,8 @@ BENCHMARK(BM_MuParser)->DenseRange(0, 3);
 // Growth: time per term should stay flat from 10^3 to 10^6 terms. One evaluator is reused, as
 // the calculator reuses its own, so steady state is measured (MinTime amortises the first
 // run's page faults of fresh memory).
-void Grow(benchmark::State& state, const std::string& expr) {
+void Grow(benchmark::State& state, const std::string& expr)
+{
     TccEvalObject ev;
     ev.ErrorException = true;
     for (auto _ : state) {
@@ -64,28 +72,42 @@ void Grow(benchmark::State& state, const std::string& expr) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_SumOfN(benchmark::State& state) {
+void BM_SumOfN(benchmark::State& state)
+{
     std::string s = "1";
-    for (int64_t i = 1; i < state.range(0); ++i) s += "+1";
+    for (int64_t i = 1; i < state.range(0); ++i)
+        s += "+1";
     Grow(state, s);
 }
-BENCHMARK(BM_SumOfN)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_SumOfN)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 
-void BM_NestedParens(benchmark::State& state) {
+void BM_NestedParens(benchmark::State& state)
+{
     const auto n = static_cast<std::size_t>(state.range(0));
     Grow(state, std::string(n, '(') + "1" + std::string(n, ')'));
 }
-BENCHMARK(BM_NestedParens)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_NestedParens)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 
-void BM_LongLiteral(benchmark::State& state) {
+void BM_LongLiteral(benchmark::State& state)
+{
     // Fraction digits: the literal is read whole whatever its length.
     Grow(state, "0." + std::string(static_cast<std::size_t>(state.range(0)), '3'));
 }
 BENCHMARK(BM_LongLiteral)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 
-void BM_MuParserSumOfN(benchmark::State& state) {
+void BM_MuParserSumOfN(benchmark::State& state)
+{
     std::string s = "1";
-    for (int64_t i = 1; i < state.range(0); ++i) s += "+1";
+    for (int64_t i = 1; i < state.range(0); ++i)
+        s += "+1";
     mu::Parser p;
     for (auto _ : state) {
         p.SetExpr(s);
@@ -93,8 +115,11 @@ void BM_MuParserSumOfN(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_MuParserSumOfN)->RangeMultiplier(10)->Range(1000, 10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MuParserSumOfN)
+    ->RangeMultiplier(10)
+    ->Range(1000, 10000)
+    ->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

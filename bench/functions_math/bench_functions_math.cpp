@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 // The mathematical built-ins: sum and product of 10^5 arguments, a mix of twenty calls per
 // expression, and single calls. Each figure is given per built-in call ("per_call").
-#include <benchmark/benchmark.h>
+#include "engine/EvalObject.h"
 
 #include <string>
 
-#include "engine/EvalObject.h"
+#include <benchmark/benchmark.h>
 
 using namespace tallybox;
 
@@ -14,11 +14,13 @@ namespace {
 
 constexpr int kWide = 100000;
 
-std::string WideCall(const std::string& name, const std::string& a, const std::string& b) {
+std::string WideCall(const std::string& name, const std::string& a, const std::string& b)
+{
     std::string s = name + "(";
     s.reserve(static_cast<std::size_t>(kWide) * (a.size() + 2));
     for (int i = 0; i < kWide; ++i) {
-        if (i > 0) s += ",";
+        if (i > 0)
+            s += ",";
         s += i % 2 == 0 ? a : b;
     }
     return s + ")";
@@ -31,15 +33,17 @@ const char* const kMix =
     "+floor(0.3,0.1)+mod(10,3)+int(-2.5)+sum(1,2,3)";
 constexpr int kMixCalls = 20;
 
-void PerCall(benchmark::State& state, double callsPerIteration) {
-    state.counters["per_call"] = benchmark::Counter(
-        callsPerIteration * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+void PerCall(benchmark::State& state, double callsPerIteration)
+{
+    state.counters["per_call"] =
+        benchmark::Counter(callsPerIteration * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Evaluation only: the expression is converted once, and a variable change makes every
 // Evaluate run the postfix again instead of returning the cached result.
-void EvaluateOnly(benchmark::State& state, const std::string& expr, double calls) {
+void EvaluateOnly(benchmark::State& state, const std::string& expr, double calls)
+{
     TccEvalObject ev;
     ev.ErrorException = true;
     ev.SetExpression(expr);
@@ -50,7 +54,8 @@ void EvaluateOnly(benchmark::State& state, const std::string& expr, double calls
     PerCall(state, calls);
 }
 
-void ConvertAndEvaluate(benchmark::State& state, const std::string& expr, double calls) {
+void ConvertAndEvaluate(benchmark::State& state, const std::string& expr, double calls)
+{
     TccEvalObject ev;
     ev.ErrorException = true;
     for (auto _ : state) {
@@ -60,44 +65,51 @@ void ConvertAndEvaluate(benchmark::State& state, const std::string& expr, double
     PerCall(state, calls);
 }
 
-void BM_SumWide(benchmark::State& state) {
+void BM_SumWide(benchmark::State& state)
+{
     EvaluateOnly(state, WideCall("sum", "1.5", "2"), 1);
     state.SetItemsProcessed(state.iterations() * kWide);
 }
 BENCHMARK(BM_SumWide)->Unit(benchmark::kMillisecond);
 
-void BM_ProductWide(benchmark::State& state) {
+void BM_ProductWide(benchmark::State& state)
+{
     EvaluateOnly(state, WideCall("product", "2", "0.5"), 1);
     state.SetItemsProcessed(state.iterations() * kWide);
 }
 BENCHMARK(BM_ProductWide)->Unit(benchmark::kMillisecond);
 
-void BM_SumWideWithConversion(benchmark::State& state) {
+void BM_SumWideWithConversion(benchmark::State& state)
+{
     ConvertAndEvaluate(state, WideCall("sum", "1.5", "2"), 1);
     state.SetItemsProcessed(state.iterations() * kWide);
 }
 BENCHMARK(BM_SumWideWithConversion)->Unit(benchmark::kMillisecond);
 
-void BM_Mix(benchmark::State& state) {
+void BM_Mix(benchmark::State& state)
+{
     EvaluateOnly(state, kMix, kMixCalls);
 }
 BENCHMARK(BM_Mix);
 
-void BM_MixWithConversion(benchmark::State& state) {
+void BM_MixWithConversion(benchmark::State& state)
+{
     ConvertAndEvaluate(state, kMix, kMixCalls);
 }
 BENCHMARK(BM_MixWithConversion);
 
 // Single calls, to spot an expensive routine.
-const char* const kSingle[] = {"sin(30)", "exp(1)", "fact(170)", "round(2.675,2)", "mod(10,3)", "ceiling(0.07,0.01)"};
+const char* const kSingle[] = {"sin(30)",        "exp(1)",    "fact(170)",
+                               "round(2.675,2)", "mod(10,3)", "ceiling(0.07,0.01)"};
 
-void BM_Single(benchmark::State& state) {
+void BM_Single(benchmark::State& state)
+{
     const char* expr = kSingle[state.range(0)];
     EvaluateOnly(state, expr, 1);
     state.SetLabel(expr);
 }
 BENCHMARK(BM_Single)->DenseRange(0, static_cast<int>(std::size(kSingle)) - 1);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 // The statistical built-ins over 10^5 values: median, mode, stdev and kurt through the
 // evaluator (the figure a user sees, in ms per call), and their routines alone.
-#include <benchmark/benchmark.h>
+#include "engine/EvalObject.h"
+#include "functions/CommonFunctionsUnit.h"
 
 #include <string>
 #include <vector>
 
-#include "engine/EvalObject.h"
-#include "functions/CommonFunctionsUnit.h"
+#include <benchmark/benchmark.h>
 
 using namespace tallybox;
 namespace cfu = tallybox::CommonFunctionsUnit;
@@ -23,7 +23,8 @@ std::vector<double> Values()
 {
     std::vector<double> values;
     values.reserve(kValues);
-    for (long long i = 0; i < kValues; ++i) values.push_back(static_cast<double>((i * 7919) % 20011) / 8);
+    for (long long i = 0; i < kValues; ++i)
+        values.push_back(static_cast<double>((i * 7919) % 20011) / 8);
     return values;
 }
 
@@ -31,7 +32,8 @@ std::string WideCall(const std::string& name)
 {
     std::string s = name + "(";
     for (const double v : Values()) {
-        if (s.size() > name.size() + 1) s += ",";
+        if (s.size() > name.size() + 1)
+            s += ",";
         s += std::to_string(v);
     }
     return s + ")";
@@ -51,20 +53,32 @@ void Evaluated(benchmark::State& state, const std::string& name)
     state.SetItemsProcessed(state.iterations() * kValues);
 }
 
-void BM_MedianEvaluated(benchmark::State& state) { Evaluated(state, "median"); }
-void BM_ModeEvaluated(benchmark::State& state) { Evaluated(state, "mode"); }
-void BM_StdevEvaluated(benchmark::State& state) { Evaluated(state, "stdev"); }
-void BM_KurtEvaluated(benchmark::State& state) { Evaluated(state, "kurt"); }
+void BM_MedianEvaluated(benchmark::State& state)
+{
+    Evaluated(state, "median");
+}
+void BM_ModeEvaluated(benchmark::State& state)
+{
+    Evaluated(state, "mode");
+}
+void BM_StdevEvaluated(benchmark::State& state)
+{
+    Evaluated(state, "stdev");
+}
+void BM_KurtEvaluated(benchmark::State& state)
+{
+    Evaluated(state, "kurt");
+}
 BENCHMARK(BM_MedianEvaluated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModeEvaluated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StdevEvaluated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KurtEvaluated)->Unit(benchmark::kMillisecond);
 
-template <double (*Routine)(std::span<const double>)>
-void BM_Routine(benchmark::State& state)
+template <double (*Routine)(std::span<const double>)> void BM_Routine(benchmark::State& state)
 {
     const std::vector<double> values = Values();
-    for (auto _ : state) benchmark::DoNotOptimize(Routine(values));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Routine(values));
     state.SetItemsProcessed(state.iterations() * kValues);
 }
 BENCHMARK(BM_Routine<cfu::Median>)->Name("BM_MedianRoutine")->Unit(benchmark::kMillisecond);
@@ -72,6 +86,6 @@ BENCHMARK(BM_Routine<cfu::Mode>)->Name("BM_ModeRoutine")->Unit(benchmark::kMilli
 BENCHMARK(BM_Routine<cfu::Stdev>)->Name("BM_StdevRoutine")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Routine<cfu::Kurt>)->Name("BM_KurtRoutine")->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

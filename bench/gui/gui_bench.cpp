@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 // Desktop calculator speed, in milliseconds per operation, painting included.
 // Run under Xvfb (QT_QPA_PLATFORM=xcb) or headless (QT_QPA_PLATFORM=offscreen).
+#include "calculator/Calculator.h"
+
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QTest>
@@ -9,26 +13,26 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "calculator/Calculator.h"
-
 using namespace tallybox;
 
 namespace {
 
-std::unique_ptr<TCalculatorDlg> ShownWindow() {
+std::unique_ptr<TCalculatorDlg> ShownWindow()
+{
     auto w = std::make_unique<TCalculatorDlg>();
     w->show();
-    if (!QTest::qWaitForWindowExposed(w.get())) return nullptr;
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        return nullptr;
     QApplication::processEvents();
     return w;
 }
 
 // Five View items in a row, each followed by the repaint it causes.
-void BM_SwitchLayoutFiveTimes(benchmark::State& state) {
+void BM_SwitchLayoutFiveTimes(benchmark::State& state)
+{
     auto w = ShownWindow();
-    if (!w) return state.SkipWithError("window not shown");
+    if (!w)
+        return state.SkipWithError("window not shown");
     QAction* items[] = {w->Standard, w->Scientific, w->Financial, w->Statistical, w->Extended};
     for (auto _ : state) {
         for (QAction* item : items) {
@@ -41,9 +45,11 @@ void BM_SwitchLayoutFiveTimes(benchmark::State& state) {
 BENCHMARK(BM_SwitchLayoutFiveTimes)->Unit(benchmark::kMillisecond);
 
 // One switch, for the per-frame figure.
-void BM_SwitchLayoutOnce(benchmark::State& state) {
+void BM_SwitchLayoutOnce(benchmark::State& state)
+{
     auto w = ShownWindow();
-    if (!w) return state.SkipWithError("window not shown");
+    if (!w)
+        return state.SkipWithError("window not shown");
     QAction* items[] = {w->Standard, w->Scientific};
     int i = 0;
     for (auto _ : state) {
@@ -55,25 +61,30 @@ void BM_SwitchLayoutOnce(benchmark::State& state) {
 BENCHMARK(BM_SwitchLayoutOnce)->Unit(benchmark::kMillisecond);
 
 // A click on "=" that evaluates an expression with functions, and the display repaint.
-void BM_KeyClickEvaluate(benchmark::State& state) {
+void BM_KeyClickEvaluate(benchmark::State& state)
+{
     auto w = ShownWindow();
-    if (!w) return state.SkipWithError("window not shown");
+    if (!w)
+        return state.SkipWithError("window not shown");
     w->Scientific->trigger();
     QToolButton* equals = nullptr;
     for (auto* b : w->CalcPanel1->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
-        if (b->text() == QLatin1String("=")) equals = b;
+        if (b->text() == QLatin1String("="))
+            equals = b;
     for (auto _ : state) {
         w->CalcPanel1->SetCalcText(QStringLiteral("sin(30)*12345/7+sqrt(2)^2-fact(10)/3"));
         QTest::mouseClick(equals, Qt::LeftButton);
         w->repaint();
         QApplication::processEvents();
     }
-    if (w->CalcPanel1->CalcText().isEmpty()) state.SkipWithError("no result");
+    if (w->CalcPanel1->CalcText().isEmpty())
+        state.SkipWithError("no result");
 }
 BENCHMARK(BM_KeyClickEvaluate)->Unit(benchmark::kMillisecond);
 
 // Building and showing the main window, without the application's own start.
-void BM_MainWindowCreateAndShow(benchmark::State& state) {
+void BM_MainWindowCreateAndShow(benchmark::State& state)
+{
     for (auto _ : state) {
         auto w = ShownWindow();
         benchmark::DoNotOptimize(w.get());
@@ -81,9 +92,10 @@ void BM_MainWindowCreateAndShow(benchmark::State& state) {
 }
 BENCHMARK(BM_MainWindowCreateAndShow)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,20 +2,21 @@
 // SPDX-License-Identifier: MIT
 #include "HostWindow.h"
 
+#include <cctype>
+#include <cmath>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include <cctype>
-
-#include <cmath>
-
 using tallybox::TCalcPanel;
 using tallybox::TccEvalObject;
 using tallybox::Variant;
 
-HostWindow::HostWindow(QWidget* parent) : QWidget(parent) {
+HostWindow::HostWindow(QWidget* parent)
+    : QWidget(parent)
+{
     setWindowTitle(QStringLiteral("Two calculator panels"));
     Left = new TCalcPanel(this);
     Left->setObjectName(QStringLiteral("Left"));
@@ -44,17 +45,22 @@ HostWindow::HostWindow(QWidget* parent) : QWidget(parent) {
     Left->setFocus();
 }
 
-void HostWindow::Connect(TCalcPanel* panel, const QString& name) {
+void HostWindow::Connect(TCalcPanel* panel, const QString& name)
+{
     // The host's own function. Names arrive with their "(", in the case the user typed.
-    panel->SetOnUserFunction([](TccEvalObject*, const std::string& function, const Variant& parameters,
-                                Variant& returnValue) {
+    panel->SetOnUserFunction([](TccEvalObject*, const std::string& function,
+                                const Variant& parameters, Variant& returnValue) {
         std::string lower = function;
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (lower != "cube(" || !parameters.IsFloat()) return;  // Null: the engine reports it
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower != "cube(" || !parameters.IsFloat())
+            return; // Null: the engine reports it
         const double x = parameters.AsDouble();
         const double result = x * x * x;
-        if (std::isfinite(result)) returnValue = Variant::FromDouble(result);
-        else returnValue = Variant::FromText("cube: result out of range");
+        if (std::isfinite(result))
+            returnValue = Variant::FromDouble(result);
+        else
+            returnValue = Variant::FromText("cube: result out of range");
     });
     // With a handler errors come here; the panel's display is left empty.
     panel->SetOnErrorDetect([this, name](TccEvalObject*, const std::string& message) {

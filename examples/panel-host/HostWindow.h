@@ -3,13 +3,14 @@
 #pragma once
 // A host window with two independent calculator panels side by side. Both know a function
 // of the host's own, cube(x), and report their errors to the host's message list.
-#include <QWidget>
-
 #include "calculator/EvalVCLs.h"
+
+#include <QWidget>
 
 class QPlainTextEdit;
 
-class HostWindow : public QWidget {
+class HostWindow : public QWidget
+{
     Q_OBJECT
 public:
     explicit HostWindow(QWidget* parent = nullptr);

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // panel-host: two calculator panels in a window of the host's own.
-#include <QApplication>
-
 #include "HostWindow.h"
 
-int main(int argc, char* argv[]) {
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     HostWindow window;
     window.show();

@@ -37,4 +37,4 @@ std::int32_t BitsRight(std::int32_t value, std::int32_t n);
 std::int32_t BitsOff(std::int32_t value, std::int32_t n);
 std::int32_t BitsOn(std::int32_t value, std::int32_t n);
 
-}  // namespace tallybox::CommonFunctionsUnit
+} // namespace tallybox::CommonFunctionsUnit

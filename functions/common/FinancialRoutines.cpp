@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "functions/common/FinancialRoutines.h"
 
-#include <cmath>
-#include <optional>
-
 #include "engine/EngineError.h"
 #include "engine/FloatMath.h"
 #include "functions/common/MathRoutines.h"
+
+#include <cmath>
+#include <optional>
 
 namespace tallybox::CommonFunctionsUnit {
 
@@ -27,19 +27,30 @@ constexpr int kVdbCode = 211;
 
 void Require(bool valid, const char* message, int code)
 {
-    if (!valid) throw EngineError(message, code);
+    if (!valid)
+        throw EngineError(message, code);
 }
 
-bool IsPaymentType(std::int32_t type) { return type == 0 || type == 1; }
+bool IsPaymentType(std::int32_t type)
+{
+    return type == 0 || type == 1;
+}
 
-long double IntPower(long double base, std::int32_t n) { return fp::Power(base, static_cast<long double>(n)); }
+long double IntPower(long double base, std::int32_t n)
+{
+    return fp::Power(base, static_cast<long double>(n));
+}
 
 // (1 + rate)^n by squaring and multiplying, stored as a double.
-double CompoundFactor(double rate, std::int32_t n) { return fp::ToDouble(IntPower(1.0L + rate, n)); }
+double CompoundFactor(double rate, std::int32_t n)
+{
+    return fp::ToDouble(IntPower(1.0L + rate, n));
+}
 
 // The payment and starting balance shared by Ipmt and Ppmt. The payment keeps its sign, so an
 // investment (pv negative) mirrors a loan instead of growing its balance by both flows.
-struct Annuity {
+struct Annuity
+{
     double payment;
     double balance;
 };
@@ -52,21 +63,26 @@ Annuity StartAnnuity(double rate, std::int32_t nper, double pv, double fv, std::
 }
 
 // Negating a zero share would write "-0".
-double Negated(double share) { return share == 0 ? 0.0 : -share; }
+double Negated(double share)
+{
+    return share == 0 ? 0.0 : -share;
+}
 
 // The time-value equation of Rate at r, whose zero is the rate sought.
-long double RateBalance(double r, std::int32_t nper, double pmt, double pv, double fv, std::int32_t type)
+long double RateBalance(double r, std::int32_t nper, double pmt, double pv, double fv,
+                        std::int32_t type)
 {
     const long double g = CompoundFactor(r, nper);
-    const long double flows = fp::Div((1.0L + static_cast<long double>(r) * type) * pmt * (g - 1), r);
+    const long double flows =
+        fp::Div((1.0L + static_cast<long double>(r) * type) * pmt * (g - 1), r);
     return fp::Check(pv * g + flows + fv);
 }
 
 // Fixes r one decimal place at a time, keeping each step that leaves sign × V at or below 0.
 // Succeeds only when it saw V on both sides of 0: otherwise the all-nines or zero it ends
 // with is no rate at all.
-std::optional<double> DigitSearch(std::int32_t nper, double pmt, double pv, double fv, std::int32_t type,
-                                  long double sign)
+std::optional<double> DigitSearch(std::int32_t nper, double pmt, double pv, double fv,
+                                  std::int32_t type, long double sign)
 {
     double r = 0;
     bool sawAbove = false;
@@ -83,7 +99,8 @@ std::optional<double> DigitSearch(std::int32_t nper, double pmt, double pv, doub
             sawAtOrBelow = true;
         }
     }
-    if (!sawAbove || !sawAtOrBelow) return std::nullopt;
+    if (!sawAbove || !sawAtOrBelow)
+        return std::nullopt;
     return r;
 }
 
@@ -96,8 +113,7 @@ public:
         : m_cost(cost)
         , m_salvage(salvage)
         , m_ratio(fp::ToDouble(fp::Div(factor, life)))
-    {
-    }
+    {}
 
     double Amount(std::int32_t period)
     {
@@ -105,9 +121,11 @@ public:
             m_prior = 0;
             m_next = 1;
         }
-        for (; m_next < period; ++m_next) m_prior = fp::Check(m_prior + Uncapped(m_next));
+        for (; m_next < period; ++m_next)
+            m_prior = fp::Check(m_prior + Uncapped(m_next));
         const long double amount = Uncapped(period);
-        const long double remaining = fp::Check(static_cast<long double>(m_cost) - m_salvage - m_prior);
+        const long double remaining =
+            fp::Check(static_cast<long double>(m_cost) - m_salvage - m_prior);
         const long double capped = amount <= remaining ? amount : remaining;
         // Once the earlier periods have taken cost - salvage, nothing is left to depreciate:
         // a negative amount would raise the book value again.
@@ -128,13 +146,13 @@ private:
     double m_cost;
     double m_salvage;
     double m_ratio;
-    long double m_prior = 0;  // uncapped amounts of the periods before m_next
+    long double m_prior = 0; // uncapped amounts of the periods before m_next
     std::int32_t m_next = 1;
     std::int32_t m_cachedPeriod = 0;
     long double m_cachedAmount = 0;
 };
 
-}  // namespace
+} // namespace
 
 double Fv(double rate, std::int32_t nper, double pmt, double pv, std::int32_t type)
 {
@@ -149,7 +167,8 @@ double Pmt(double rate, std::int32_t nper, double pv, double fv, std::int32_t ty
     Require(IsPaymentType(type) && nper >= 0, kPmtMessage, kPmtCode);
     const long double g = CompoundFactor(rate, nper);
     long double payment = fp::Div(-(pv * g * rate + static_cast<long double>(fv) * rate), g - 1);
-    if (type == 1) payment = fp::Div(payment, 1.0L + rate);
+    if (type == 1)
+        payment = fp::Div(payment, 1.0L + rate);
     return fp::ToDouble(payment);
 }
 
@@ -168,10 +187,12 @@ double Nper(double rate, double pmt, double pv, double fv, std::int32_t type)
     const long double toFuture = fp::Check(q - static_cast<long double>(fv) * rate);
     const long double fromPresent = fp::Check(q + static_cast<long double>(pv) * rate);
     const long double base = std::fabs(1.0L + rate);
-    if (toFuture == 0 || fromPresent == 0 || base == 0) fp::Invalid();  // the logarithm of 0
+    if (toFuture == 0 || fromPresent == 0 || base == 0)
+        fp::Invalid(); // the logarithm of 0
     // (1 + rate)^nper is their quotient: of opposite signs, no count of periods gives it.
     Require((toFuture < 0) == (fromPresent < 0), kNperNoSolutionMessage, kNperCode);
-    const long double logQuotient = std::log10(std::fabs(toFuture)) - std::log10(std::fabs(fromPresent));
+    const long double logQuotient =
+        std::log10(std::fabs(toFuture)) - std::log10(std::fabs(fromPresent));
     return fp::ToDouble(fp::Div(logQuotient, std::log10(base)));
 }
 
@@ -180,12 +201,15 @@ double Rate(std::int32_t nper, double pmt, double pv, double fv, std::int32_t ty
     Require(nper >= 0 && IsPaymentType(type), kRateMessage, kRateCode);
     // The search assumes V rises with r, as for a loan; when V falls (an investment) the
     // same search runs on -V, so mirrored cash flows give the same rate.
-    if (const auto r = DigitSearch(nper, pmt, pv, fv, type, 1.0L)) return *r;
-    if (const auto r = DigitSearch(nper, pmt, pv, fv, type, -1.0L)) return *r;
+    if (const auto r = DigitSearch(nper, pmt, pv, fv, type, 1.0L))
+        return *r;
+    if (const auto r = DigitSearch(nper, pmt, pv, fv, type, -1.0L))
+        return *r;
     throw EngineError(kRateNotFoundMessage, kRateCode);
 }
 
-double Ipmt(double rate, std::int32_t per, std::int32_t nper, double pv, double fv, std::int32_t type)
+double Ipmt(double rate, std::int32_t per, std::int32_t nper, double pv, double fv,
+            std::int32_t type)
 {
     Require(IsPaymentType(type) && nper >= per && per >= 1 && nper >= 1, kIpmtMessage, kIpmtCode);
     Require(per <= kMaxWalkedPeriods, kIpmtMessage, kIpmtCode);
@@ -198,7 +222,8 @@ double Ipmt(double rate, std::int32_t per, std::int32_t nper, double pv, double 
     return Negated(interest);
 }
 
-double Ppmt(double rate, std::int32_t per, std::int32_t nper, double pv, double fv, std::int32_t type)
+double Ppmt(double rate, std::int32_t per, std::int32_t nper, double pv, double fv,
+            std::int32_t type)
 {
     Require(IsPaymentType(type) && nper >= per && per >= 1 && nper >= 1, kPpmtMessage, kPpmtCode);
     Require(per <= kMaxWalkedPeriods, kPpmtMessage, kPpmtCode);
@@ -228,8 +253,8 @@ double Syd(double cost, double salvage, std::int32_t life, std::int32_t period)
 
 double Ddb(double cost, double salvage, std::int32_t life, std::int32_t period, double factor)
 {
-    Require(cost >= 0 && salvage >= 0 && life >= 1 && period >= 1 && period <= life && factor >= 0, kDdbMessage,
-            kDdbCode);
+    Require(cost >= 0 && salvage >= 0 && life >= 1 && period >= 1 && period <= life && factor >= 0,
+            kDdbMessage, kDdbCode);
     Require(period <= kMaxWalkedPeriods, kDdbMessage, kDdbCode);
     return DecliningBalance(cost, salvage, life, factor).Amount(period);
 }
@@ -237,39 +262,45 @@ double Ddb(double cost, double salvage, std::int32_t life, std::int32_t period, 
 double Db(double cost, double salvage, std::int32_t life, std::int32_t period, std::int32_t month)
 {
     Require(month >= 0 && month <= 12, kDbMonthsMessage, kDbCode);
-    if (month == 0) month = 12;
+    if (month == 0)
+        month = 12;
     const std::int64_t lastPeriod = month == 12 ? life : std::int64_t{life} + 1;
     Require(period >= 1 && period <= lastPeriod, kDbPeriodMessage, kDbCode);
 
     const long double exponent = fp::Div(1, life);
     const long double ratio = fp::Div(salvage, cost);
-    long double remainingShare = 0;  // (salvage / cost)^(1 / life)
-    if (ratio != 0 && life == 1) remainingShare = ratio;
+    long double remainingShare = 0; // (salvage / cost)^(1 / life)
+    if (ratio != 0 && life == 1)
+        remainingShare = ratio;
     if (ratio != 0 && life != 1) {
-        if (ratio < 0) fp::Invalid();
+        if (ratio < 0)
+            fp::Invalid();
         remainingShare = fp::Check(std::exp(exponent * std::log(ratio)));
     }
     const long double rate = RoundDigits(3, fp::ToDouble(1.0L - remainingShare));
     const long double months = month;
 
     const auto amount = [&](std::int32_t p) -> long double {
-        if (p == 1) return cost * rate * months / 12;
+        if (p == 1)
+            return cost * rate * months / 12;
         return fp::Check(cost * (1.0L - rate * months / 12) * rate * IntPower(1.0L - rate, p - 2));
     };
     // With month 12 the period equal to life is a whole year like the others.
-    if (period <= life) return fp::ToDouble(amount(period));
+    if (period <= life)
+        return fp::ToDouble(amount(period));
 
     Require(life <= kMaxWalkedPeriods, kDbPeriodMessage, kDbCode);
     long double prior = 0;
-    for (std::int32_t p = 1; p <= life; ++p) prior = fp::Check(prior + amount(p));
+    for (std::int32_t p = 1; p <= life; ++p)
+        prior = fp::Check(prior + amount(p));
     return fp::ToDouble((cost - prior) * rate * (12 - months) / 12);
 }
 
-double Vdb(double cost, double salvage, std::int32_t life, std::int32_t start, std::int32_t end, double factor,
-           std::int32_t noSwitch)
+double Vdb(double cost, double salvage, std::int32_t life, std::int32_t start, std::int32_t end,
+           double factor, std::int32_t noSwitch)
 {
-    Require(cost >= 0 && salvage >= 0 && life >= 1 && start >= 0 && start <= end && end <= life && factor >= 0 &&
-                (noSwitch == 0 || noSwitch == 1),
+    Require(cost >= 0 && salvage >= 0 && life >= 1 && start >= 0 && start <= end && end <= life &&
+                factor >= 0 && (noSwitch == 0 || noSwitch == 1),
             kVdbMessage, kVdbCode);
     Require(end <= kMaxWalkedPeriods, kVdbMessage, kVdbCode);
     DecliningBalance declining(cost, salvage, life, factor);
@@ -287,7 +318,8 @@ double Vdb(double cost, double salvage, std::int32_t life, std::int32_t start, s
             }
         }
     }
-    const long double straightAmount = switchPeriod < life ? fp::Div(book - salvage, life - switchPeriod) : 0;
+    const long double straightAmount =
+        switchPeriod < life ? fp::Div(book - salvage, life - switchPeriod) : 0;
 
     long double sum = 0;
     for (std::int32_t p = start + 1; p <= end; ++p)
@@ -295,4 +327,4 @@ double Vdb(double cost, double salvage, std::int32_t life, std::int32_t start, s
     return fp::ToDouble(sum);
 }
 
-}  // namespace tallybox::CommonFunctionsUnit
+} // namespace tallybox::CommonFunctionsUnit

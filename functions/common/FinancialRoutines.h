@@ -9,18 +9,21 @@ namespace tallybox::CommonFunctionsUnit {
 
 // Each routine checks its values first and raises an EngineError with one of these texts and
 // its function's code; arithmetic faults raise the floating-point errors. Results are doubles.
-inline constexpr const char* kDbMonthsMessage = "Months in the first year must be from 1-12 for DB()";
+inline constexpr const char* kDbMonthsMessage =
+    "Months in the first year must be from 1-12 for DB()";
 inline constexpr const char* kDbPeriodMessage = "The period for DB must be between 1 and the Life";
 inline constexpr const char* kDdbMessage = "DDB parameter out of bounds.";
 inline constexpr const char* kFvMessage = "Error in FV Payment or Periods parameter.";
 inline constexpr const char* kIpmtMessage = "Error in IPMT parameter values.";
 inline constexpr const char* kNperTypeMessage = "NPER, Payment type not 1 or 0.";
-inline constexpr const char* kNperNoSolutionMessage = "NPER, no number of periods reaches the future value.";
+inline constexpr const char* kNperNoSolutionMessage =
+    "NPER, no number of periods reaches the future value.";
 inline constexpr const char* kPmtMessage = "Error in PMT parameter values.";
 inline constexpr const char* kPpmtMessage = "Error in PPMT parameter values.";
 inline constexpr const char* kPvMessage = "PV periods < 0 or PaymentType <> 0,1";
 inline constexpr const char* kRateMessage = "Rate Periods<0 or PaymentType <> 0,1";
-inline constexpr const char* kRateNotFoundMessage = "RATE, no rate between 0 and 1 balances the payments.";
+inline constexpr const char* kRateNotFoundMessage =
+    "RATE, no rate between 0 and 1 balances the payments.";
 inline constexpr const char* kSydMessage = "SYD parameter error. Life<1 or Period>Life";
 inline constexpr const char* kVdbMessage = "VDB parameter out of bounds.";
 
@@ -40,8 +43,10 @@ double Nper(double rate, double pmt, double pv, double fv, std::int32_t type);
 // equation there. guess is not used.
 double Rate(std::int32_t nper, double pmt, double pv, double fv, std::int32_t type, double guess);
 // Interest and principal shares of the payment in period per (from 1).
-double Ipmt(double rate, std::int32_t per, std::int32_t nper, double pv, double fv, std::int32_t type);
-double Ppmt(double rate, std::int32_t per, std::int32_t nper, double pv, double fv, std::int32_t type);
+double Ipmt(double rate, std::int32_t per, std::int32_t nper, double pv, double fv,
+            std::int32_t type);
+double Ppmt(double rate, std::int32_t per, std::int32_t nper, double pv, double fv,
+            std::int32_t type);
 
 // Depreciation of one period (from 1), or of the periods after start up to end for Vdb.
 double Sln(double cost, double salvage, std::int32_t life);
@@ -51,7 +56,7 @@ double Ddb(double cost, double salvage, std::int32_t life, std::int32_t period, 
 // month is below 12.
 double Db(double cost, double salvage, std::int32_t life, std::int32_t period, std::int32_t month);
 // noSwitch 0 switches to straight line when that gives more, 1 never switches.
-double Vdb(double cost, double salvage, std::int32_t life, std::int32_t start, std::int32_t end, double factor,
-           std::int32_t noSwitch);
+double Vdb(double cost, double salvage, std::int32_t life, std::int32_t start, std::int32_t end,
+           double factor, std::int32_t noSwitch);
 
-}  // namespace tallybox::CommonFunctionsUnit
+} // namespace tallybox::CommonFunctionsUnit

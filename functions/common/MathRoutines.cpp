@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "functions/common/MathRoutines.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "engine/EngineError.h"
 #include "engine/FloatMath.h"
+
+#include <charconv>
+#include <cmath>
 
 namespace tallybox::CommonFunctionsUnit {
 
@@ -23,17 +23,20 @@ struct Decimal15
 Decimal15 ToDecimal15(long double v)
 {
     Decimal15 d;
-    if (v == 0) return d;
+    if (v == 0)
+        return d;
     char buf[64];
     const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14).ptr;
     // Shape: [-]d.ddddddddddddddde[+-]xx
     const char* p = buf;
     const bool negative = *p == '-';
-    if (negative) ++p;
+    if (negative)
+        ++p;
     std::int64_t digits = *p++ - '0';
     std::int64_t places = 0;
     if (*p == '.') {
-        for (++p; *p != 'e'; ++p, ++places) digits = digits * 10 + (*p - '0');
+        for (++p; *p != 'e'; ++p, ++places)
+            digits = digits * 10 + (*p - '0');
     }
     ++p;
     int exp10 = 0;
@@ -71,10 +74,10 @@ constexpr std::int64_t kPow10[] = {1,
 struct Scaled
 {
     bool negative = false;
-    bool huge = false;  // the integer part is beyond every 32-bit value
+    bool huge = false; // the integer part is beyond every 32-bit value
     std::int64_t whole = 0;
     bool fraction = false;
-    int versusHalf = -1;  // the fraction is below (-1), at (0) or above (1) one half
+    int versusHalf = -1; // the fraction is below (-1), at (0) or above (1) one half
 };
 
 Scaled Scale(const Decimal15& x, std::int64_t shift)
@@ -82,16 +85,19 @@ Scaled Scale(const Decimal15& x, std::int64_t shift)
     Scaled s;
     s.negative = x.digits < 0;
     const std::int64_t m = s.negative ? -x.digits : x.digits;
-    if (m == 0) return s;
+    if (m == 0)
+        return s;
     const std::int64_t p = x.exponent + shift;
     if (p >= 0) {
         // m has at most 15 digits; ten or more places make it at least 10^10.
         s.huge = p >= 10 || m > kPow10[18] / kPow10[p];
-        if (!s.huge) s.whole = m * kPow10[p];
+        if (!s.huge)
+            s.whole = m * kPow10[p];
         return s;
     }
     s.fraction = true;
-    if (-p > 18) return s;  // below 10^-3: integer part 0, fraction below one half
+    if (-p > 18)
+        return s; // below 10^-3: integer part 0, fraction below one half
     const std::int64_t unit = kPow10[-p];
     s.whole = m / unit;
     const std::int64_t rest = m % unit;
@@ -100,38 +106,52 @@ Scaled Scale(const Decimal15& x, std::int64_t shift)
     return s;
 }
 
-enum class Direction { TowardZero, HalfEven, AwayFromZero };
+enum class Direction
+{
+    TowardZero,
+    HalfEven,
+    AwayFromZero
+};
 
 // The scaled value as a 32-bit integer in the given direction; beyond 32 bits is invalid.
 std::int64_t ToInteger(const Scaled& s, Direction direction)
 {
-    if (s.huge) fp::Invalid();
+    if (s.huge)
+        fp::Invalid();
     std::int64_t n = s.whole;
     switch (direction) {
-        case Direction::TowardZero: break;
-        case Direction::HalfEven:
-            if (s.fraction && (s.versusHalf > 0 || (s.versusHalf == 0 && n % 2 != 0))) ++n;
-            break;
-        case Direction::AwayFromZero:
-            if (s.fraction) ++n;
-            break;
+    case Direction::TowardZero:
+        break;
+    case Direction::HalfEven:
+        if (s.fraction && (s.versusHalf > 0 || (s.versusHalf == 0 && n % 2 != 0)))
+            ++n;
+        break;
+    case Direction::AwayFromZero:
+        if (s.fraction)
+            ++n;
+        break;
     }
-    if (s.negative) n = -n;
-    if (n < -2147483648LL || n > 2147483647LL) fp::Invalid();
+    if (s.negative)
+        n = -n;
+    if (n < -2147483648LL || n > 2147483647LL)
+        fp::Invalid();
     return n;
 }
 
 long double Pow10(std::int64_t n)
 {
-    if (n < static_cast<std::int64_t>(std::size(kPow10))) return static_cast<long double>(kPow10[n]);
+    if (n < static_cast<std::int64_t>(std::size(kPow10)))
+        return static_cast<long double>(kPow10[n]);
     return std::pow(10.0L, static_cast<long double>(n));
 }
 
 // n × 10^-digits: a division for positive digits, which is exact where the quotient allows.
 long double Unscale(std::int64_t n, std::int32_t digits)
 {
-    if (n == 0) return 0;
-    if (digits > 0) return static_cast<long double>(n) / Pow10(digits);
+    if (n == 0)
+        return 0;
+    if (digits > 0)
+        return static_cast<long double>(n) / Pow10(digits);
     return static_cast<long double>(n) * Pow10(-static_cast<std::int64_t>(digits));
 }
 
@@ -141,16 +161,18 @@ double RoundToDigits(std::int32_t digits, long double x, Direction direction)
     return fp::ToDouble(Unscale(ToInteger(s, direction), digits));
 }
 
-}  // namespace
+} // namespace
 
 long double Factorial(std::int32_t n)
 {
-    if (n < 0) throw EngineError(kFactorialNegativeMessage);
+    if (n < 0)
+        throw EngineError(kFactorialNegativeMessage);
     long double product = 1;
     for (std::int32_t i = 2; i <= n; ++i) {
         product *= i;
         // Stops at the first overflow, so a huge n costs no more than 1755 steps.
-        if (std::isinf(product)) fp::Overflow();
+        if (std::isinf(product))
+            fp::Overflow();
     }
     return product;
 }
@@ -158,14 +180,17 @@ long double Factorial(std::int32_t n)
 double RoundDigits(std::int32_t digits, long double x)
 {
     // Zero and fewer decimals: x itself, fraction included, to the nearest multiple of 10^-digits.
-    if (digits <= 0) return RoundToDigits(digits, x, Direction::HalfEven);
+    if (digits <= 0)
+        return RoundToDigits(digits, x, Direction::HalfEven);
     // More decimals: the whole part is kept and only the fraction is scaled, so the 32-bit
     // limit applies to each part on its own.
     const Decimal15 value = ToDecimal15(fp::Check(x));
     const std::int64_t whole = ToInteger(Scale(value, 0), Direction::TowardZero);
     Decimal15 fraction = value;
-    if (value.exponent >= 0) fraction.digits = 0;
-    else if (-value.exponent <= 18) fraction.digits = value.digits % kPow10[-value.exponent];
+    if (value.exponent >= 0)
+        fraction.digits = 0;
+    else if (-value.exponent <= 18)
+        fraction.digits = value.digits % kPow10[-value.exponent];
     const std::int64_t scaled = ToInteger(Scale(fraction, digits), Direction::HalfEven);
     return fp::ToDouble(static_cast<long double>(whole) + Unscale(scaled, digits));
 }
@@ -183,32 +208,39 @@ double RoundUp(std::int32_t digits, double x)
 long double FractionSeen(long double q)
 {
     // From 10^15 on, 15 significant digits hold no fraction.
-    if (q == 0 || std::fabs(q) >= 1e15L) return 0;
-    if (ToDecimal15(q).exponent >= 0) return 0;
+    if (q == 0 || std::fabs(q) >= 1e15L)
+        return 0;
+    if (ToDecimal15(q).exponent >= 0)
+        return 0;
     return q - std::trunc(q);
 }
 
 double Ceiling(double number, double significance)
 {
-    if (significance == 0) return 0;
+    if (significance == 0)
+        return 0;
     const long double q = static_cast<long double>(number) / significance;
     const long double fraction = FractionSeen(q);
-    if (fraction == 0) return number;
-    if (q > 0) return fp::ToDouble(number + significance * (1 - fraction));
+    if (fraction == 0)
+        return number;
+    if (q > 0)
+        return fp::ToDouble(number + significance * (1 - fraction));
     // A negative quotient is truncated toward zero: with a positive significance that is up.
     return fp::ToDouble(std::trunc(q) * significance);
 }
 
 long double Floor(double number, double significance)
 {
-    if (significance == 0) return 0;
+    if (significance == 0)
+        return 0;
     const long double q = static_cast<long double>(number) / significance;
     return number - FractionSeen(q) * significance;
 }
 
 long double Mod(double a, double b)
 {
-    if (b == 0) fp::DivisionByZero();
+    if (b == 0)
+        fp::DivisionByZero();
     return FractionSeen(static_cast<long double>(a) / b) * b;
 }
 
@@ -222,8 +254,10 @@ double Odd(double x)
     const double sign = SignOf(x);
     const double size = std::fabs(x);
     std::int64_t up = fp::TruncToInt(size);
-    if (size > static_cast<double>(up)) ++up;
-    if (up % 2 == 0) ++up;
+    if (size > static_cast<double>(up))
+        ++up;
+    if (up % 2 == 0)
+        ++up;
     return sign * static_cast<double>(up);
 }
 
@@ -232,4 +266,4 @@ double Even(double x)
     return SignOf(x) * Ceiling(std::fabs(x), 2);
 }
 
-}  // namespace tallybox::CommonFunctionsUnit
+} // namespace tallybox::CommonFunctionsUnit

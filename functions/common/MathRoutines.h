@@ -35,4 +35,4 @@ double Even(double x);
 // a quotient such as 0.3 / 0.1 = 2.9999999999999996 counts as the whole 3.
 long double FractionSeen(long double q);
 
-}  // namespace tallybox::CommonFunctionsUnit
+} // namespace tallybox::CommonFunctionsUnit

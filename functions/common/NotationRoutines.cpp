@@ -2,23 +2,25 @@
 // SPDX-License-Identifier: MIT
 #include "functions/common/NotationRoutines.h"
 
-#include <cmath>
-#include <string_view>
-
 #include "engine/EngineError.h"
 #include "engine/FigConstants.h"
+
+#include <cmath>
+#include <string_view>
 
 namespace tallybox::CommonFunctionsUnit {
 
 namespace {
 
-[[noreturn]] void Mismatch(std::string_view label, int code) {
+[[noreturn]] void Mismatch(std::string_view label, int code)
+{
     throw EngineError(FormatMessage(FigConstants::ParameterMismatch, label), code);
 }
 
 // One row of the Roman tables: taken when v >= atLeast, form >= minForm and v >= exactFrom
 // (exactFrom == atLeast where the row has no extra condition).
-struct RomanRow {
+struct RomanRow
+{
     int atLeast;
     int minForm;
     int from;
@@ -28,22 +30,24 @@ struct RomanRow {
 
 // Within a block of rows sharing atLeast, the first matching row wins; blocks run downward.
 constexpr RomanRow kHundreds[] = {
-    {900, 4, 999, "IM", 999}, {900, 3, 995, "VM", 995}, {900, 2, 990, "XM", 990}, {900, 1, 950, "LM", 950},
-    {900, 0, 900, "CM", 900}, {800, 0, 800, "DCCC", 800}, {700, 0, 700, "DCC", 700}, {600, 0, 600, "DC", 600},
-    {500, 0, 500, "D", 500},  {400, 4, 499, "ID", 499},   {400, 3, 495, "VD", 495},   {400, 2, 490, "XD", 490},
-    {400, 1, 450, "LD", 450}, {400, 0, 400, "CD", 400},   {300, 0, 300, "CCC", 300},  {200, 0, 200, "CC", 200},
-    {100, 0, 100, "C", 100},
+    {900, 4, 999, "IM", 999},  {900, 3, 995, "VM", 995}, {900, 2, 990, "XM", 990},
+    {900, 1, 950, "LM", 950},  {900, 0, 900, "CM", 900}, {800, 0, 800, "DCCC", 800},
+    {700, 0, 700, "DCC", 700}, {600, 0, 600, "DC", 600}, {500, 0, 500, "D", 500},
+    {400, 4, 499, "ID", 499},  {400, 3, 495, "VD", 495}, {400, 2, 490, "XD", 490},
+    {400, 1, 450, "LD", 450},  {400, 0, 400, "CD", 400}, {300, 0, 300, "CCC", 300},
+    {200, 0, 200, "CC", 200},  {100, 0, 100, "C", 100},
 };
 constexpr RomanRow kTens[] = {
-    {90, 2, 99, "IC", 99},  {90, 1, 95, "VC", 95},   {90, 0, 90, "XC", 90}, {80, 0, 80, "LXXX", 80},
-    {70, 0, 70, "LXX", 70}, {60, 0, 60, "LX", 60},   {50, 0, 50, "L", 50},  {40, 2, 49, "IL", 49},
-    {40, 1, 45, "VL", 45},  {40, 0, 40, "XL", 40},   {30, 0, 30, "XXX", 30}, {20, 0, 20, "XX", 20},
+    {90, 2, 99, "IC", 99},  {90, 1, 95, "VC", 95}, {90, 0, 90, "XC", 90},  {80, 0, 80, "LXXX", 80},
+    {70, 0, 70, "LXX", 70}, {60, 0, 60, "LX", 60}, {50, 0, 50, "L", 50},   {40, 2, 49, "IL", 49},
+    {40, 1, 45, "VL", 45},  {40, 0, 40, "XL", 40}, {30, 0, 30, "XXX", 30}, {20, 0, 20, "XX", 20},
     {10, 0, 10, "X", 10},
 };
 constexpr const char* kUnits[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
 
 template <std::size_t N>
-void AppendRoman(std::string& out, int& v, int form, const RomanRow (&rows)[N]) {
+void AppendRoman(std::string& out, int& v, int form, const RomanRow (&rows)[N])
+{
     for (const RomanRow& row : rows) {
         if (v >= row.atLeast && form >= row.minForm && v >= row.from) {
             out += row.piece;
@@ -53,31 +57,41 @@ void AppendRoman(std::string& out, int& v, int form, const RomanRow (&rows)[N]) 
     }
 }
 
-constexpr const char* kDigitWords[] = {"", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
+constexpr const char* kDigitWords[] = {"",     "One", "Two",   "Three", "Four",
+                                       "Five", "Six", "Seven", "Eight", "Nine"};
 constexpr const char* kTeenWords[] = {"Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
                                       "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
-constexpr const char* kTensWords[] = {"", "", "Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
+constexpr const char* kTensWords[] = {"",      "",      "Twenty",  "Thirty", "Forty",
+                                      "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
 
-std::string TwoDigitWords(int t, int u) {
-    if (t == 0) return kDigitWords[u];
-    if (t == 1) return kTeenWords[u];
+std::string TwoDigitWords(int t, int u)
+{
+    if (t == 0)
+        return kDigitWords[u];
+    if (t == 1)
+        return kTeenWords[u];
     std::string out = kTensWords[t];
-    if (u != 0) (out += ' ') += kDigitWords[u];
+    if (u != 0)
+        (out += ' ') += kDigitWords[u];
     return out;
 }
 
-std::string GroupWords(int group) {
+std::string GroupWords(int group)
+{
     const int h = group / 100, t = group / 10 % 10, u = group % 10;
     std::string hundreds = h ? std::string(kDigitWords[h]) + " Hundred" : std::string();
     std::string rest = TwoDigitWords(t, u);
-    if (!hundreds.empty() && !rest.empty()) return hundreds + " " + rest;
+    if (!hundreds.empty() && !rest.empty())
+        return hundreds + " " + rest;
     return hundreds.empty() ? rest : hundreds;
 }
 
-}  // namespace
+} // namespace
 
-std::string RomanNumeral(std::int32_t number, std::int32_t form) {
-    if (number < 0 || number > 3999 || form < 0 || form > 4) Mismatch("ROMAN.", 129);
+std::string RomanNumeral(std::int32_t number, std::int32_t form)
+{
+    if (number < 0 || number > 3999 || form < 0 || form > 4)
+        Mismatch("ROMAN.", 129);
     std::string out;
     int v = number;
     out.append(static_cast<std::size_t>(v / 1000), 'M');
@@ -88,7 +102,8 @@ std::string RomanNumeral(std::int32_t number, std::int32_t form) {
     return out;
 }
 
-std::int32_t CreditCardType(const std::string& cardNumber) {
+std::int32_t CreditCardType(const std::string& cardNumber)
+{
     std::string digits;
     digits.reserve(cardNumber.size());
     for (char ch : cardNumber) {
@@ -97,10 +112,11 @@ std::int32_t CreditCardType(const std::string& cardNumber) {
         else if (ch != ' ')
             Mismatch("CREDITCARDTYPE.", 800);
     }
-    if (digits.empty()) return 0;
+    if (digits.empty())
+        return 0;
     // The digit sum of twice d, for d = 0 to 9.
     static constexpr std::string_view kDoubled = "0246813579";
-    bool doubled = digits.size() % 2 == 0;  // so that the last digit is always kept
+    bool doubled = digits.size() % 2 == 0; // so that the last digit is always kept
     int sum = 0;
     for (char ch : digits) {
         const int d = ch - '0';
@@ -110,41 +126,52 @@ std::int32_t CreditCardType(const std::string& cardNumber) {
     return sum == 0 ? digits[0] - '0' : 0;
 }
 
-std::string NumberToWords(double x) {
-    if (!std::isfinite(x)) Mismatch("NUMBERTOWORDS.", 801);
+std::string NumberToWords(double x)
+{
+    if (!std::isfinite(x))
+        Mismatch("NUMBERTOWORDS.", 801);
     const long double magnitude = std::fabs(static_cast<long double>(x));
     long double whole = std::truncl(magnitude);
     // Ties to the even neighbour (the default rounding mode).
     long double hundredths = std::nearbyintl((magnitude - whole) * 100.0L);
-    if (hundredths >= 100) {  // .995 and up: carries into the whole part
+    if (hundredths >= 100) { // .995 and up: carries into the whole part
         whole += 1;
         hundredths = 0;
     }
-    if (whole >= 2147483648.0L) Mismatch("NUMBERTOWORDS.", 801);
+    if (whole >= 2147483648.0L)
+        Mismatch("NUMBERTOWORDS.", 801);
     const auto w = static_cast<std::int64_t>(whole);
     const int c = static_cast<int>(hundredths);
 
     std::string r;
     const int billions = static_cast<int>(w / 1000000000);
-    if (billions) (r += kDigitWords[billions]) += " Billion,";
-    static constexpr struct {
+    if (billions)
+        (r += kDigitWords[billions]) += " Billion,";
+    static constexpr struct
+    {
         std::int64_t scale;
         const char* label;
     } kGroups[] = {{1000000, " Million,"}, {1000, " Thousand,"}, {1, ""}};
     for (const auto& g : kGroups) {
         const std::string words = GroupWords(static_cast<int>(w / g.scale % 1000));
-        if (words.empty()) continue;
-        if (!r.empty()) r += ' ';
+        if (words.empty())
+            continue;
+        if (!r.empty())
+            r += ' ';
         (r += words) += g.label;
     }
 
     std::string cents = TwoDigitWords(c / 10, c % 10);
-    if (!cents.empty()) cents += c == 1 ? " Hundredth" : " Hundredths";
+    if (!cents.empty())
+        cents += c == 1 ? " Hundredth" : " Hundredths";
 
-    if (!r.empty() && !cents.empty()) return r + " and " + cents;
-    if (!r.empty()) return r;
-    if (!cents.empty()) return cents;
+    if (!r.empty() && !cents.empty())
+        return r + " and " + cents;
+    if (!r.empty())
+        return r;
+    if (!cents.empty())
+        return cents;
     return "Zero";
 }
 
-}  // namespace tallybox::CommonFunctionsUnit
+} // namespace tallybox::CommonFunctionsUnit

@@ -22,4 +22,4 @@ std::int32_t CreditCardType(const std::string& cardNumber);
 // 2147483648 or more raises.
 std::string NumberToWords(double x);
 
-}  // namespace tallybox::CommonFunctionsUnit
+} // namespace tallybox::CommonFunctionsUnit

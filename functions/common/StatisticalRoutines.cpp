@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "functions/common/StatisticalRoutines.h"
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
 #include "engine/EngineError.h"
 #include "engine/FigConstants.h"
 #include "engine/FloatMath.h"
 #include "functions/common/MathRoutines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace tallybox::CommonFunctionsUnit {
 
@@ -20,9 +20,10 @@ constexpr int kKurtCode = 303;
 constexpr int kMedianCode = 305;
 constexpr int kPermutCode = 308;
 
-struct RunningSums {
-    double s1 = 0;  // x1 + ... + xn
-    double s2 = 0;  // x1^2 + ... + xn^2
+struct RunningSums
+{
+    double s1 = 0; // x1 + ... + xn
+    double s2 = 0; // x1^2 + ... + xn^2
 };
 
 RunningSums SumsOf(std::span<const double> values)
@@ -35,7 +36,10 @@ RunningSums SumsOf(std::span<const double> values)
     return sums;
 }
 
-long double Count(std::span<const double> values) { return static_cast<long double>(values.size()); }
+long double Count(std::span<const double> values)
+{
+    return static_cast<long double>(values.size());
+}
 
 // n S2 - S1^2, the numerator of both variances.
 long double SquaredDeviations(std::span<const double> values)
@@ -58,39 +62,60 @@ long double PopulationVariance(std::span<const double> values)
 
 long double SquareRoot(long double v)
 {
-    if (v < 0) fp::Invalid();
+    if (v < 0)
+        fp::Invalid();
     return std::sqrt(v);
 }
 
-double Mean(std::span<const double> values) { return fp::ToDouble(fp::Div(SumsOf(values).s1, Count(values))); }
+double Mean(std::span<const double> values)
+{
+    return fp::ToDouble(fp::Div(SumsOf(values).s1, Count(values)));
+}
 
-}  // namespace
+} // namespace
 
 double Average(std::span<const double> values)
 {
-    if (values.empty()) return 0;
+    if (values.empty())
+        return 0;
     return Mean(values);
 }
 
 double AveDev(std::span<const double> values)
 {
-    if (values.empty()) return 0;
+    if (values.empty())
+        return 0;
     const double m = Mean(values);
     double deviations = 0;
-    for (const double x : values) deviations = fp::ToDouble(deviations + std::fabs(static_cast<long double>(x) - m));
+    for (const double x : values)
+        deviations = fp::ToDouble(deviations + std::fabs(static_cast<long double>(x) - m));
     return fp::ToDouble(fp::Div(deviations, Count(values)));
 }
 
-double Var(std::span<const double> values) { return fp::ToDouble(SampleVariance(values)); }
-double Varp(std::span<const double> values) { return fp::ToDouble(PopulationVariance(values)); }
-double Stdev(std::span<const double> values) { return fp::ToDouble(SquareRoot(SampleVariance(values))); }
-double Stdevp(std::span<const double> values) { return fp::ToDouble(SquareRoot(PopulationVariance(values))); }
+double Var(std::span<const double> values)
+{
+    return fp::ToDouble(SampleVariance(values));
+}
+double Varp(std::span<const double> values)
+{
+    return fp::ToDouble(PopulationVariance(values));
+}
+double Stdev(std::span<const double> values)
+{
+    return fp::ToDouble(SquareRoot(SampleVariance(values)));
+}
+double Stdevp(std::span<const double> values)
+{
+    return fp::ToDouble(SquareRoot(PopulationVariance(values)));
+}
 
 double Kurt(std::span<const double> values)
 {
-    if (values.size() < 4) throw EngineError(kKurtCountMessage, kKurtCode);
+    if (values.size() < 4)
+        throw EngineError(kKurtCountMessage, kKurtCode);
     const double s = fp::ToDouble(SquareRoot(SampleVariance(values)));
-    if (s == 0) throw EngineError(kKurtZeroMessage, kKurtCode);
+    if (s == 0)
+        throw EngineError(kKurtZeroMessage, kKurtCode);
     const double m = Mean(values);
     double fourthPowers = 0;
     for (const double x : values) {
@@ -105,30 +130,36 @@ double Kurt(std::span<const double> values)
 
 double Max(std::span<const double> values)
 {
-    if (values.empty()) return 0;
+    if (values.empty())
+        return 0;
     double result = values.front();
     for (const double x : values)
-        if (x > result) result = x;
+        if (x > result)
+            result = x;
     return result;
 }
 
 double Min(std::span<const double> values)
 {
-    if (values.empty()) return 0;
+    if (values.empty())
+        return 0;
     double result = values.front();
     for (const double x : values)
-        if (x < result) result = x;
+        if (x < result)
+            result = x;
     return result;
 }
 
 double Median(std::span<const double> values)
 {
-    if (values.empty()) throw EngineError(kMedianEmptyMessage, kMedianCode);
+    if (values.empty())
+        throw EngineError(kMedianEmptyMessage, kMedianCode);
     // Selection gives the same middle values as sorting the whole copy, in linear time.
     std::vector<double> copy(values.begin(), values.end());
     const auto middle = copy.begin() + static_cast<std::ptrdiff_t>(copy.size() / 2);
     std::nth_element(copy.begin(), middle, copy.end());
-    if (copy.size() % 2 == 1) return *middle;
+    if (copy.size() % 2 == 1)
+        return *middle;
     const double lower = *std::max_element(copy.begin(), middle);
     return fp::ToDouble((static_cast<long double>(lower) + *middle) * 0.5L);
 }
@@ -139,14 +170,17 @@ double Mode(std::span<const double> values)
     // later value can exceed it. So sort (value, position) pairs and take, among the runs of
     // equal values (0 and -0 are equal), the longest run that starts earliest: the same value
     // as comparing every pair, in n log n.
-    struct Entry {
+    struct Entry
+    {
         double value;
         std::size_t position;
     };
     std::vector<Entry> entries;
     entries.reserve(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) entries.push_back({values[i], i});
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.value < b.value; });
+    for (std::size_t i = 0; i < values.size(); ++i)
+        entries.push_back({values[i], i});
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.value < b.value; });
 
     std::size_t bestCount = 0;
     std::size_t bestPosition = 0;
@@ -175,9 +209,10 @@ double Combin(std::int32_t n, std::int32_t k)
 
 double Permut(std::int32_t n, std::int32_t k)
 {
-    if (n < 1 || k < 0 || k > n) throw EngineError(kPermutMessage, kPermutCode);
+    if (n < 1 || k < 0 || k > n)
+        throw EngineError(kPermutMessage, kPermutCode);
     const long double all = Factorial(n);
     return fp::ToDouble(fp::Div(all, Factorial(n - k)));
 }
 
-}  // namespace tallybox::CommonFunctionsUnit
+} // namespace tallybox::CommonFunctionsUnit

@@ -37,4 +37,4 @@ double Mode(std::span<const double> values);
 double Combin(std::int32_t n, std::int32_t k);
 double Permut(std::int32_t n, std::int32_t k);
 
-}  // namespace tallybox::CommonFunctionsUnit
+} // namespace tallybox::CommonFunctionsUnit

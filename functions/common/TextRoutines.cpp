@@ -2,42 +2,58 @@
 // SPDX-License-Identifier: MIT
 #include "functions/common/TextRoutines.h"
 
+#include "engine/EngineError.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <string.h>  // memmem: linear-time search (two-way algorithm for long parts)
-
-#include "engine/EngineError.h"
+#include <string.h> // memmem: linear-time search (two-way algorithm for long parts)
 
 namespace tallybox::CommonFunctionsUnit {
 
 namespace {
 
-constexpr bool IsUpper(char ch) { return ch >= 'A' && ch <= 'Z'; }
-constexpr bool IsLower(char ch) { return ch >= 'a' && ch <= 'z'; }
-constexpr char ToUpper(char ch) { return IsLower(ch) ? static_cast<char>(ch - 'a' + 'A') : ch; }
-constexpr char ToLower(char ch) { return IsUpper(ch) ? static_cast<char>(ch - 'A' + 'a') : ch; }
+constexpr bool IsUpper(char ch)
+{
+    return ch >= 'A' && ch <= 'Z';
+}
+constexpr bool IsLower(char ch)
+{
+    return ch >= 'a' && ch <= 'z';
+}
+constexpr char ToUpper(char ch)
+{
+    return IsLower(ch) ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
+constexpr char ToLower(char ch)
+{
+    return IsUpper(ch) ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
 
 // Offset of the first occurrence of part in s at or after from, or npos. The text is searched
 // in windows a little longer than part, so that a call that finds part early never touches
 // (or has a checker touch) the rest of a long text: repeated searches stay linear in total.
-std::size_t FindFrom(std::string_view s, std::string_view part, std::size_t from) {
+std::size_t FindFrom(std::string_view s, std::string_view part, std::size_t from)
+{
     const std::size_t m = part.size();
-    if (m == 0) return std::string_view::npos;
+    if (m == 0)
+        return std::string_view::npos;
     const std::size_t window = 2 * m + 4096;
     while (from <= s.size() && s.size() - from >= m) {
         const std::size_t len = std::min(window, s.size() - from);
         if (const void* hit = ::memmem(s.data() + from, len, part.data(), m))
             return static_cast<std::size_t>(static_cast<const char*>(hit) - s.data());
-        if (len < window) break;
-        from += len - m + 1;  // the next window overlaps by m - 1 characters
+        if (len < window)
+            break;
+        from += len - m + 1; // the next window overlaps by m - 1 characters
     }
     return std::string_view::npos;
 }
 
 // Adds one unit in the last place of a digit string; true when it carries out of the front.
-bool IncrementDigits(std::string& digits) {
+bool IncrementDigits(std::string& digits)
+{
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
         if (*it != '9') {
             ++*it;
@@ -48,53 +64,69 @@ bool IncrementDigits(std::string& digits) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
-std::string UpperAscii(std::string_view s) {
+std::string UpperAscii(std::string_view s)
+{
     std::string out(s);
-    for (char& ch : out) ch = ToUpper(ch);
+    for (char& ch : out)
+        ch = ToUpper(ch);
     return out;
 }
 
-std::string LowerAscii(std::string_view s) {
+std::string LowerAscii(std::string_view s)
+{
     std::string out(s);
-    for (char& ch : out) ch = ToLower(ch);
+    for (char& ch : out)
+        ch = ToLower(ch);
     return out;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+bool EqualsIgnoreCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (ToUpper(a[i]) != ToUpper(b[i])) return false;
+        if (ToUpper(a[i]) != ToUpper(b[i]))
+            return false;
     return true;
 }
 
-std::string_view SubText(std::string_view s, std::int64_t start, std::int64_t count) {
+std::string_view SubText(std::string_view s, std::int64_t start, std::int64_t count)
+{
     const auto size = static_cast<std::int64_t>(s.size());
-    if (s.empty() || count < 0) return {};
-    if (start < 1) start = 1;
-    if (start > size) return {};
+    if (s.empty() || count < 0)
+        return {};
+    if (start < 1)
+        start = 1;
+    if (start > size)
+        return {};
     const std::int64_t avail = size - (start - 1);
-    return s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(std::min(count, avail)));
+    return s.substr(static_cast<std::size_t>(start - 1),
+                    static_cast<std::size_t>(std::min(count, avail)));
 }
 
-std::int64_t SearchText(std::string_view part, std::string_view s) {
+std::int64_t SearchText(std::string_view part, std::string_view s)
+{
     const std::size_t at = FindFrom(s, part, 0);
     return at == std::string_view::npos ? 0 : static_cast<std::int64_t>(at) + 1;
 }
 
-std::string CleanText(std::string_view s) {
+std::string CleanText(std::string_view s)
+{
     std::string out;
     out.reserve(s.size());
     for (char ch : s) {
         const auto code = static_cast<unsigned char>(ch);
-        if (code <= 31 || (code >= 128 && code <= 159)) continue;
+        if (code <= 31 || (code >= 128 && code <= 159))
+            continue;
         out.push_back(ch);
     }
     return out;
 }
 
-std::string ProperCase(std::string_view s) {
+std::string ProperCase(std::string_view s)
+{
     std::string out = LowerAscii(s);
     bool inWord = false;
     for (char& ch : out) {
@@ -110,17 +142,20 @@ std::string ProperCase(std::string_view s) {
     return out;
 }
 
-std::string SubstituteText(std::string_view text, std::string_view oldPart, std::string_view newPart,
-                           std::int32_t instance) {
-    if (instance < 0 || oldPart.empty()) return std::string(text);
+std::string SubstituteText(std::string_view text, std::string_view oldPart,
+                           std::string_view newPart, std::int32_t instance)
+{
+    if (instance < 0 || oldPart.empty())
+        return std::string(text);
     std::string out;
-    std::size_t copied = 0;  // text before this offset is already in out
+    std::size_t copied = 0; // text before this offset is already in out
     std::size_t from = 0;
     std::int32_t seen = 0;
     bool replaced = false;
     for (;;) {
         const std::size_t at = FindFrom(text, oldPart, from);
-        if (at == std::string_view::npos) break;
+        if (at == std::string_view::npos)
+            break;
         from = at + oldPart.size();
         ++seen;
         if (instance == 0 || seen == instance) {
@@ -128,21 +163,25 @@ std::string SubstituteText(std::string_view text, std::string_view oldPart, std:
             out.append(newPart);
             copied = from;
             replaced = true;
-            if (instance != 0) break;
+            if (instance != 0)
+                break;
         }
     }
-    if (!replaced) return std::string(text);
+    if (!replaced)
+        return std::string(text);
     out.append(text.substr(copied));
     return out;
 }
 
-std::string TrimSpaces(std::string_view s) {
+std::string TrimSpaces(std::string_view s)
+{
     std::string out;
     out.reserve(s.size());
     bool afterSpace = false;
     for (char ch : s) {
         if (ch == ' ') {
-            if (afterSpace) continue;
+            if (afterSpace)
+                continue;
             afterSpace = true;
         } else {
             afterSpace = false;
@@ -152,18 +191,25 @@ std::string TrimSpaces(std::string_view s) {
     return out;
 }
 
-std::string RepeatText(std::string_view s, std::int32_t times) {
-    if (times < 0) throw EngineError("Negative repeat count");
-    if (s.empty() || times == 0) return {};
-    if (static_cast<std::int64_t>(s.size()) * times > MaxRepeatBytes) throw EngineError("Repeated text too long");
+std::string RepeatText(std::string_view s, std::int32_t times)
+{
+    if (times < 0)
+        throw EngineError("Negative repeat count");
+    if (s.empty() || times == 0)
+        return {};
+    if (static_cast<std::int64_t>(s.size()) * times > MaxRepeatBytes)
+        throw EngineError("Repeated text too long");
     std::string out;
     out.reserve(s.size() * static_cast<std::size_t>(times));
-    for (std::int32_t i = 0; i < times; ++i) out.append(s);
+    for (std::int32_t i = 0; i < times; ++i)
+        out.append(s);
     return out;
 }
 
-std::string CurrencyText(double amount, const NumberFormat& fmt) {
-    if (!std::isfinite(amount)) throw EngineError("Amount out of range");
+std::string CurrencyText(double amount, const NumberFormat& fmt)
+{
+    if (!std::isfinite(amount))
+        throw EngineError("Amount out of range");
     const int decimals = std::clamp(fmt.CurrencyDecimals, 0, 30);
 
     // The 15 significant digits every number carries, and the place of the decimal point.
@@ -171,15 +217,18 @@ std::string CurrencyText(double amount, const NumberFormat& fmt) {
     int point = 1;
     if (amount != 0) {
         char buf[64];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(amount), std::chars_format::scientific, 14);
-        if (ec != std::errc()) throw EngineError("Amount out of range");
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(amount),
+                                       std::chars_format::scientific, 14);
+        if (ec != std::errc())
+            throw EngineError("Amount out of range");
         const std::string_view sci(buf, static_cast<std::size_t>(end - buf));
         const std::size_t e = sci.find('e');
         digits.assign(1, sci[0]);
         digits.append(sci.substr(2, e - 2));
         int exponent = 0;
         std::string_view exp = sci.substr(e + 1);
-        if (!exp.empty() && exp[0] == '+') exp.remove_prefix(1);
+        if (!exp.empty() && exp[0] == '+')
+            exp.remove_prefix(1);
         std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
         point = exponent + 1;
     }
@@ -187,7 +236,8 @@ std::string CurrencyText(double amount, const NumberFormat& fmt) {
         digits.insert(0, static_cast<std::size_t>(1 - point), '0');
         point = 1;
     }
-    if (static_cast<int>(digits.size()) < point) digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < point)
+        digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
 
     // Round half away from zero to the currency decimals.
     const std::size_t keep = static_cast<std::size_t>(point + decimals);
@@ -207,7 +257,8 @@ std::string CurrencyText(double amount, const NumberFormat& fmt) {
     std::string number;
     number.reserve(whole.size() * 2 + static_cast<std::size_t>(decimals) + 2);
     for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && fmt.ThousandSeparator != 0 && (whole.size() - i) % 3 == 0) number.push_back(fmt.ThousandSeparator);
+        if (i > 0 && fmt.ThousandSeparator != 0 && (whole.size() - i) % 3 == 0)
+            number.push_back(fmt.ThousandSeparator);
         number.push_back(whole[i]);
     }
     if (decimals > 0) {
@@ -216,9 +267,11 @@ std::string CurrencyText(double amount, const NumberFormat& fmt) {
     }
 
     const std::string gap = fmt.SymbolSeparatedBySpace ? " " : "";
-    std::string money = fmt.SymbolBefore ? fmt.CurrencySymbol + gap + number : number + gap + fmt.CurrencySymbol;
-    if (!negative) return money;
+    std::string money =
+        fmt.SymbolBefore ? fmt.CurrencySymbol + gap + number : number + gap + fmt.CurrencySymbol;
+    if (!negative)
+        return money;
     return fmt.NegativeInParentheses ? "(" + money + ")" : "-" + money;
 }
 
-}  // namespace tallybox::CommonFunctionsUnit
+} // namespace tallybox::CommonFunctionsUnit

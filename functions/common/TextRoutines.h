@@ -3,11 +3,11 @@
 #pragma once
 // Text routines behind the text built-ins. Texts are single-byte; positions count from 1;
 // case rules touch only the ASCII letters. Every routine is linear in its texts.
+#include "engine/NumberFormat.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "engine/NumberFormat.h"
 
 namespace tallybox::CommonFunctionsUnit {
 
@@ -28,8 +28,8 @@ std::string CleanText(std::string_view s);
 std::string ProperCase(std::string_view s);
 // instance 0: every occurrence replaced; n >= 1: the n-th only; below 0: unchanged.
 // Occurrences never overlap; an empty oldPart changes nothing.
-std::string SubstituteText(std::string_view text, std::string_view oldPart, std::string_view newPart,
-                           std::int32_t instance);
+std::string SubstituteText(std::string_view text, std::string_view oldPart,
+                           std::string_view newPart, std::int32_t instance);
 // Each run of spaces shrinks to one space.
 std::string TrimSpaces(std::string_view s);
 
@@ -43,4 +43,4 @@ std::string RepeatText(std::string_view s, std::int32_t times);
 // negative form applied (an amount that rounds to zero is not negative).
 std::string CurrencyText(double amount, const NumberFormat& fmt);
 
-}  // namespace tallybox::CommonFunctionsUnit
+} // namespace tallybox::CommonFunctionsUnit

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Drives the real widgets as a user would: click keys by caption, type, read the display.
+#include "calculator/EvalVCLs.h"
+
+#include <initializer_list>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -9,14 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
-#include "calculator/EvalVCLs.h"
-
 namespace guitest {
 
 // The one visible key of the panel's current layout with this caption.
-inline QToolButton* Key(tallybox::TCalcPanel& panel, const QString& caption) {
+inline QToolButton* Key(tallybox::TCalcPanel& panel, const QString& caption)
+{
     QToolButton* found = nullptr;
     for (auto* b : panel.findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (b->isVisible() && b->text() == caption) {
@@ -28,18 +29,34 @@ inline QToolButton* Key(tallybox::TCalcPanel& panel, const QString& caption) {
     return found;
 }
 
-inline void Click(tallybox::TCalcPanel& panel, const QString& caption) {
-    if (QToolButton* k = Key(panel, caption)) QTest::mouseClick(k, Qt::LeftButton);
+inline void Click(tallybox::TCalcPanel& panel, const QString& caption)
+{
+    if (QToolButton* k = Key(panel, caption))
+        QTest::mouseClick(k, Qt::LeftButton);
 }
 
-inline void Press(tallybox::TCalcPanel& panel, std::initializer_list<const char*> captions) {
-    for (const char* c : captions) Click(panel, QString::fromLatin1(c));
+inline void Press(tallybox::TCalcPanel& panel, std::initializer_list<const char*> captions)
+{
+    for (const char* c : captions)
+        Click(panel, QString::fromLatin1(c));
 }
 
-inline QLabel* DisplayOf(tallybox::TCalcPanel& panel) { return panel.CalcForm()->Display(panel.CalcStyle()); }
-inline QString Shown(tallybox::TCalcPanel& panel) { return DisplayOf(panel)->text(); }
-inline QLineEdit* Edit(tallybox::TCalcPanel& panel) { return panel.CalcForm()->editCalc; }
+inline QLabel* DisplayOf(tallybox::TCalcPanel& panel)
+{
+    return panel.CalcForm()->Display(panel.CalcStyle());
+}
+inline QString Shown(tallybox::TCalcPanel& panel)
+{
+    return DisplayOf(panel)->text();
+}
+inline QLineEdit* Edit(tallybox::TCalcPanel& panel)
+{
+    return panel.CalcForm()->editCalc;
+}
 
-inline std::string S(const QString& s) { return s.toStdString(); }
+inline std::string S(const QString& s)
+{
+    return s.toStdString();
+}
 
-}  // namespace guitest
+} // namespace guitest

@@ -1,24 +1,26 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // The keypad form's keys, boxes and keyboard handling, driven through a shown panel.
-#include <QApplication>
-#include <QCheckBox>
-#include <QRadioButton>
-#include <QWidget>
+#include "GuiHelpers.h"
 
 #include <memory>
 #include <vector>
 
-#include "GuiHelpers.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QWidget>
 
 using namespace tallybox;
 using namespace guitest;
 
 namespace {
 
-class FormTest : public ::testing::Test {
+class FormTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         host = std::make_unique<QWidget>();
         host->resize(500, 400);
         panel = new TCalcPanel(host.get());
@@ -27,7 +29,8 @@ protected:
         host->activateWindow();
         QApplication::setActiveWindow(host.get());
     }
-    void Use(TCalcStyles style) {
+    void Use(TCalcStyles style)
+    {
         panel->SetCalcStyle(style);
         Click(*panel, "C");
     }
@@ -35,13 +38,15 @@ protected:
     TCalcPanel* panel = nullptr;
 };
 
-struct KeyCase {
+struct KeyCase
+{
     TCalcStyles style;
     std::vector<const char*> keys;
     const char* display;
 };
 
-TEST_F(FormTest, KeySequencesGiveTheirDisplay) {
+TEST_F(FormTest, KeySequencesGiveTheirDisplay)
+{
     const std::vector<KeyCase> cases = {
         {ccStandard, {"1", "+", "2", "="}, "3"},
         {ccStandard, {"1", "2", "*", "3", "="}, "36"},
@@ -62,31 +67,42 @@ TEST_F(FormTest, KeySequencesGiveTheirDisplay) {
         {ccScientific, {"2", "sin"}, "2sin("},
         {ccScientific, {"x^y"}, "Power("},
         {ccScientific, {"PI"}, "pi()"},
-        {ccScientific, {"Exp", "ln", "log", "abs", "fact", "trunc", "sign"}, "Exp(ln(log(abs(fact(trunc(sign("},
+        {ccScientific,
+         {"Exp", "ln", "log", "abs", "fact", "trunc", "sign"},
+         "Exp(ln(log(abs(fact(trunc(sign("},
         {ccScientific, {"(", "1", ",", "2", ")"}, "(1,2)"},
         {ccFinancial, {"CrCd"}, "creditcardtype("},
         {ccFinancial, {"db", "nper", "rate", "ddb", "pmt", "sln"}, "db(nper(rate(ddb(pmt(sln("},
         {ccFinancial, {"fv", "ppmt", "syd", "ipmt", "pv", "vdb"}, "fv(ppmt(syd(ipmt(pv(vdb("},
-        {ccStatistical, {"avedev", "median", "stdev", "combin", "min", "stdevp"}, "avedev(median(stdev(combin(min(stdevp("},
-        {ccStatistical, {"kurt", "mode", "var", "max", "permut", "varp", "PI"}, "kurt(mode(var(max(permut(varp(pi()"},
+        {ccStatistical,
+         {"avedev", "median", "stdev", "combin", "min", "stdevp"},
+         "avedev(median(stdev(combin(min(stdevp("},
+        {ccStatistical,
+         {"kurt", "mode", "var", "max", "permut", "varp", "PI"},
+         "kurt(mode(var(max(permut(varp(pi()"},
         {ccExtended, {"comb", "perm"}, "combin()Permut()"},
         {ccExtended, {"sqrt", "x^y", "log", "log10", "ln", "exp"}, "sqrt(Power(log(log10(ln(exp("},
-        {ccExtended, {"sin", "cos", "tan", "sinh", "cosh", "tanh", "fact"}, "sin(cos(tan(sinh(cosh(tanh(fact("},
+        {ccExtended,
+         {"sin", "cos", "tan", "sinh", "cosh", "tanh", "fact"},
+         "sin(cos(tan(sinh(cosh(tanh(fact("},
         {ccExtended, {"8", "1/X"}, "0.125"},
         {ccExtended, {"2", "->Z", "C", "Z", "*", "3", "="}, "6"},
         {ccExtended, {"7", "->Y", "C", "Y", "-", "1", "="}, "6"},
         {ccExtended, {"6", "/", "4", "="}, "1.5"},
     };
     for (const KeyCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "style " << c.style << ", first key " << c.keys.front());
+        SCOPED_TRACE(::testing::Message()
+                     << "style " << c.style << ", first key " << c.keys.front());
         Use(c.style);
-        for (const char* k : c.keys) Click(*panel, QString::fromLatin1(k));
+        for (const char* k : c.keys)
+            Click(*panel, QString::fromLatin1(k));
         EXPECT_EQ(S(Shown(*panel)), c.display);
         EXPECT_EQ(S(panel->CalcText()), std::string(c.display) == "0." ? "" : c.display);
     }
 }
 
-TEST_F(FormTest, ResultsContinueAndVariablesLast) {
+TEST_F(FormTest, ResultsContinueAndVariablesLast)
+{
     Use(ccStandard);
     Press(*panel, {"3", "*", "4", "=", "+", "1", "="});
     EXPECT_EQ(S(Shown(*panel)), "13");
@@ -98,14 +114,22 @@ TEST_F(FormTest, ResultsContinueAndVariablesLast) {
     EXPECT_EQ(panel->Evaluator()->VariableValue("X"), "Type mismatch for Addition. ");
 }
 
-TEST_F(FormTest, InvAndHypChangeTheTrigonometricKeys) {
+TEST_F(FormTest, InvAndHypChangeTheTrigonometricKeys)
+{
     Use(ccScientific);
     TCalcForm* f = panel->CalcForm();
-    struct Case { bool inv, hyp; const char *sin, *cos, *tan; };
-    for (const Case& c : {Case{true, false, "asin", "acos", "atan"}, Case{true, true, "asinh", "acosh", "atanh"},
-                          Case{false, true, "sinh", "cosh", "tanh"}, Case{false, false, "sin", "cos", "tan"}}) {
-        if (f->cbInv1->isChecked() != c.inv) QTest::mouseClick(f->cbInv1, Qt::LeftButton);
-        if (f->cbHyp1->isChecked() != c.hyp) QTest::mouseClick(f->cbHyp1, Qt::LeftButton);
+    struct Case
+    {
+        bool inv, hyp;
+        const char *sin, *cos, *tan;
+    };
+    for (const Case& c :
+         {Case{true, false, "asin", "acos", "atan"}, Case{true, true, "asinh", "acosh", "atanh"},
+          Case{false, true, "sinh", "cosh", "tanh"}, Case{false, false, "sin", "cos", "tan"}}) {
+        if (f->cbInv1->isChecked() != c.inv)
+            QTest::mouseClick(f->cbInv1, Qt::LeftButton);
+        if (f->cbHyp1->isChecked() != c.hyp)
+            QTest::mouseClick(f->cbHyp1, Qt::LeftButton);
         Click(*panel, "C");
         Click(*panel, c.sin);
         Click(*panel, c.cos);
@@ -119,13 +143,15 @@ TEST_F(FormTest, InvAndHypChangeTheTrigonometricKeys) {
 
     Use(ccExtended);
     QTest::mouseClick(f->cbInv2, Qt::LeftButton);
-    for (const char* name : {"asin", "acos", "atan", "asinh", "acosh", "atanh"}) Click(*panel, name);
+    for (const char* name : {"asin", "acos", "atan", "asinh", "acosh", "atanh"})
+        Click(*panel, name);
     EXPECT_EQ(S(Shown(*panel)), "asin(acos(atan(asinh(acosh(atanh(");
     QTest::mouseClick(f->cbInv2, Qt::LeftButton);
     EXPECT_NE(Key(*panel, "sinh"), nullptr);
 }
 
-TEST_F(FormTest, AngleButtonsSetAndShowTheUnit) {
+TEST_F(FormTest, AngleButtonsSetAndShowTheUnit)
+{
     TCalcForm* f = panel->CalcForm();
     // Both layouts show the evaluator's unit from the start.
     EXPECT_EQ(panel->AngleUnit(), Degrees);
@@ -152,7 +178,8 @@ TEST_F(FormTest, AngleButtonsSetAndShowTheUnit) {
     EXPECT_TRUE(f->rGrad->isChecked());
 }
 
-TEST_F(FormTest, KeyboardEntersAndClears) {
+TEST_F(FormTest, KeyboardEntersAndClears)
+{
     Use(ccStandard);
     QLineEdit* edit = Edit(*panel);
     QTest::keyClicks(edit, "6*7");
@@ -172,7 +199,8 @@ TEST_F(FormTest, KeyboardEntersAndClears) {
     QTest::keyClick(edit, Qt::Key_1);
     QTest::keyClick(edit, Qt::Key_Period, Qt::KeypadModifier);
     QTest::keyClick(edit, Qt::Key_5);
-    EXPECT_EQ(S(edit->text()), "1" + std::string(1, panel->Evaluator()->Format.DecimalSeparator) + "5");
+    EXPECT_EQ(S(edit->text()),
+              "1" + std::string(1, panel->Evaluator()->Format.DecimalSeparator) + "5");
     // Arrow keys move the caret; the next key still appends at the end (the focus rule).
     QTest::keyClick(edit, Qt::Key_Left);
     Click(*panel, "2");
@@ -180,11 +208,13 @@ TEST_F(FormTest, KeyboardEntersAndClears) {
     EXPECT_TRUE(edit->text().endsWith("52"));
 }
 
-TEST_F(FormTest, KeysNeverTakeTheFocus) {
+TEST_F(FormTest, KeysNeverTakeTheFocus)
+{
     for (int s = ccStandard; s <= ccExtended; ++s) {
         panel->SetCalcStyle(static_cast<TCalcStyles>(s));
         for (auto* w : panel->findChildren<QWidget*>()) {
-            if (w == Edit(*panel) || !w->isVisible()) continue;
+            if (w == Edit(*panel) || !w->isVisible())
+                continue;
             EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << S(w->objectName());
         }
         for (auto* b : panel->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -204,7 +234,8 @@ TEST_F(FormTest, KeysNeverTakeTheFocus) {
     EXPECT_EQ(S(Shown(*panel)), "7");
 }
 
-TEST_F(FormTest, DisplaysAreWhiteRightAlignedAndPlain) {
+TEST_F(FormTest, DisplaysAreWhiteRightAlignedAndPlain)
+{
     TCalcForm* f = panel->CalcForm();
     for (int s = ccStandard; s <= ccExtended; ++s) {
         QLabel* d = f->Display(static_cast<TCalcStyles>(s));
@@ -215,17 +246,21 @@ TEST_F(FormTest, DisplaysAreWhiteRightAlignedAndPlain) {
     }
     // Every display follows the text, whichever layout shows.
     panel->SetCalcText("<b>1</b>");
-    for (int s = ccStandard; s <= ccExtended; ++s) EXPECT_EQ(S(f->Display(static_cast<TCalcStyles>(s))->text()), "<b>1</b>");
-    const std::vector<std::pair<const char*, const char*>> names = {
-        {"pnlCalcStd", "pnlStdDisp"}, {"pnlCalcSci", "pnlSciDisp"}, {"pnlCalcFin", "pnlFinDisp"},
-        {"pnlCalcStat", "pnlStatDisp"}, {"pnlCalcExt", "pnlExtDisp"}};
+    for (int s = ccStandard; s <= ccExtended; ++s)
+        EXPECT_EQ(S(f->Display(static_cast<TCalcStyles>(s))->text()), "<b>1</b>");
+    const std::vector<std::pair<const char*, const char*>> names = {{"pnlCalcStd", "pnlStdDisp"},
+                                                                    {"pnlCalcSci", "pnlSciDisp"},
+                                                                    {"pnlCalcFin", "pnlFinDisp"},
+                                                                    {"pnlCalcStat", "pnlStatDisp"},
+                                                                    {"pnlCalcExt", "pnlExtDisp"}};
     for (int s = ccStandard; s <= ccExtended; ++s) {
         EXPECT_EQ(S(f->LayoutPanel(static_cast<TCalcStyles>(s))->objectName()), names[s].first);
         EXPECT_EQ(S(f->Display(static_cast<TCalcStyles>(s))->objectName()), names[s].second);
     }
 }
 
-TEST_F(FormTest, LatinOneRoundTrips) {
+TEST_F(FormTest, LatinOneRoundTrips)
+{
     Use(ccStandard);
     for (QChar c : QString::fromUtf8("\"caf\u00e9\"&\"\u00df\""))
         QTest::sendKeyEvent(QTest::Click, Edit(*panel), Qt::Key_A, QString(c), Qt::NoModifier);
@@ -233,4 +268,4 @@ TEST_F(FormTest, LatinOneRoundTrips) {
     EXPECT_EQ(Shown(*panel), QString::fromUtf8("caf\u00e9\u00df"));
 }
 
-}  // namespace
+} // namespace

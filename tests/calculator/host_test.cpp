@@ -1,17 +1,18 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // The example host: two panels side by side, its own function, errors in its message list.
+#include "GuiHelpers.h"
+#include "HostWindow.h"
+
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "GuiHelpers.h"
-#include "HostWindow.h"
-
 using namespace tallybox;
 using namespace guitest;
 
-TEST(PanelHost, TwoPanelsWithTheHostsFunctionAndErrors) {
+TEST(PanelHost, TwoPanelsWithTheHostsFunctionAndErrors)
+{
     HostWindow host;
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
@@ -19,7 +20,7 @@ TEST(PanelHost, TwoPanelsWithTheHostsFunctionAndErrors) {
     TCalcPanel& right = *host.Right;
     EXPECT_EQ(left.size(), QSize(385, 249));
     EXPECT_EQ(right.size(), QSize(409, 217));
-    EXPECT_LE(left.geometry().right(), right.geometry().left());  // side by side
+    EXPECT_LE(left.geometry().right(), right.geometry().left()); // side by side
 
     // The host's function works in both panels.
     left.SetCalcText("cube(3)");

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // The calculator panel: properties, events, layout switching, sizing, independence.
-#include <QApplication>
-#include <QHBoxLayout>
-#include <QVariant>
-#include <QWidget>
+#include "GuiHelpers.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "GuiHelpers.h"
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QVariant>
+#include <QWidget>
 
 using namespace tallybox;
 using namespace guitest;
@@ -19,9 +19,11 @@ namespace {
 
 const QSize kLayoutSizes[] = {{285, 217}, {385, 249}, {385, 217}, {409, 217}, {225, 312}};
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         host = std::make_unique<QWidget>();
         host->resize(900, 500);
         panel = new TCalcPanel(host.get());
@@ -32,7 +34,8 @@ protected:
     TCalcPanel* panel = nullptr;
 };
 
-TEST_F(PanelTest, StartsStandardWithItsDefaults) {
+TEST_F(PanelTest, StartsStandardWithItsDefaults)
+{
     EXPECT_EQ(panel->CalcStyle(), ccStandard);
     EXPECT_EQ(panel->size(), kLayoutSizes[ccStandard]);
     EXPECT_EQ(panel->HelpContext(), 32);
@@ -48,7 +51,8 @@ TEST_F(PanelTest, StartsStandardWithItsDefaults) {
     EXPECT_TRUE(edit->isVisible());
 }
 
-TEST_F(PanelTest, StylesSwapTheLayoutsAndSizes) {
+TEST_F(PanelTest, StylesSwapTheLayoutsAndSizes)
+{
     TCalcForm* f = panel->CalcForm();
     for (int round = 0; round < 2; ++round) {
         for (int s = ccStandard; s <= ccExtended; ++s) {
@@ -63,7 +67,8 @@ TEST_F(PanelTest, StylesSwapTheLayoutsAndSizes) {
             EXPECT_TRUE(f->Display(style)->isVisible());
             for (int o = ccStandard; o <= ccExtended; ++o)
                 if (o != s) {
-                    EXPECT_EQ(f->Display(static_cast<TCalcStyles>(o))->parentWidget(), f->LayoutPanel(static_cast<TCalcStyles>(o)));
+                    EXPECT_EQ(f->Display(static_cast<TCalcStyles>(o))->parentWidget(),
+                              f->LayoutPanel(static_cast<TCalcStyles>(o)));
                 }
         }
     }
@@ -79,7 +84,8 @@ TEST_F(PanelTest, StylesSwapTheLayoutsAndSizes) {
     EXPECT_EQ(panel->size(), kLayoutSizes[ccScientific]);
 }
 
-TEST_F(PanelTest, HostsCannotResizeIt) {
+TEST_F(PanelTest, HostsCannotResizeIt)
+{
     panel->resize(600, 600);
     EXPECT_EQ(panel->size(), kLayoutSizes[ccStandard]);
     panel->setGeometry(0, 0, 100, 50);
@@ -95,7 +101,8 @@ TEST_F(PanelTest, HostsCannotResizeIt) {
     EXPECT_EQ(panel->size(), kLayoutSizes[ccExtended]);
 }
 
-TEST_F(PanelTest, CalcTextWritesTheDisplayAndReadsTheResult) {
+TEST_F(PanelTest, CalcTextWritesTheDisplayAndReadsTheResult)
+{
     panel->SetCalcText("2*21");
     EXPECT_EQ(S(Shown(*panel)), "2*21");
     Click(*panel, "=");
@@ -111,8 +118,10 @@ TEST_F(PanelTest, CalcTextWritesTheDisplayAndReadsTheResult) {
     EXPECT_EQ(panel->property("HelpContext").toInt(), 32);
 }
 
-TEST_F(PanelTest, BoolStyleShapesComparisons) {
-    const std::vector<std::pair<TBoolStyles, const char*>> cases = {{ccBoolean, "-1"}, {ccNumerical, "1"}, {ccString, "True"}};
+TEST_F(PanelTest, BoolStyleShapesComparisons)
+{
+    const std::vector<std::pair<TBoolStyles, const char*>> cases = {
+        {ccBoolean, "-1"}, {ccNumerical, "1"}, {ccString, "True"}};
     for (const auto& [style, shown] : cases) {
         panel->SetBoolStyle(style);
         EXPECT_EQ(panel->BoolStyle(), style);
@@ -122,14 +131,16 @@ TEST_F(PanelTest, BoolStyleShapesComparisons) {
     }
 }
 
-TEST_F(PanelTest, UserFunctionSenderIsTheEvaluator) {
+TEST_F(PanelTest, UserFunctionSenderIsTheEvaluator)
+{
     TccEvalObject* sender = nullptr;
     std::string name;
-    panel->SetOnUserFunction([&](TccEvalObject* s, const std::string& fn, const Variant& params, Variant& ret) {
-        sender = s;
-        name = fn;
-        ret = Variant::FromDouble(params.AsDouble() * 3);
-    });
+    panel->SetOnUserFunction(
+        [&](TccEvalObject* s, const std::string& fn, const Variant& params, Variant& ret) {
+            sender = s;
+            name = fn;
+            ret = Variant::FromDouble(params.AsDouble() * 3);
+        });
     EXPECT_TRUE(panel->OnUserFunction());
     EXPECT_TRUE(panel->Evaluator()->OnUserFunction);
     panel->SetCalcText("triple(14)");
@@ -140,7 +151,8 @@ TEST_F(PanelTest, UserFunctionSenderIsTheEvaluator) {
     EXPECT_EQ(name, "triple(");
 }
 
-TEST_F(PanelTest, ErrorEventsAndErrorException) {
+TEST_F(PanelTest, ErrorEventsAndErrorException)
+{
     std::vector<std::string> reported;
     TccEvalObject* sender = nullptr;
     panel->SetOnErrorDetect([&](TccEvalObject* s, const std::string& msg) {
@@ -171,7 +183,8 @@ TEST_F(PanelTest, ErrorEventsAndErrorException) {
     EXPECT_EQ(S(Shown(*panel)), "Floating point division by zero");
 }
 
-TEST_F(PanelTest, TwoPanelsAreIndependent) {
+TEST_F(PanelTest, TwoPanelsAreIndependent)
+{
     auto* other = new TCalcPanel(host.get());
     other->move(400, 0);
     other->show();
@@ -190,7 +203,8 @@ TEST_F(PanelTest, TwoPanelsAreIndependent) {
     EXPECT_TRUE(Key(*panel, "sqrt") != nullptr);
 }
 
-TEST_F(PanelTest, DestroyedPanelGivesItsControlsBack) {
+TEST_F(PanelTest, DestroyedPanelGivesItsControlsBack)
+{
     auto* other = new TCalcPanel(host.get());
     other->SetCalcStyle(ccStatistical);
     QPointer<TCalcForm> form = other->CalcForm();
@@ -204,4 +218,4 @@ TEST_F(PanelTest, DestroyedPanelGivesItsControlsBack) {
     EXPECT_EQ(S(form->editCalc->text()), "9");
 }
 
-}  // namespace
+} // namespace

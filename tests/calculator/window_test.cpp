@@ -1,6 +1,14 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // The main window: menus, captions, layouts and fitting, copy and paste, help, about box.
+#include "GuiHelpers.h"
+#include "calculator/AboutCalculator.h"
+#include "calculator/Calculator.h"
+
+#include <fstream>
+#include <functional>
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,22 +22,16 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include <fstream>
-#include <functional>
-#include <memory>
-
-#include "GuiHelpers.h"
-#include "calculator/AboutCalculator.h"
-#include "calculator/Calculator.h"
-
 using namespace tallybox;
 using namespace guitest;
 
 namespace {
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         w = std::make_unique<TCalculatorDlg>();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -37,12 +39,14 @@ protected:
     }
     TCalcPanel& panel() { return *w->CalcPanel1; }
     // Runs check on the modal dialog that the action opens, then closes it.
-    void WithModal(QAction* action, const std::function<void(QWidget*)>& check) {
+    void WithModal(QAction* action, const std::function<void(QWidget*)>& check)
+    {
         bool seen = false;
         QTimer::singleShot(0, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             seen = modal != nullptr;
-            if (!modal) return;
+            if (!modal)
+                return;
             check(modal);
             modal->close();
         });
@@ -52,7 +56,8 @@ protected:
     std::unique_ptr<TCalculatorDlg> w;
 };
 
-TEST_F(WindowTest, StartsExtendedInDegrees) {
+TEST_F(WindowTest, StartsExtendedInDegrees)
+{
     EXPECT_EQ(S(w->windowTitle()), "Tallybox: Extended");
     EXPECT_EQ(panel().CalcStyle(), ccExtended);
     EXPECT_EQ(panel().AngleUnit(), Degrees);
@@ -60,7 +65,8 @@ TEST_F(WindowTest, StartsExtendedInDegrees) {
     EXPECT_EQ(panel().HelpContext(), 32);
     EXPECT_TRUE(panel().CalcForm()->rdeg2->isChecked());
     EXPECT_TRUE(w->Extended->isChecked());
-    for (QAction* a : {w->Financial, w->Scientific, w->Standard, w->Statistical}) EXPECT_FALSE(a->isChecked());
+    for (QAction* a : {w->Financial, w->Scientific, w->Standard, w->Statistical})
+        EXPECT_FALSE(a->isChecked());
     EXPECT_TRUE(w->Copy1->isEnabled());
     EXPECT_FALSE(w->Paste1->isEnabled());
     EXPECT_EQ(w->Copy1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -73,20 +79,36 @@ TEST_F(WindowTest, StartsExtendedInDegrees) {
     EXPECT_EQ(w->centralWidget()->height(), w->TopMargin() + 312);
 }
 
-TEST_F(WindowTest, MenuTexts) {
+TEST_F(WindowTest, MenuTexts)
+{
     const std::vector<std::pair<QAction*, const char*>> items = {
-        {w->Copy1, "&Copy"},           {w->Paste1, "&Paste"},       {w->Extended, "&Extended"},
-        {w->Financial, "&Financial"},  {w->Scientific, "&Scientific"}, {w->Standard, "S&tandard"},
-        {w->Statistical, "St&atistical"}, {w->Helptopics1, "&Help Topics"}, {w->AboutCalculator1, "&About Tallybox"}};
-    for (const auto& [a, text] : items) EXPECT_EQ(S(a->text()), text);
+        {w->Copy1, "&Copy"},
+        {w->Paste1, "&Paste"},
+        {w->Extended, "&Extended"},
+        {w->Financial, "&Financial"},
+        {w->Scientific, "&Scientific"},
+        {w->Standard, "S&tandard"},
+        {w->Statistical, "St&atistical"},
+        {w->Helptopics1, "&Help Topics"},
+        {w->AboutCalculator1, "&About Tallybox"}};
+    for (const auto& [a, text] : items)
+        EXPECT_EQ(S(a->text()), text);
     QStringList menus;
-    for (QAction* a : w->MainMenu1->actions()) menus << a->text();
+    for (QAction* a : w->MainMenu1->actions())
+        menus << a->text();
     EXPECT_EQ(S(menus.join('|')), "&Edit|&View|&Help");
     EXPECT_TRUE(w->N1->isSeparator());
 }
 
-TEST_F(WindowTest, ViewItemsSwitchLayoutCaptionAndSize) {
-    struct Case { QAction* item; const char* caption; TCalcStyles style; QSize size; };
+TEST_F(WindowTest, ViewItemsSwitchLayoutCaptionAndSize)
+{
+    struct Case
+    {
+        QAction* item;
+        const char* caption;
+        TCalcStyles style;
+        QSize size;
+    };
     const std::vector<Case> cases = {
         {w->Standard, "Tallybox: Standard", ccStandard, {285, 217}},
         {w->Scientific, "Tallybox: Scientific", ccScientific, {385, 249}},
@@ -112,7 +134,8 @@ TEST_F(WindowTest, ViewItemsSwitchLayoutCaptionAndSize) {
     }
 }
 
-TEST_F(WindowTest, CopyAndPasteUseTheirOwnBuffer) {
+TEST_F(WindowTest, CopyAndPasteUseTheirOwnBuffer)
+{
     QApplication::clipboard()->setText("999");
     // Copy of an empty expression enables Paste; Paste then changes nothing.
     w->Copy1->trigger();
@@ -130,7 +153,8 @@ TEST_F(WindowTest, CopyAndPasteUseTheirOwnBuffer) {
     EXPECT_EQ(S(QApplication::clipboard()->text()), "999");
 }
 
-TEST_F(WindowTest, CopyAndPasteShortcutsFromTheExpression) {
+TEST_F(WindowTest, CopyAndPasteShortcutsFromTheExpression)
+{
     QApplication::clipboard()->setText("999");
     QLineEdit* edit = Edit(panel());
     // Paste is disabled: the system clipboard must not leak in.
@@ -145,17 +169,19 @@ TEST_F(WindowTest, CopyAndPasteShortcutsFromTheExpression) {
     EXPECT_EQ(S(QApplication::clipboard()->text()), "999");
 }
 
-TEST_F(WindowTest, HelpOpensAtContents) {
+TEST_F(WindowTest, HelpOpensAtContents)
+{
     QTemporaryDir dir;
     const QString file = dir.filePath("tallybox.hlp");
     {
         std::ofstream out(file.toStdString());
         out << "<html><body><p>Top</p>";
-        for (int i = 0; i < 200; ++i) out << "<p>filler " << i << "</p>";
+        for (int i = 0; i < 200; ++i)
+            out << "<p>filler " << i << "</p>";
         out << "<h1><a name=\"contents\">Contents</a></h1><p>Entries</p></body></html>";
     }
     w->SetHelpFile(file);
-    EXPECT_EQ(w->HelpWindow(), nullptr);  // made on first use only
+    EXPECT_EQ(w->HelpWindow(), nullptr); // made on first use only
     // F1 from the expression field, like any other control.
     QTest::keyClick(Edit(panel()), Qt::Key_F1);
     QTextBrowser* help = w->HelpWindow();
@@ -171,7 +197,8 @@ TEST_F(WindowTest, HelpOpensAtContents) {
     EXPECT_EQ(S(w->HelpWindow()->source().fragment()), "contents");
 }
 
-TEST_F(WindowTest, MissingHelpFileIsReported) {
+TEST_F(WindowTest, MissingHelpFileIsReported)
+{
     w->SetHelpFile("/nonexistent/tallybox.hlp");
     WithModal(w->Helptopics1, [](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -181,7 +208,8 @@ TEST_F(WindowTest, MissingHelpFileIsReported) {
     EXPECT_EQ(w->HelpWindow(), nullptr);
 }
 
-TEST_F(WindowTest, AboutBox) {
+TEST_F(WindowTest, AboutBox)
+{
     WithModal(w->AboutCalculator1, [](QWidget* modal) {
         auto* box = qobject_cast<TAboutBox*>(modal);
         ASSERT_NE(box, nullptr);
@@ -201,4 +229,4 @@ TEST_F(WindowTest, AboutBox) {
     });
 }
 
-}  // namespace
+} // namespace

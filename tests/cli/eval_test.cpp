@@ -1,30 +1,35 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 namespace {
 
-struct Outcome {
+struct Outcome
+{
     std::string out, err;
     int status = -1;
 };
 
-std::string Slurp(const std::string& path) {
+std::string Slurp(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Runs tallybox-eval through the shell with the given arguments (already quoted) and input.
-Outcome Eval(const std::string& args, const std::string& input = "", const std::string& env = "LC_ALL=C") {
+Outcome Eval(const std::string& args, const std::string& input = "",
+             const std::string& env = "LC_ALL=C")
+{
     const std::string dir = ::testing::TempDir();
     const std::string in = dir + "cli_in", out = dir + "cli_out", err = dir + "cli_err";
     std::ofstream(in, std::ios::binary) << input;
-    const std::string cmd = env + " " TALLYBOX_EVAL " " + args + " <" + in + " >" + out + " 2>" + err;
+    const std::string cmd =
+        env + " " TALLYBOX_EVAL " " + args + " <" + in + " >" + out + " 2>" + err;
     Outcome r;
     const int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -33,16 +38,19 @@ Outcome Eval(const std::string& args, const std::string& input = "", const std::
     return r;
 }
 
-}  // namespace
+} // namespace
 
-TEST(TallyboxEval, ArgumentsInOrderWithSettings) {
-    Outcome r = Eval("--angle rad --bool string --set X=4 --set 'Y=a b' -- 'X*2' '1<2' 'Y&\"!\"' -1+0 Y");
-    EXPECT_EQ(r.out, "8\nTrue\nY!\n-1\na b\n");  // & joins a variable's name
+TEST(TallyboxEval, ArgumentsInOrderWithSettings)
+{
+    Outcome r =
+        Eval("--angle rad --bool string --set X=4 --set 'Y=a b' -- 'X*2' '1<2' 'Y&\"!\"' -1+0 Y");
+    EXPECT_EQ(r.out, "8\nTrue\nY!\n-1\na b\n"); // & joins a variable's name
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }
 
-TEST(TallyboxEval, FirstErrorStopsWithItsMessage) {
+TEST(TallyboxEval, FirstErrorStopsWithItsMessage)
+{
     Outcome r = Eval("'1+1' '2 3' '5'");
     EXPECT_EQ(r.out, "2\n");
     EXPECT_EQ(r.err, "Syntax Error.  At position : 3\n");
@@ -52,7 +60,8 @@ TEST(TallyboxEval, FirstErrorStopsWithItsMessage) {
     EXPECT_EQ(r.status, 1);
 }
 
-TEST(TallyboxEval, StandardInputGoesOnAfterErrors) {
+TEST(TallyboxEval, StandardInputGoesOnAfterErrors)
+{
     Outcome r = Eval("", "1+2\n1)\n\"a\"&\"b\"\r\n\n2^10\n");
     EXPECT_EQ(r.out, "3\nab\n\n1024\n");
     EXPECT_EQ(r.err, "Unmatched closed parenthesis.  At position : 2\n");
@@ -62,22 +71,25 @@ TEST(TallyboxEval, StandardInputGoesOnAfterErrors) {
     EXPECT_EQ(r.status, 0);
 }
 
-TEST(TallyboxEval, OptionsAndUsageErrors) {
+TEST(TallyboxEval, OptionsAndUsageErrors)
+{
     Outcome r = Eval("--help");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("usage: tallybox-eval"), std::string::npos);
     EXPECT_EQ(Eval("--version").status, 0);
-    for (const char* bad : {"--angle turns 1", "--frobnicate", "--set X 1", "--set 2X=1", "--bool"}) {
+    for (const char* bad :
+         {"--angle turns 1", "--frobnicate", "--set X 1", "--set 2X=1", "--bool"}) {
         r = Eval(bad);
         EXPECT_NE(r.status, 0) << bad;
         EXPECT_NE(r.err, "") << bad;
-        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << bad;  // one line
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << bad; // one line
     }
     EXPECT_EQ(Eval("--angle turns 1").status, 2);
     EXPECT_EQ(Eval("--set 2X=1 1").err, "Invalid Variable Name. 2X\n");
 }
 
-TEST(TallyboxEval, LocaleDecimalSeparator) {
+TEST(TallyboxEval, LocaleDecimalSeparator)
+{
     // Without a comma locale installed the C locale applies; the engine never uses printf.
     Outcome r = Eval("'1/4'", "", "LC_ALL=C.UTF-8");
     EXPECT_EQ(r.out, "0.25\n");

@@ -1,18 +1,19 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
-#include <gtest/gtest.h>
+#include "engine/EvalObject.h"
 
 #include <string>
 #include <vector>
 
-#include "engine/EvalObject.h"
+#include <gtest/gtest.h>
 
 using namespace tallybox;
 
 namespace {
 
 // The text a user reads: the result, or the message of the error.
-std::string Eval(TccEvalObject& ev, const std::string& expression) {
+std::string Eval(TccEvalObject& ev, const std::string& expression)
+{
     ev.ErrorException = true;
     try {
         ev.SetExpression(expression);
@@ -22,14 +23,16 @@ std::string Eval(TccEvalObject& ev, const std::string& expression) {
     }
 }
 
-std::string Eval(const std::string& expression) {
+std::string Eval(const std::string& expression)
+{
     TccEvalObject ev;
     return Eval(ev, expression);
 }
 
-}  // namespace
+} // namespace
 
-TEST(Evaluator, OperatorsAndPrecedence) {
+TEST(Evaluator, OperatorsAndPrecedence)
+{
     const std::pair<const char*, const char*> cases[] = {
         {"1+2*3", "7"},
         {"2^3^2", "64"},
@@ -69,49 +72,76 @@ TEST(Evaluator, OperatorsAndPrecedence) {
         {"Y", "error 20: Variable not defined: Y"},
         {"Y*2", "error 15: Type Mismatch for Multiplication, division, or exponent. "},
         {"x&1", "error 1: Syntax Error.  At position : 3"},
-        {"(1,2)", "error 9: Comma's must be used inside of functions only. Syntax Error  At position : 3"},
+        {"(1,2)",
+         "error 9: Comma's must be used inside of functions only. Syntax Error  At position : 3"},
     };
-    for (const auto& [expr, expected] : cases) EXPECT_EQ(Eval(expr), expected) << expr;
+    for (const auto& [expr, expected] : cases)
+        EXPECT_EQ(Eval(expr), expected) << expr;
 }
 
-TEST(Evaluator, UnarySigns) {
+TEST(Evaluator, UnarySigns)
+{
     TccEvalObject ev;
     ev.SetVariable("X", Variant::FromText("3"));
     const std::pair<const char*, const char*> cases[] = {
-        {"-X", "-3"},        {"-(1+2)", "-3"}, {"2*-X", "-6"}, {"-X^2", "9"}, {"--X", "3"},
-        {"+X", "3"},         {"- -X", "3"},    {"2^-X", "0.125"}, {"-(2*3)+1", "-5"}, {"1--X", "4"},
+        {"-X", "-3"},
+        {"-(1+2)", "-3"},
+        {"2*-X", "-6"},
+        {"-X^2", "9"},
+        {"--X", "3"},
+        {"+X", "3"},
+        {"- -X", "3"},
+        {"2^-X", "0.125"},
+        {"-(2*3)+1", "-5"},
+        {"1--X", "4"},
         {"-\"a\"", "error 14: Type mismatch for Addition. "},
         {"-", "error 14: Type mismatch for Addition. "},
         {"-(0)", "0"},
     };
-    for (const auto& [expr, expected] : cases) EXPECT_EQ(Eval(ev, expr), expected) << expr;
+    for (const auto& [expr, expected] : cases)
+        EXPECT_EQ(Eval(ev, expr), expected) << expr;
 }
 
-TEST(Evaluator, Comparisons) {
+TEST(Evaluator, Comparisons)
+{
     TccEvalObject ev;
     ev.BoolStyle = ccString;
     const std::pair<const char*, const char*> cases[] = {
-        {"5<\"abc\"", "True"}, {"\"abc\">5", "True"},  {"5=\"5\"", "False"}, {"\"abc\"=\"ABC\"", "False"},
-        {"\"a\"<\"b\"", "True"}, {"True=1", "True"},   {"Y>1", "True"},      {"1<2", "True"},
-        {"\"ab\"<\"abc\"", "True"}, {"2>=2", "True"},  {"2<>2", "False"},    {"1<2<3", "False"},
-        {"\"\xE9\">\"z\"", "True"}, {"Y=Y", "True"},   {"1>Y", "False"},
+        {"5<\"abc\"", "True"},
+        {"\"abc\">5", "True"},
+        {"5=\"5\"", "False"},
+        {"\"abc\"=\"ABC\"", "False"},
+        {"\"a\"<\"b\"", "True"},
+        {"True=1", "True"},
+        {"Y>1", "True"},
+        {"1<2", "True"},
+        {"\"ab\"<\"abc\"", "True"},
+        {"2>=2", "True"},
+        {"2<>2", "False"},
+        {"1<2<3", "False"},
+        {"\"\xE9\">\"z\"", "True"},
+        {"Y=Y", "True"},
+        {"1>Y", "False"},
     };
-    for (const auto& [expr, expected] : cases) EXPECT_EQ(Eval(ev, expr), expected) << expr;
+    for (const auto& [expr, expected] : cases)
+        EXPECT_EQ(Eval(ev, expr), expected) << expr;
 }
 
-TEST(Evaluator, BoolStyles) {
+TEST(Evaluator, BoolStyles)
+{
     TccEvalObject ev;
     EXPECT_EQ(Eval(ev, "1<2"), "-1");
     EXPECT_EQ(Eval(ev, "1>2"), "0");
     EXPECT_EQ(ev.Evaluate(), Variant::FromBool(false));
     ev.BoolStyle = ccNumerical;
-    EXPECT_EQ(ev.EvaluateText(), "0");  // a boolean result is rendered anew
+    EXPECT_EQ(ev.EvaluateText(), "0"); // a boolean result is rendered anew
     EXPECT_EQ(Eval(ev, "true"), "1");
     ev.BoolStyle = ccString;
-    EXPECT_EQ(ev.EvaluateText(), "true");  // as the user typed it
+    EXPECT_EQ(ev.EvaluateText(), "true"); // as the user typed it
 }
 
-TEST(Evaluator, ResultKinds) {
+TEST(Evaluator, ResultKinds)
+{
     TccEvalObject ev;
     ev.ErrorException = true;
     ev.SetExpression("3*2");
@@ -124,7 +154,8 @@ TEST(Evaluator, ResultKinds) {
     EXPECT_EQ(ev.Evaluate(), Variant::FromText(""));
 }
 
-TEST(Evaluator, Variables) {
+TEST(Evaluator, Variables)
+{
     TccEvalObject ev;
     ev.SetVariable("X", Variant::FromText("5"));
     EXPECT_EQ(Eval(ev, "X*2"), "10");
@@ -133,12 +164,13 @@ TEST(Evaluator, Variables) {
     EXPECT_EQ(Eval(ev, "X+0"), "12");
     ev.SetVariable("S", Variant::FromText("abc"));
     EXPECT_EQ(Eval(ev, "S"), "abc");
-    EXPECT_EQ(Eval(ev, "S*2"), "error 15: Type Mismatch for Multiplication, division, or exponent. ");
+    EXPECT_EQ(Eval(ev, "S*2"),
+              "error 15: Type Mismatch for Multiplication, division, or exponent. ");
     ev.SetVariable("V", Variant::FromText(""));
     EXPECT_EQ(ev.VariableValue("v"), "");
     ev.SetVariable("V", Variant::FromText("5"));
     EXPECT_EQ(ev.VariableValue("V"), "5");
-    ev.SetVariable("V", Variant::FromText(""));  // an existing line is removed
+    ev.SetVariable("V", Variant::FromText("")); // an existing line is removed
     EXPECT_THROW(ev.VariableValue("V"), EngineError);
     ev.SetVariable("D", Variant::FromDouble(2.5));
     EXPECT_EQ(ev.VariableValue("D"), "2.5");
@@ -153,7 +185,8 @@ TEST(Evaluator, Variables) {
     }
 }
 
-TEST(Evaluator, CachedResultAndStaleness) {
+TEST(Evaluator, CachedResultAndStaleness)
+{
     TccEvalObject ev;
     ev.ErrorException = true;
     ev.SetVariable("X", Variant::FromText("1"));
@@ -166,7 +199,8 @@ TEST(Evaluator, CachedResultAndStaleness) {
     EXPECT_EQ(ev.LastError(), "Floating point division by zero");
 }
 
-TEST(Evaluator, BeforeAnyExpressionIsASyntaxError) {
+TEST(Evaluator, BeforeAnyExpressionIsASyntaxError)
+{
     TccEvalObject ev;
     ev.ErrorException = true;
     try {
@@ -178,7 +212,8 @@ TEST(Evaluator, BeforeAnyExpressionIsASyntaxError) {
     }
 }
 
-TEST(Evaluator, DecimalCommaLocale) {
+TEST(Evaluator, DecimalCommaLocale)
+{
     TccEvalObject ev;
     ev.Format.DecimalSeparator = ',';
     EXPECT_EQ(Eval(ev, "1,5*2"), "3");
@@ -186,7 +221,8 @@ TEST(Evaluator, DecimalCommaLocale) {
     EXPECT_EQ(Eval(ev, "1.5"), "error 8: Illegal Character encountered.  At position : 1");
 }
 
-TEST(ErrorProtocol, HandlerReceivesMessages) {
+TEST(ErrorProtocol, HandlerReceivesMessages)
+{
     TccEvalObject ev;
     std::vector<std::string> seen;
     ev.OnErrorDetect = [&](TccEvalObject* sender, const std::string& m) {
@@ -203,10 +239,11 @@ TEST(ErrorProtocol, HandlerReceivesMessages) {
     EXPECT_EQ(ev.LastError(), "Floating point division by zero");
     ev.SetExpression("1+1");
     EXPECT_EQ(ev.EvaluateText(), "2");
-    EXPECT_EQ(ev.LastError(), "Floating point division by zero");  // kept after success
+    EXPECT_EQ(ev.LastError(), "Floating point division by zero"); // kept after success
 }
 
-TEST(ErrorProtocol, WithoutHandler) {
+TEST(ErrorProtocol, WithoutHandler)
+{
     TccEvalObject ev;
     try {
         ev.SetExpression("2 3");
@@ -226,7 +263,8 @@ TEST(ErrorProtocol, WithoutHandler) {
     EXPECT_EQ(ev.LastError(), "Floating point division by zero");
 }
 
-TEST(ErrorProtocol, ErrorExceptionPropagatesEvenWithHandler) {
+TEST(ErrorProtocol, ErrorExceptionPropagatesEvenWithHandler)
+{
     TccEvalObject ev;
     int calls = 0;
     ev.OnErrorDetect = [&](TccEvalObject*, const std::string&) { ++calls; };
@@ -242,15 +280,18 @@ TEST(ErrorProtocol, ErrorExceptionPropagatesEvenWithHandler) {
     EXPECT_EQ(calls, 0);
 }
 
-TEST(UserFunctions, ParametersAndReturnValues) {
+TEST(UserFunctions, ParametersAndReturnValues)
+{
     TccEvalObject ev;
     ev.ErrorException = true;
-    EXPECT_EQ(Eval(ev, "myfunc(1)"), "error 19: No UserFunction Handler defined. Userfunction called: myfunc(");
+    EXPECT_EQ(Eval(ev, "myfunc(1)"),
+              "error 19: No UserFunction Handler defined. Userfunction called: myfunc(");
 
     std::string name;
     Variant params;
     Variant reply = Variant::FromInt(7);
-    ev.OnUserFunction = [&](TccEvalObject* sender, const std::string& n, const Variant& p, Variant& r) {
+    ev.OnUserFunction = [&](TccEvalObject* sender, const std::string& n, const Variant& p,
+                            Variant& r) {
         EXPECT_EQ(sender, &ev);
         name = n;
         params = p;
@@ -274,7 +315,8 @@ TEST(UserFunctions, ParametersAndReturnValues) {
 
     // The whole joined text reaches the handler, however long.
     std::string many = "f(";
-    for (int i = 0; i < 200; ++i) many += (i ? ",\"abcdef\"" : "\"abcdef\"");
+    for (int i = 0; i < 200; ++i)
+        many += (i ? ",\"abcdef\"" : "\"abcdef\"");
     many += ")";
     Eval(ev, many);
     EXPECT_EQ(params.AsText().size(), 200u * 7 - 1);
@@ -286,14 +328,17 @@ TEST(UserFunctions, ParametersAndReturnValues) {
         {Variant::FromBool(true), "-1"},
         {Variant::FromByte(200), "200"},
         {Variant::FromCurrency(1.25), "1.25"},
-        {Variant::Null(), "error 19: User Function Undefined, or else function mistyped. Function: myfunc("},
-        {Variant::FromDate(45000), "error 19: The Return Type from the user function was not of a supported Type."},
-        {Variant(), "error 19: The Return Type from the user function was not of a supported Type."},
+        {Variant::Null(),
+         "error 19: User Function Undefined, or else function mistyped. Function: myfunc("},
+        {Variant::FromDate(45000),
+         "error 19: The Return Type from the user function was not of a supported Type."},
+        {Variant(),
+         "error 19: The Return Type from the user function was not of a supported Type."},
     };
     for (const auto& [r, expected] : replies) {
         reply = r;
         EXPECT_EQ(Eval(ev, "myfunc(1)"), expected);
     }
     reply = Variant::FromBool(true);
-    EXPECT_EQ(Eval(ev, "myfunc(1)=True"), "-1");  // behaves like a comparison's result
+    EXPECT_EQ(Eval(ev, "myfunc(1)=True"), "-1"); // behaves like a comparison's result
 }

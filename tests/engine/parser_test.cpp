@@ -1,29 +1,35 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
-#include <gtest/gtest.h>
-
 #include "engine/NumberText.h"
 #include "engine/Parser1.h"
+
+#include <gtest/gtest.h>
 
 using namespace tallybox;
 
 namespace {
 
 // Postfix as a readable line: the marker is F, an empty token is (empty), strings quoted.
-std::string Postfix(const std::string& expression, char sep = '.') {
+std::string Postfix(const std::string& expression, char sep = '.')
+{
     TStack out;
     ToPostfix(expression, out, LexerContext{sep});
     std::string s;
     for (const Token& t : out.Entries()) {
-        if (!s.empty()) s += ' ';
-        if (t.kind == tkString) s += '"' + t.text + '"';
-        else if (t.text.empty()) s += "(empty)";
-        else s += t.text;
+        if (!s.empty())
+            s += ' ';
+        if (t.kind == tkString)
+            s += '"' + t.text + '"';
+        else if (t.text.empty())
+            s += "(empty)";
+        else
+            s += t.text;
     }
     return s;
 }
 
-std::pair<std::string, int> SyntaxFailure(const std::string& expression) {
+std::pair<std::string, int> SyntaxFailure(const std::string& expression)
+{
     TStack out;
     try {
         ToPostfix(expression, out);
@@ -33,9 +39,10 @@ std::pair<std::string, int> SyntaxFailure(const std::string& expression) {
     return {"no error", -1};
 }
 
-}  // namespace
+} // namespace
 
-TEST(TStack, EmptyPopAndPeekGiveEnd) {
+TEST(TStack, EmptyPopAndPeekGiveEnd)
+{
     TStack s;
     EXPECT_EQ(s.Pop(), (Token{"", tkEnd}));
     EXPECT_EQ(s.Peek(), (Token{"", tkEnd}));
@@ -43,7 +50,8 @@ TEST(TStack, EmptyPopAndPeekGiveEnd) {
     EXPECT_EQ(s.Count(), 0);
 }
 
-TEST(TStack, StackAndQueueOrder) {
+TEST(TStack, StackAndQueueOrder)
+{
     TStack s;
     s.Push("1", tkNumber);
     s.Push("x", tkString);
@@ -57,8 +65,16 @@ TEST(TStack, StackAndQueueOrder) {
     EXPECT_EQ(s.Count(), 0);
 }
 
-TEST(Lexer, TokensOfTypicalTexts) {
-    struct Case { const char* text; int start; TTokenKind kind; const char* token; int next; };
+TEST(Lexer, TokensOfTypicalTexts)
+{
+    struct Case
+    {
+        const char* text;
+        int start;
+        TTokenKind kind;
+        const char* token;
+        int next;
+    };
     const Case cases[] = {
         {"   12", 1, tkNumber, "12", 6},
         {"1.2.3", 1, tkNumber, "1.2", 4},
@@ -89,7 +105,8 @@ TEST(Lexer, TokensOfTypicalTexts) {
     }
 }
 
-TEST(Lexer, IllegalCharactersAndBrokenStrings) {
+TEST(Lexer, IllegalCharactersAndBrokenStrings)
+{
     for (const char* text : {"\t", "#", "!", "$", ";", "\xE9", "1 # 2"}) {
         TTokenKind kind;
         std::string token;
@@ -111,12 +128,14 @@ TEST(Lexer, IllegalCharactersAndBrokenStrings) {
             ADD_FAILURE() << "no error for " << text;
         } catch (const EngineError& e) {
             EXPECT_EQ(e.Code(), 3) << text;
-            EXPECT_EQ(std::string(e.what()), "Error with string. Possibly a mismatch of \"\"'s. At position : 0");
+            EXPECT_EQ(std::string(e.what()),
+                      "Error with string. Possibly a mismatch of \"\"'s. At position : 0");
         }
     }
 }
 
-TEST(Lexer, SignRunsAndNumbers) {
+TEST(Lexer, SignRunsAndNumbers)
+{
     std::string s;
     int next;
     ASSERT_TRUE(ReadSignRun("--+-x", 1, s, next));
@@ -132,13 +151,15 @@ TEST(Lexer, SignRunsAndNumbers) {
     EXPECT_EQ(s, "");
 }
 
-TEST(Lexer, DecimalCommaBelongsToNumbersBetweenDigits) {
+TEST(Lexer, DecimalCommaBelongsToNumbersBetweenDigits)
+{
     EXPECT_EQ(Postfix("max(1,5; 2)", ','), "F 1,5 , 2 max(");
     EXPECT_EQ(Postfix("max(1, 2)", ','), "F 1 , 2 max(");
     EXPECT_EQ(SyntaxFailure(";").second, 8);
 }
 
-TEST(ToPostfix, Orders) {
+TEST(ToPostfix, Orders)
+{
     const std::pair<const char*, const char*> cases[] = {
         {"1+2*3", "1 2 3 * +"},
         {"2^3^2", "2 3 ^ 2 ^"},
@@ -165,10 +186,12 @@ TEST(ToPostfix, Orders) {
         {"2*-x", "2 x u- *"},
         {"--x", "x u+"},
     };
-    for (const auto& [expr, postfix] : cases) EXPECT_EQ(Postfix(expr), postfix) << expr;
+    for (const auto& [expr, postfix] : cases)
+        EXPECT_EQ(Postfix(expr), postfix) << expr;
 }
 
-TEST(ToPostfix, SyntaxErrorsAndPositions) {
+TEST(ToPostfix, SyntaxErrorsAndPositions)
+{
     const std::tuple<const char*, const char*, int> cases[] = {
         {"2 3", "Syntax Error.  At position : 3", 1},
         {"1)", "Unmatched closed parenthesis.  At position : 2", 10},
@@ -186,7 +209,8 @@ TEST(ToPostfix, SyntaxErrorsAndPositions) {
     }
 }
 
-TEST(ToPostfix, TransitionTableReadsByPreviousThenFollowing) {
+TEST(ToPostfix, TransitionTableReadsByPreviousThenFollowing)
+{
     EXPECT_TRUE(TransitionAllowed(tkStart, tkNumber));
     EXPECT_FALSE(TransitionAllowed(tkNumber, tkNumber));
     EXPECT_TRUE(TransitionAllowed(tkNumber, tkTensExponent));
@@ -195,29 +219,43 @@ TEST(ToPostfix, TransitionTableReadsByPreviousThenFollowing) {
     EXPECT_FALSE(TransitionAllowed(tkConcat, tkNumber));
 }
 
-TEST(SyntaxMessage, PositionAndUnknownCodes) {
+TEST(SyntaxMessage, PositionAndUnknownCodes)
+{
     EXPECT_EQ(SyntaxMessage(1, 0), "Syntax Error. ");
     EXPECT_EQ(SyntaxMessage(1, 4), "Syntax Error.  At position : 3");
     EXPECT_EQ(SyntaxMessage(12, 0), "Figurado Error.");
     EXPECT_EQ(SyntaxMessage(6, 0), "Figurado Error.");
 }
 
-TEST(NumberText, FloatToText15) {
+TEST(NumberText, FloatToText15)
+{
     const std::pair<long double, const char*> cases[] = {
-        {1.0L / 3, "0.333333333333333"}, {2.0L / 3, "0.666666666666667"}, {1e20L, "1E20"},
-        {0.00001L, "1E-5"},            {-0.5L, "-0.5"},                {2000, "2000"},
-        {0.0001L, "0.0001"},           {123456789012345.0L, "123456789012345"},
-        {1e15L, "1E15"},               {1.5e-7L, "1.5E-7"},            {0, "0"},
-        {999999999999999.9L, "1E15"},  {-1234.5L, "-1234.5"},          {1e434L, "1E434"},
+        {1.0L / 3, "0.333333333333333"},
+        {2.0L / 3, "0.666666666666667"},
+        {1e20L, "1E20"},
+        {0.00001L, "1E-5"},
+        {-0.5L, "-0.5"},
+        {2000, "2000"},
+        {0.0001L, "0.0001"},
+        {123456789012345.0L, "123456789012345"},
+        {1e15L, "1E15"},
+        {1.5e-7L, "1.5E-7"},
+        {0, "0"},
+        {999999999999999.9L, "1E15"},
+        {-1234.5L, "-1234.5"},
+        {1e434L, "1E434"},
     };
-    for (const auto& [v, text] : cases) EXPECT_EQ(FloatToText15(v), text);
+    for (const auto& [v, text] : cases)
+        EXPECT_EQ(FloatToText15(v), text);
     EXPECT_EQ(FloatToText15(2.5L, ','), "2,5");
 }
 
-TEST(NumberText, ParseNumberRule) {
+TEST(NumberText, ParseNumberRule)
+{
     long double v;
     const std::pair<const char*, long double> good[] = {
-        {" 12 ", 12}, {"-3", -3}, {"+.5", 0.5}, {".", 0}, {"2e", 2}, {"1.", 1}, {"1e-3", 0.001L}, {"1E+2", 100},
+        {" 12 ", 12}, {"-3", -3}, {"+.5", 0.5},     {".", 0},
+        {"2e", 2},    {"1.", 1},  {"1e-3", 0.001L}, {"1E+2", 100},
     };
     for (const auto& [text, value] : good) {
         ASSERT_TRUE(ParseNumber(text, '.', v)) << text;
@@ -234,7 +272,8 @@ TEST(NumberText, ParseNumberRule) {
     EXPECT_FALSE(ParseInteger("7.0", i));
 }
 
-TEST(NumberText, HugeLiteralsEndAtTheRangeLimit) {
+TEST(NumberText, HugeLiteralsEndAtTheRangeLimit)
+{
     // The literal grows while its value fits the extended range.
     const std::string digits(100000, '7');
     const std::size_t n = NumberLiteralLength(digits, '.');

@@ -1,18 +1,19 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
-#include <gtest/gtest.h>
+#include "engine/EvalObject.h"
 
 #include <random>
 #include <string>
 
-#include "engine/EvalObject.h"
+#include <gtest/gtest.h>
 
 using namespace tallybox;
 
 namespace {
 
 // Any text ends in a result or an EngineError.
-void Survives(const std::string& text) {
+void Survives(const std::string& text)
+{
     TccEvalObject ev;
     ev.ErrorException = true;
     try {
@@ -23,9 +24,10 @@ void Survives(const std::string& text) {
     }
 }
 
-}  // namespace
+} // namespace
 
-TEST(Robustness, DeepNestingAndLongInputs) {
+TEST(Robustness, DeepNestingAndLongInputs)
+{
     const int n = 100000;
     std::string nested = std::string(n, '(') + "1" + std::string(n, ')');
     TccEvalObject ev;
@@ -34,7 +36,8 @@ TEST(Robustness, DeepNestingAndLongInputs) {
     EXPECT_EQ(ev.EvaluateText(), "1");
 
     std::string sum = "1";
-    for (int i = 0; i < n; ++i) sum += "+1";
+    for (int i = 0; i < n; ++i)
+        sum += "+1";
     ev.SetExpression(sum);
     EXPECT_EQ(ev.EvaluateText(), std::to_string(n + 1));
 
@@ -48,17 +51,20 @@ TEST(Robustness, DeepNestingAndLongInputs) {
     Survives(std::string("1\0+2", 4));
     Survives("f(" + std::string(n, ',') + ")");
     std::string fnest;
-    for (int i = 0; i < 10000; ++i) fnest += "f(";
+    for (int i = 0; i < 10000; ++i)
+        fnest += "f(";
     Survives(fnest);
 }
 
-TEST(Robustness, RandomBytes) {
+TEST(Robustness, RandomBytes)
+{
     std::mt19937 rng(12345);
     const std::string alphabet = "0123456789.eE+-*/^%&(),<>=\" xXTrue_\x01\xff";
     for (int i = 0; i < 20000; ++i) {
         std::string s;
         const int len = static_cast<int>(rng() % 24);
-        for (int k = 0; k < len; ++k) s += alphabet[rng() % alphabet.size()];
+        for (int k = 0; k < len; ++k)
+            s += alphabet[rng() % alphabet.size()];
         Survives(s);
     }
 }

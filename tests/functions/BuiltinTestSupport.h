@@ -4,40 +4,44 @@
 // evaluator, and routines called directly, each compared with a result or an error.
 #pragma once
 
+#include "engine/EngineError.h"
+#include "engine/EvalObject.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/EngineError.h"
-#include "engine/EvalObject.h"
-
 namespace tallybox::test {
 
 // Half a unit in the tenth decimal place: how closely worked-out values must agree.
 inline constexpr double kTenDecimals = 5e-11;
 
-struct Case {
+struct Case
+{
     std::string expr;
     std::string expected;
 };
 
-struct Approx {
+struct Approx
+{
     std::string expr;
     double expected;
     double tolerance = kTenDecimals;
 };
 
 // A built-in refusing its arguments: the label is the function's name as the message ends.
-struct Failure {
+struct Failure
+{
     std::string expr;
     std::string label;
     int code;
 };
 
 // A routine called directly, with the full message it raises.
-struct RoutineFailure {
+struct RoutineFailure
+{
     std::string what;
     std::function<void()> call;
     std::string message;
@@ -77,7 +81,8 @@ inline void ExpectApprox(TccEvalObject& ev, const Approx& c)
     }
 }
 
-inline void ExpectFailure(TccEvalObject& ev, const std::string& expr, const std::string& message, int code)
+inline void ExpectFailure(TccEvalObject& ev, const std::string& expr, const std::string& message,
+                          int code)
 {
     try {
         const std::string got = Eval(ev, expr);
@@ -96,17 +101,20 @@ inline void ExpectFailure(TccEvalObject& ev, const Failure& f)
 // On one evaluator, for tests that give it variables or settings first.
 inline void ExpectCases(TccEvalObject& ev, const std::vector<Case>& cases)
 {
-    for (const Case& c : cases) ExpectCase(ev, c);
+    for (const Case& c : cases)
+        ExpectCase(ev, c);
 }
 
 inline void ExpectApprox(TccEvalObject& ev, const std::vector<Approx>& cases)
 {
-    for (const Approx& c : cases) ExpectApprox(ev, c);
+    for (const Approx& c : cases)
+        ExpectApprox(ev, c);
 }
 
 inline void ExpectFailures(TccEvalObject& ev, const std::vector<Failure>& failures)
 {
-    for (const Failure& f : failures) ExpectFailure(ev, f);
+    for (const Failure& f : failures)
+        ExpectFailure(ev, f);
 }
 
 // A fresh evaluator for each row, so that none sees what an earlier one left behind; angles in
@@ -150,4 +158,4 @@ inline void ExpectRoutineFailures(const std::vector<RoutineFailure>& failures)
     }
 }
 
-}  // namespace tallybox::test
+} // namespace tallybox::test

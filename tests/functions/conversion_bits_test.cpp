@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // Unit conversion and bit built-ins, driven through the evaluator.
-#include <gtest/gtest.h>
-
 #include "BuiltinTestSupport.h"
+
+#include <gtest/gtest.h>
 
 using namespace tallybox::test;
 
-TEST(Conversion, Values) {
+TEST(Conversion, Values)
+{
     ExpectCases({
         {"ctof(100)", "212"},
         {"ctof(-40)", "-40"},
@@ -44,33 +45,25 @@ TEST(Conversion, Values) {
     });
 }
 
-TEST(Conversion, Failures) {
+TEST(Conversion, Failures)
+{
     ExpectFailures({
-        {R"(cmfeet("1"))", "CMFEET.", 600},
-        {"cmfeet()", "CMFEET.", 600},
-        {"cmfeet(1, 2)", "CMFEET.", 600},
-        {"cminch(Undefined)", "CMINCH.", 601},
-        {R"(ctof("a"))", "CTOF.", 602},
-        {"ctok()", "CTOK.", 603},
-        {"feetcm(1E308)", "FEETCM.", 604},  // beyond the double range
-        {"feetm(1, 1)", "FEETM.", 605},
-        {R"(ftoc(""))", "FTOC.", 606},
-        {"galltr(1E308)", "GALLTR.", 607},
-        {"incm()", "INCM.", 608},
-        {"kgpound(1.7E308)", "KGPOUND.", 609},
-        {"kmmile()", "KMMILE.", 610},
-        {"ltrgal()", "LTRGAL.", 611},
-        {"mfeet(1E308)", "MFEET.", 612},
-        {"milekm(1.5E308)", "MILEKM.", 613},
-        {"mloz()", "MLOZ.", 614},
-        {"ozml(1E308)", "OZML.", 615},
-        {"poundkg()", "POUNDKG.", 616},
-        {"sqfeetsqm()", "SQFEETSQM.", 617},
-        {"sqmsqfeet(1E308)", "SQMSQFEET.", 618},
+        {R"(cmfeet("1"))", "CMFEET.", 600},    {"cmfeet()", "CMFEET.", 600},
+        {"cmfeet(1, 2)", "CMFEET.", 600},      {"cminch(Undefined)", "CMINCH.", 601},
+        {R"(ctof("a"))", "CTOF.", 602},        {"ctok()", "CTOK.", 603},
+        {"feetcm(1E308)", "FEETCM.", 604}, // beyond the double range
+        {"feetm(1, 1)", "FEETM.", 605},        {R"(ftoc(""))", "FTOC.", 606},
+        {"galltr(1E308)", "GALLTR.", 607},     {"incm()", "INCM.", 608},
+        {"kgpound(1.7E308)", "KGPOUND.", 609}, {"kmmile()", "KMMILE.", 610},
+        {"ltrgal()", "LTRGAL.", 611},          {"mfeet(1E308)", "MFEET.", 612},
+        {"milekm(1.5E308)", "MILEKM.", 613},   {"mloz()", "MLOZ.", 614},
+        {"ozml(1E308)", "OZML.", 615},         {"poundkg()", "POUNDKG.", 616},
+        {"sqfeetsqm()", "SQFEETSQM.", 617},    {"sqmsqfeet(1E308)", "SQMSQFEET.", 618},
     });
 }
 
-TEST(Bits, Values) {
+TEST(Bits, Values)
+{
     ExpectCases({
         {"bitsleft(1, 4)", "16"},
         {"bitsleft(1, 31)", "-2147483648"},
@@ -99,7 +92,8 @@ TEST(Bits, Values) {
     });
 }
 
-TEST(Bits, Failures) {
+TEST(Bits, Failures)
+{
     ExpectFailures({
         {"bitsleft(1.5, 1)", "BITSLEFT.", 700},
         {"bitsleft(1)", "BITSLEFT.", 700},

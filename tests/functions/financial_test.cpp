@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 // Financial built-ins, driven through the evaluator, and the checks of their routines.
 // Expected values are worked out by hand or from the closed annuity formulas.
-#include <gtest/gtest.h>
+#include "BuiltinTestSupport.h"
+#include "functions/CommonFunctionsUnit.h"
 
 #include <cmath>
 
-#include "BuiltinTestSupport.h"
-#include "functions/CommonFunctionsUnit.h"
+#include <gtest/gtest.h>
 
 namespace cfu = tallybox::CommonFunctionsUnit;
 using namespace tallybox::test;
@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kCent = 0.005;
 
-}  // namespace
+} // namespace
 
 TEST(Annuity, ValuesToTheCent)
 {
@@ -65,7 +65,8 @@ TEST(Annuity, InterestAndPrincipalShares)
     });
     ExpectCases({
         {"ipmt(0.1, 1, 2, 1000, 0, 1)", "0"},
-        {"ipmt(0.1, 1, 2, 1000, 0, 0) + ppmt(0.1, 1, 2, 1000, 0, 0) = pmt(0.1, 2, 1000, 0, 0)", "-1"},
+        {"ipmt(0.1, 1, 2, 1000, 0, 0) + ppmt(0.1, 1, 2, 1000, 0, 0) = pmt(0.1, 2, 1000, 0, 0)",
+         "-1"},
     });
 }
 
@@ -284,49 +285,79 @@ TEST(Financial, ArgumentCountsAndConversions)
 TEST(FinancialRoutines, ChecksRaiseTheirOwnMessages)
 {
     ExpectRoutineFailures({
-        {"db month 13", [] { cfu::Db(1000, 100, 5, 1, 13); }, "Months in the first year must be from 1-12 for DB()", 200},
-        {"db month -1", [] { cfu::Db(1000, 100, 5, 1, -1); }, "Months in the first year must be from 1-12 for DB()", 200},
-        {"db period 0", [] { cfu::Db(1000, 100, 5, 0, 7); }, "The period for DB must be between 1 and the Life", 200},
+        {"db month 13", [] { cfu::Db(1000, 100, 5, 1, 13); },
+         "Months in the first year must be from 1-12 for DB()", 200},
+        {"db month -1", [] { cfu::Db(1000, 100, 5, 1, -1); },
+         "Months in the first year must be from 1-12 for DB()", 200},
+        {"db period 0", [] { cfu::Db(1000, 100, 5, 0, 7); },
+         "The period for DB must be between 1 and the Life", 200},
         {"db period life+1, month 12", [] { cfu::Db(1000, 100, 5, 6, 12); },
          "The period for DB must be between 1 and the Life", 200},
-        {"db period life+2", [] { cfu::Db(1000, 100, 5, 7, 7); }, "The period for DB must be between 1 and the Life",
-         200},
+        {"db period life+2", [] { cfu::Db(1000, 100, 5, 7, 7); },
+         "The period for DB must be between 1 and the Life", 200},
         {"ddb cost", [] { cfu::Ddb(-1, 100, 5, 1, 2); }, "DDB parameter out of bounds.", 201},
         {"ddb salvage", [] { cfu::Ddb(1000, -1, 5, 1, 2); }, "DDB parameter out of bounds.", 201},
         {"ddb life", [] { cfu::Ddb(1000, 100, 0, 1, 2); }, "DDB parameter out of bounds.", 201},
         {"ddb period 0", [] { cfu::Ddb(1000, 100, 5, 0, 2); }, "DDB parameter out of bounds.", 201},
-        {"ddb period > life", [] { cfu::Ddb(1000, 100, 5, 6, 2); }, "DDB parameter out of bounds.", 201},
-        {"ddb factor", [] { cfu::Ddb(1000, 100, 5, 1, -0.5); }, "DDB parameter out of bounds.", 201},
-        {"fv type", [] { cfu::Fv(0.1, 2, -100, 0, 2); }, "Error in FV Payment or Periods parameter.", 202},
-        {"fv nper", [] { cfu::Fv(0.1, -1, -100, 0, 0); }, "Error in FV Payment or Periods parameter.", 202},
-        {"ipmt type", [] { cfu::Ipmt(0.1, 1, 2, 1000, 0, 2); }, "Error in IPMT parameter values.", 203},
-        {"ipmt per > nper", [] { cfu::Ipmt(0.1, 3, 2, 1000, 0, 0); }, "Error in IPMT parameter values.", 203},
-        {"ipmt per 0", [] { cfu::Ipmt(0.1, 0, 2, 1000, 0, 0); }, "Error in IPMT parameter values.", 203},
-        {"ipmt nper 0", [] { cfu::Ipmt(0.1, 0, 0, 1000, 0, 0); }, "Error in IPMT parameter values.", 203},
-        {"ipmt through pmt at rate 0", [] { cfu::Ipmt(0, 1, 2, 1000, 0, 0); }, "Invalid floating point operation", 0},
-        {"nper type", [] { cfu::Nper(0.1, -100, 1000, 0, -1); }, "NPER, Payment type not 1 or 0.", 204},
+        {"ddb period > life", [] { cfu::Ddb(1000, 100, 5, 6, 2); }, "DDB parameter out of bounds.",
+         201},
+        {"ddb factor", [] { cfu::Ddb(1000, 100, 5, 1, -0.5); }, "DDB parameter out of bounds.",
+         201},
+        {"fv type", [] { cfu::Fv(0.1, 2, -100, 0, 2); },
+         "Error in FV Payment or Periods parameter.", 202},
+        {"fv nper", [] { cfu::Fv(0.1, -1, -100, 0, 0); },
+         "Error in FV Payment or Periods parameter.", 202},
+        {"ipmt type", [] { cfu::Ipmt(0.1, 1, 2, 1000, 0, 2); }, "Error in IPMT parameter values.",
+         203},
+        {"ipmt per > nper", [] { cfu::Ipmt(0.1, 3, 2, 1000, 0, 0); },
+         "Error in IPMT parameter values.", 203},
+        {"ipmt per 0", [] { cfu::Ipmt(0.1, 0, 2, 1000, 0, 0); }, "Error in IPMT parameter values.",
+         203},
+        {"ipmt nper 0", [] { cfu::Ipmt(0.1, 0, 0, 1000, 0, 0); }, "Error in IPMT parameter values.",
+         203},
+        {"ipmt through pmt at rate 0", [] { cfu::Ipmt(0, 1, 2, 1000, 0, 0); },
+         "Invalid floating point operation", 0},
+        {"nper type", [] { cfu::Nper(0.1, -100, 1000, 0, -1); }, "NPER, Payment type not 1 or 0.",
+         204},
         {"nper no solution", [] { cfu::Nper(0.1, -50, 1000, 0, 0); },
          "NPER, no number of periods reaches the future value.", 204},
         {"pmt type", [] { cfu::Pmt(0.1, 2, 1000, 0, 2); }, "Error in PMT parameter values.", 205},
         {"pmt nper", [] { cfu::Pmt(0.1, -1, 1000, 0, 0); }, "Error in PMT parameter values.", 205},
-        {"ppmt type", [] { cfu::Ppmt(0.1, 1, 2, 1000, 0, 2); }, "Error in PPMT parameter values.", 206},
-        {"ppmt per > nper", [] { cfu::Ppmt(0.1, 3, 2, 1000, 0, 0); }, "Error in PPMT parameter values.", 206},
-        {"ppmt per 0", [] { cfu::Ppmt(0.1, 0, 2, 1000, 0, 0); }, "Error in PPMT parameter values.", 206},
-        {"pv nper", [] { cfu::Pv(0.1, -1, -100, 0, 0); }, "PV periods < 0 or PaymentType <> 0,1", 207},
-        {"pv type", [] { cfu::Pv(0.1, 2, -100, 0, 2); }, "PV periods < 0 or PaymentType <> 0,1", 207},
-        {"rate nper", [] { cfu::Rate(-1, -100, 1000, 0, 0, 0); }, "Rate Periods<0 or PaymentType <> 0,1", 208},
-        {"rate type", [] { cfu::Rate(2, -100, 1000, 0, 2, 0); }, "Rate Periods<0 or PaymentType <> 0,1", 208},
+        {"ppmt type", [] { cfu::Ppmt(0.1, 1, 2, 1000, 0, 2); }, "Error in PPMT parameter values.",
+         206},
+        {"ppmt per > nper", [] { cfu::Ppmt(0.1, 3, 2, 1000, 0, 0); },
+         "Error in PPMT parameter values.", 206},
+        {"ppmt per 0", [] { cfu::Ppmt(0.1, 0, 2, 1000, 0, 0); }, "Error in PPMT parameter values.",
+         206},
+        {"pv nper", [] { cfu::Pv(0.1, -1, -100, 0, 0); }, "PV periods < 0 or PaymentType <> 0,1",
+         207},
+        {"pv type", [] { cfu::Pv(0.1, 2, -100, 0, 2); }, "PV periods < 0 or PaymentType <> 0,1",
+         207},
+        {"rate nper", [] { cfu::Rate(-1, -100, 1000, 0, 0, 0); },
+         "Rate Periods<0 or PaymentType <> 0,1", 208},
+        {"rate type", [] { cfu::Rate(2, -100, 1000, 0, 2, 0); },
+         "Rate Periods<0 or PaymentType <> 0,1", 208},
         {"rate not found", [] { cfu::Rate(2, -400, 1000, 0, 0, 0); },
          "RATE, no rate between 0 and 1 balances the payments.", 208},
-        {"syd period > life", [] { cfu::Syd(1000, 100, 5, 6); }, "SYD parameter error. Life<1 or Period>Life", 210},
-        {"syd life 0", [] { cfu::Syd(1000, 100, 0, 0); }, "SYD parameter error. Life<1 or Period>Life", 210},
-        {"vdb cost", [] { cfu::Vdb(-1, 300, 10, 0, 1, 2, 0); }, "VDB parameter out of bounds.", 211},
-        {"vdb salvage", [] { cfu::Vdb(2400, -1, 10, 0, 1, 2, 0); }, "VDB parameter out of bounds.", 211},
-        {"vdb life", [] { cfu::Vdb(2400, 300, 0, 0, 0, 2, 0); }, "VDB parameter out of bounds.", 211},
-        {"vdb start", [] { cfu::Vdb(2400, 300, 10, -1, 1, 2, 0); }, "VDB parameter out of bounds.", 211},
-        {"vdb start > end", [] { cfu::Vdb(2400, 300, 10, 2, 1, 2, 0); }, "VDB parameter out of bounds.", 211},
-        {"vdb end > life", [] { cfu::Vdb(2400, 300, 10, 0, 11, 2, 0); }, "VDB parameter out of bounds.", 211},
-        {"vdb factor", [] { cfu::Vdb(2400, 300, 10, 0, 1, -1, 0); }, "VDB parameter out of bounds.", 211},
-        {"vdb no_switch", [] { cfu::Vdb(2400, 300, 10, 0, 1, 2, -1); }, "VDB parameter out of bounds.", 211},
+        {"syd period > life", [] { cfu::Syd(1000, 100, 5, 6); },
+         "SYD parameter error. Life<1 or Period>Life", 210},
+        {"syd life 0", [] { cfu::Syd(1000, 100, 0, 0); },
+         "SYD parameter error. Life<1 or Period>Life", 210},
+        {"vdb cost", [] { cfu::Vdb(-1, 300, 10, 0, 1, 2, 0); }, "VDB parameter out of bounds.",
+         211},
+        {"vdb salvage", [] { cfu::Vdb(2400, -1, 10, 0, 1, 2, 0); }, "VDB parameter out of bounds.",
+         211},
+        {"vdb life", [] { cfu::Vdb(2400, 300, 0, 0, 0, 2, 0); }, "VDB parameter out of bounds.",
+         211},
+        {"vdb start", [] { cfu::Vdb(2400, 300, 10, -1, 1, 2, 0); }, "VDB parameter out of bounds.",
+         211},
+        {"vdb start > end", [] { cfu::Vdb(2400, 300, 10, 2, 1, 2, 0); },
+         "VDB parameter out of bounds.", 211},
+        {"vdb end > life", [] { cfu::Vdb(2400, 300, 10, 0, 11, 2, 0); },
+         "VDB parameter out of bounds.", 211},
+        {"vdb factor", [] { cfu::Vdb(2400, 300, 10, 0, 1, -1, 0); }, "VDB parameter out of bounds.",
+         211},
+        {"vdb no_switch", [] { cfu::Vdb(2400, 300, 10, 0, 1, 2, -1); },
+         "VDB parameter out of bounds.", 211},
     });
 }

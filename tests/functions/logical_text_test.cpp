@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // Logical and text built-ins, driven through the evaluator.
-#include <gtest/gtest.h>
+#include "BuiltinTestSupport.h"
+#include "engine/EngineError.h"
+#include "functions/common/TextRoutines.h"
 
 #include <string>
 #include <vector>
 
-#include "BuiltinTestSupport.h"
-#include "engine/EngineError.h"
-#include "functions/common/TextRoutines.h"
+#include <gtest/gtest.h>
 
 using namespace tallybox;
 using tallybox::test::Case;
@@ -17,27 +17,32 @@ using tallybox::test::Failure;
 namespace {
 
 // Booleans shown as True/False so that they differ from the numbers 1 and 0.
-TccEvalObject& BooleansAsText(TccEvalObject& ev) {
+TccEvalObject& BooleansAsText(TccEvalObject& ev)
+{
     ev.BoolStyle = ccString;
     return ev;
 }
 
-std::string Eval(const std::string& expr) {
+std::string Eval(const std::string& expr)
+{
     TccEvalObject ev;
     return test::Eval(BooleansAsText(ev), expr);
 }
 
-void ExpectCases(TccEvalObject& ev, const std::vector<Case>& cases) {
+void ExpectCases(TccEvalObject& ev, const std::vector<Case>& cases)
+{
     test::ExpectCases(BooleansAsText(ev), cases);
 }
 
-void ExpectFailures(TccEvalObject& ev, const std::vector<Failure>& failures) {
+void ExpectFailures(TccEvalObject& ev, const std::vector<Failure>& failures)
+{
     test::ExpectFailures(BooleansAsText(ev), failures);
 }
 
-}  // namespace
+} // namespace
 
-TEST(Logical, Values) {
+TEST(Logical, Values)
+{
     TccEvalObject ev;
     ev.SetVariable("Zero", Variant::FromText("0"));
     ev.SetVariable("One", Variant::FromText("1"));
@@ -51,7 +56,7 @@ TEST(Logical, Values) {
                         {"if(FALSE, 1, 2)", "2"},
                         {"if(true(), 1, 2)", "1"},
                         {"if(1 < 2, 1 < 2, 5)", "True"},
-                        {"if(1 < 2, , 3)", ""},  // an empty argument stays empty
+                        {"if(1 < 2, , 3)", ""}, // an empty argument stays empty
                         {"not(1 > 2)", "True"},
                         {"not(1 < 2)", "False"},
                         {R"(not("1"))", "False"},
@@ -61,12 +66,12 @@ TEST(Logical, Values) {
                         {"and(1 < 2, 2 < 3)", "True"},
                         {"and(1 < 2, 2 > 3)", "False"},
                         {R"(and(1 > 2, "anything"))", "False"},
-                        {"and(1 > 2, 5)", "False"},  // stops before the number
+                        {"and(1 > 2, 5)", "False"}, // stops before the number
                         {R"(and("x", "1"))", "True"},
                         {"and(One, Zero)", "False"},
                         {"or(1 > 2, 2 < 3)", "True"},
                         {"or(1 > 2, 2 > 3)", "False"},
-                        {"or(1 < 2, 5)", "True"},  // stops before the number
+                        {"or(1 < 2, 5)", "True"}, // stops before the number
                         {R"(or("0", "0", "x"))", "True"},
                         {R"(exact("abc", "ABC"))", "False"},
                         {R"(exact("abc", "abc"))", "True"},
@@ -74,7 +79,8 @@ TEST(Logical, Values) {
                     });
 }
 
-TEST(Logical, ChosenArgumentKeepsItsKind) {
+TEST(Logical, ChosenArgumentKeepsItsKind)
+{
     TccEvalObject ev;
     ev.ErrorException = true;
     ev.SetExpression("if(1 > 2, 10, 20)");
@@ -87,7 +93,8 @@ TEST(Logical, ChosenArgumentKeepsItsKind) {
     EXPECT_EQ(ev.EvaluateText(), "5");
 }
 
-TEST(Logical, Failures) {
+TEST(Logical, Failures)
+{
     TccEvalObject ev;
     ExpectFailures(ev, {
                            {"true(1)", "TRUE.", 405},
@@ -113,7 +120,8 @@ TEST(Logical, Failures) {
                        });
 }
 
-TEST(Logical, UnchosenValueIsEvaluatedToo) {
+TEST(Logical, UnchosenValueIsEvaluatedToo)
+{
     TccEvalObject ev;
     ev.ErrorException = true;
     ev.SetExpression("if(1 < 2, 5, 1/0)");
@@ -125,7 +133,8 @@ TEST(Logical, UnchosenValueIsEvaluatedToo) {
     }
 }
 
-TEST(Text, Values) {
+TEST(Text, Values)
+{
     TccEvalObject ev;
     ev.SetVariable("X", Variant::FromText("hello"));
     ExpectCases(ev, {
@@ -138,7 +147,8 @@ TEST(Text, Values) {
                         {"code(char(-1))", "255"},
                         {"code(char(233))", "233"},
                         {R"(clean("a" & char(9) & "b"))", "ab"},
-                        {"clean(char(0) & char(31) & \" \" & char(127) & char(128) & char(159) & char(160) & \"\xE9\")",
+                        {"clean(char(0) & char(31) & \" \" & char(127) & char(128) & char(159) & "
+                         "char(160) & \"\xE9\")",
                          " \x7F\xA0\xE9"},
                         {R"(concatenate("a", "b", "c"))", "abc"},
                         {R"(concatenate("a", X))", "aX"},
@@ -156,7 +166,7 @@ TEST(Text, Values) {
                         {"find(\"\xE9\", \"a\xE9\", 1)", "1"},
                         {R"(search("B", "abc", 1))", "1"},
                         {R"(search("bc", "ABCABC", 3))", "2"},
-                        {"search(\"\xE9\", \"\xC9\xE9\", 1)", "1"},  // only ASCII letters fold
+                        {"search(\"\xE9\", \"\xC9\xE9\", 1)", "1"}, // only ASCII letters fold
                         {R"(left("abcdef", 2))", "ab"},
                         {R"(left("abc", 10))", "abc"},
                         {R"(left("abc", 0))", ""},
@@ -174,11 +184,13 @@ TEST(Text, Values) {
                         {R"(mid("", 1, 1))", ""},
                         {R"(len(""))", "0"},
                         {R"(len("abc"))", "3"},
-                        {"len(X)", "1"},  // a text argument takes the variable's name
+                        {"len(X)", "1"}, // a text argument takes the variable's name
                         {"len(\"\xE9\xE8\")", "2"},
                         {"lower(\"ABC d\xC9\")", "abc d\xC9"},
                         {R"(upper("abc"))", "ABC"},
-                        {"upper(\"\xE9" "a\xFFz\")", "\xE9\x41\xFFZ"},
+                        {"upper(\"\xE9"
+                         "a\xFFz\")",
+                         "\xE9\x41\xFFZ"},
                         {"upper(X)", "X"},
                         {R"(proper("hello wORLD"))", "Hello World"},
                         {R"(proper("o'neil"))", "O'Neil"},
@@ -213,7 +225,8 @@ TEST(Text, Values) {
                     });
 }
 
-TEST(Text, NumbersComeBackAsPlainIntegers) {
+TEST(Text, NumbersComeBackAsPlainIntegers)
+{
     TccEvalObject ev;
     ev.ErrorException = true;
     for (const char* expr : {R"(len("abc"))", R"(code("A"))", R"(find("b", "abc", 1))"}) {
@@ -224,7 +237,8 @@ TEST(Text, NumbersComeBackAsPlainIntegers) {
     EXPECT_EQ(ev.Evaluate().GetKind(), Variant::Kind::Text);
 }
 
-TEST(Text, Failures) {
+TEST(Text, Failures)
+{
     TccEvalObject ev;
     ExpectFailures(ev, {
                            {"char(2.5)", "CHAR.", 500},
@@ -255,7 +269,7 @@ TEST(Text, Failures) {
                            {R"(replace("abc", 1, 1, 5))", "REPLACE.", 512},
                            {R"(rept("ab", -1))", "REPT.", 513},
                            {R"(rept(1, 2))", "REPT.", 513},
-                           {R"(rept("ab", 50000001))", "REPT.", 513},  // beyond 100 MB
+                           {R"(rept("ab", 50000001))", "REPT.", 513}, // beyond 100 MB
                            {R"(rept("abcd", 2147483647))", "REPT.", 513},
                            {R"(right("abc", "x"))", "RIGHT.", 514},
                            {R"(search("a", 1, 1))", "SEARCH.", 515},
@@ -267,7 +281,8 @@ TEST(Text, Failures) {
                        });
 }
 
-TEST(Text, LongTextsStayLinear) {
+TEST(Text, LongTextsStayLinear)
+{
     // A needle that almost matches everywhere: a quadratic search would take billions of steps.
     EXPECT_EQ(Eval(R"(find(rept("a", 20000) & "b", rept("a", 2000000) & "b", 1))"), "1980000");
     EXPECT_EQ(Eval(R"(len(substitute(rept("a", 2000000), "a", "bb", 0)))"), "4000000");
@@ -276,18 +291,19 @@ TEST(Text, LongTextsStayLinear) {
     EXPECT_EQ(Eval(R"(len(trim(rept(" ", 3000000))))"), "1");
 }
 
-TEST(Text, DollarUsesTheUnitedStatesFormatByDefault) {
+TEST(Text, DollarUsesTheUnitedStatesFormatByDefault)
+{
     TccEvalObject ev;
     ExpectCases(ev, {
                         {"dollar(1234.5)", "$1,234.50"},
                         {"dollar(-5)", "($5.00)"},
                         {"dollar(0)", "$0.00"},
                         {"dollar(0.5)", "$0.50"},
-                        {"dollar(1.005)", "$1.01"},  // half away from zero on the decimal digits
+                        {"dollar(1.005)", "$1.01"}, // half away from zero on the decimal digits
                         {"dollar(-1.005)", "($1.01)"},
                         {"dollar(999.995)", "$1,000.00"},
                         {"dollar(1234567.891)", "$1,234,567.89"},
-                        {"dollar(-0.001)", "$0.00"},  // rounds to zero: not negative
+                        {"dollar(-0.001)", "$0.00"}, // rounds to zero: not negative
                         {"dollar(0.004)", "$0.00"},
                         {"dollar(123)", "$123.00"},
                         {"dollar(100000)", "$100,000.00"},
@@ -297,7 +313,8 @@ TEST(Text, DollarUsesTheUnitedStatesFormatByDefault) {
                     });
 }
 
-TEST(Text, DollarFollowsTheRegionalCurrencySettings) {
+TEST(Text, DollarFollowsTheRegionalCurrencySettings)
+{
     TccEvalObject ev;
     ev.Format.DecimalSeparator = ',';
     ev.Format.ThousandSeparator = '.';
@@ -317,7 +334,8 @@ TEST(Text, DollarFollowsTheRegionalCurrencySettings) {
                     });
 }
 
-TEST(TextRoutines, Direct) {
+TEST(TextRoutines, Direct)
+{
     namespace CF = CommonFunctionsUnit;
     EXPECT_EQ(CF::SubText("abc", 2, 1), "b");
     EXPECT_EQ(CF::SearchText("c", "abc"), 3);
@@ -331,7 +349,8 @@ TEST(TextRoutines, Direct) {
     EXPECT_EQ(CF::RepeatText("xy", 2), "xyxy");
 }
 
-TEST(TextRoutines, OccurrencesAcrossLongTexts) {
+TEST(TextRoutines, OccurrencesAcrossLongTexts)
+{
     namespace CF = CommonFunctionsUnit;
     // Every needle length, at offsets around the places where a long text is split up.
     for (const std::size_t m : {1u, 2u, 7u, 300u, 10000u}) {
@@ -339,10 +358,13 @@ TEST(TextRoutines, OccurrencesAcrossLongTexts) {
         needle.back() = 'b';
         for (std::size_t at = 0; at < 30000; at += (at % 4096 > 4050 || at % 4096 < 40) ? 1 : 97) {
             const std::string text = std::string(at, 'a') + needle + std::string(50, 'a') + needle;
-            ASSERT_EQ(CF::SearchText(needle, text), static_cast<std::int64_t>(at) + 1) << m << " " << at;
+            ASSERT_EQ(CF::SearchText(needle, text), static_cast<std::int64_t>(at) + 1)
+                << m << " " << at;
             const std::string both = CF::SubstituteText(text, needle, "#", 0);
-            ASSERT_EQ(both, std::string(at, 'a') + "#" + std::string(50, 'a') + "#") << m << " " << at;
-            ASSERT_EQ(CF::SubstituteText(text, needle, "#", 2), std::string(at, 'a') + needle + std::string(50, 'a') + "#");
+            ASSERT_EQ(both, std::string(at, 'a') + "#" + std::string(50, 'a') + "#")
+                << m << " " << at;
+            ASSERT_EQ(CF::SubstituteText(text, needle, "#", 2),
+                      std::string(at, 'a') + needle + std::string(50, 'a') + "#");
         }
         EXPECT_EQ(CF::SearchText(needle, std::string(20000, 'a')), 0);
     }

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // Mathematical, trigonometric and rounding built-ins, driven through the evaluator.
-#include <gtest/gtest.h>
+#include "BuiltinTestSupport.h"
+#include "engine/EngineError.h"
+#include "functions/common/MathRoutines.h"
 
 #include <string>
 #include <vector>
 
-#include "BuiltinTestSupport.h"
-#include "engine/EngineError.h"
-#include "functions/common/MathRoutines.h"
+#include <gtest/gtest.h>
 
 using namespace tallybox;
 using tallybox::test::Case;
@@ -18,32 +18,38 @@ using tallybox::test::ExpectCases;
 namespace {
 
 // The whole message rather than a label: some keep the routine's own spelling, such as "Sin. ".
-struct Failure {
+struct Failure
+{
     std::string expr;
     std::string message;
     int code;
 };
 
-void ExpectFailure(TccEvalObject& ev, const Failure& f) {
+void ExpectFailure(TccEvalObject& ev, const Failure& f)
+{
     test::ExpectFailure(ev, f.expr, f.message, f.code);
 }
 
-void ExpectFailures(const std::vector<Failure>& failures, TAngleTypes unit = Degrees) {
+void ExpectFailures(const std::vector<Failure>& failures, TAngleTypes unit = Degrees)
+{
     test::ExpectEachAfresh(failures, ExpectFailure, unit);
 }
 
-std::string Repeat(const std::string& piece, int times, const std::string& separator = "") {
+std::string Repeat(const std::string& piece, int times, const std::string& separator = "")
+{
     std::string out;
     for (int i = 0; i < times; ++i) {
-        if (i > 0) out += separator;
+        if (i > 0)
+            out += separator;
         out += piece;
     }
     return out;
 }
 
-}  // namespace
+} // namespace
 
-TEST(Trigonometry, Degrees) {
+TEST(Trigonometry, Degrees)
+{
     ExpectCases({
         {"sin(30)", "0.5"},
         {"cos(60)", "0.5"},
@@ -83,7 +89,8 @@ TEST(Trigonometry, Degrees) {
     });
 }
 
-TEST(Trigonometry, Radians) {
+TEST(Trigonometry, Radians)
+{
     ExpectCases(
         {
             {"sin(30)", "-0.988031624092862"},
@@ -102,7 +109,8 @@ TEST(Trigonometry, Radians) {
     ExpectFailures({{"tan(1E19)", "Parameter mismatch for function TAN.", 141}}, Radians);
 }
 
-TEST(Trigonometry, Gradians) {
+TEST(Trigonometry, Gradians)
+{
     ExpectCases(
         {
             {"sin(100)", "1"},
@@ -117,7 +125,8 @@ TEST(Trigonometry, Gradians) {
     ExpectFailures({{"tan(100)", "Parameter mismatch for function TAN.", 141}}, Gradians);
 }
 
-TEST(Trigonometry, AngleConversionsIgnoreTheUnit) {
+TEST(Trigonometry, AngleConversionsIgnoreTheUnit)
+{
     for (TAngleTypes unit : {Degrees, Radians, Gradians}) {
         ExpectCases(
             {
@@ -130,7 +139,8 @@ TEST(Trigonometry, AngleConversionsIgnoreTheUnit) {
     }
 }
 
-TEST(Hyperbolic, Values) {
+TEST(Hyperbolic, Values)
+{
     ExpectCases({
         {"sinh(1)", "1.1752011936438"},
         {"cosh(1)", "1.54308063481524"},
@@ -166,7 +176,8 @@ TEST(Hyperbolic, Values) {
     });
 }
 
-TEST(ExponentialAndLogarithms, Values) {
+TEST(ExponentialAndLogarithms, Values)
+{
     ExpectCases({
         {"exp(1)", "2.71828182845905"},
         {"exp(-1)", "0.367879441171442"},
@@ -195,7 +206,8 @@ TEST(ExponentialAndLogarithms, Values) {
     });
 }
 
-TEST(PowersFactorialsAndConstants, Values) {
+TEST(PowersFactorialsAndConstants, Values)
+{
     ExpectCases({
         {"power(2, 10)", "1024"},
         {"power(2, 0.5)", "1.4142135623731"},
@@ -235,7 +247,8 @@ TEST(PowersFactorialsAndConstants, Values) {
     });
 }
 
-TEST(Rounding, ToDecimals) {
+TEST(Rounding, ToDecimals)
+{
     ExpectCases({
         {"round(0.125, 2)", "0.12"},
         {"round(0.375, 2)", "0.38"},
@@ -288,28 +301,14 @@ TEST(Rounding, ToDecimals) {
     });
 }
 
-TEST(Rounding, ToIntegers) {
+TEST(Rounding, ToIntegers)
+{
     ExpectCases({
-        {"int(2.5)", "2"},
-        {"int(-2.5)", "-3"},
-        {"int(-3)", "-3"},
-        {"fix(2.5)", "2"},
-        {"fix(3.5)", "4"},
-        {"fix(-2.5)", "-2"},
-        {"odd(0)", "1"},
-        {"odd(2)", "3"},
-        {"odd(3)", "3"},
-        {"odd(-1.5)", "-3"},
-        {"odd(-0.5)", "-1"},
-        {"even(3)", "4"},
-        {"even(4)", "4"},
-        {"even(0.5)", "2"},
-        {"even(0)", "0"},
-        {"even(-3)", "-4"},
-        {"even(-0.5)", "-2"},
-        {"even(-4)", "-4"},
-        {"sign(-0.0001)", "-1"},
-        {"sign(0)", "0"},
+        {"int(2.5)", "2"},    {"int(-2.5)", "-3"}, {"int(-3)", "-3"},       {"fix(2.5)", "2"},
+        {"fix(3.5)", "4"},    {"fix(-2.5)", "-2"}, {"odd(0)", "1"},         {"odd(2)", "3"},
+        {"odd(3)", "3"},      {"odd(-1.5)", "-3"}, {"odd(-0.5)", "-1"},     {"even(3)", "4"},
+        {"even(4)", "4"},     {"even(0.5)", "2"},  {"even(0)", "0"},        {"even(-3)", "-4"},
+        {"even(-0.5)", "-2"}, {"even(-4)", "-4"},  {"sign(-0.0001)", "-1"}, {"sign(0)", "0"},
         {"sign(5)", "1"},
     });
     ExpectFailures({
@@ -322,7 +321,8 @@ TEST(Rounding, ToIntegers) {
     });
 }
 
-TEST(Rounding, ToMultiplesAndRemainders) {
+TEST(Rounding, ToMultiplesAndRemainders)
+{
     ExpectCases({
         {"ceiling(7, 2)", "8"},
         {"ceiling(8, 2)", "8"},
@@ -352,7 +352,8 @@ TEST(Rounding, ToMultiplesAndRemainders) {
     });
 }
 
-TEST(Aggregates, Values) {
+TEST(Aggregates, Values)
+{
     TccEvalObject ev;
     ev.SetVariable("X", Variant::FromText("4"));
     ExpectCases({
@@ -375,7 +376,8 @@ TEST(Aggregates, Values) {
     });
 }
 
-TEST(Labels, CountAndGuardFailures) {
+TEST(Labels, CountAndGuardFailures)
+{
     ExpectFailures({
         {"sin(\"x\")", "Parameter mismatch for function Sin. ", 134},
         {"sin()", "Parameter mismatch for function Sin. ", 134},
@@ -402,7 +404,8 @@ TEST(Labels, CountAndGuardFailures) {
     });
 }
 
-TEST(Random, DrawsStayInTheirRanges) {
+TEST(Random, DrawsStayInTheirRanges)
+{
     TccEvalObject ev;
     ev.ErrorException = true;
     for (int i = 0; i < 200; ++i) {
@@ -421,13 +424,16 @@ TEST(Random, DrawsStayInTheirRanges) {
     }
 }
 
-TEST(Random, EveryDrawAdvancesTheGenerator) {
+TEST(Random, EveryDrawAdvancesTheGenerator)
+{
     TccEvalObject ev;
     // Both draws fall within the same millisecond.
-    for (int i = 0; i < 20; ++i) EXPECT_NE(Eval(ev, "rand() - rand()"), "0");
+    for (int i = 0; i < 20; ++i)
+        EXPECT_NE(Eval(ev, "rand() - rand()"), "0");
 }
 
-TEST(Random, BoundsAndCounts) {
+TEST(Random, BoundsAndCounts)
+{
     ExpectCases({{"rand(3, 3)", "3"}, {"rand(0)", "0"}});
     ExpectFailures({
         {"rand(2, 1)", "Parameter mismatch for function RAND.", 128},
@@ -436,31 +442,37 @@ TEST(Random, BoundsAndCounts) {
     });
 }
 
-TEST(BadInput, TenThousandArguments) {
+TEST(BadInput, TenThousandArguments)
+{
     ExpectCases({
         {"sum(" + Repeat("1", 10000, ", ") + ")", "10000"},
         {"sumsq(" + Repeat("2", 10000, ", ") + ")", "40000"},
         {"product(" + Repeat("1", 10000, ", ") + ")", "1"},
     });
     ExpectFailures({
-        {"product(" + Repeat("2", 10000, ", ") + ")", "Parameter mismatch for function PRODUCT.", 126},
+        {"product(" + Repeat("2", 10000, ", ") + ")", "Parameter mismatch for function PRODUCT.",
+         126},
         {"atan2(" + Repeat("1", 10000, ", ") + ")", "Parameter mismatch for function ATAN2.", 107},
         {"sin(" + Repeat("1", 10000, ", ") + ")", "Parameter mismatch for function Sin.", 134},
     });
 }
 
-TEST(BadInput, TenThousandDeep) {
+TEST(BadInput, TenThousandDeep)
+{
     ExpectCases({
         {Repeat("abs(", 10000) + "-1" + std::string(10000, ')'), "1"},
         {Repeat("sqrt(", 10000) + "2" + std::string(10000, ')'), "1"},
     });
     ExpectFailures({
-        {Repeat("ln(", 10000) + "0.5" + std::string(10000, ')'), "Parameter mismatch for function LN.", 119},
-        {Repeat("exp(", 10000) + "1" + std::string(10000, ')'), "Parameter mismatch for function EXP.", 114},
+        {Repeat("ln(", 10000) + "0.5" + std::string(10000, ')'),
+         "Parameter mismatch for function LN.", 119},
+        {Repeat("exp(", 10000) + "1" + std::string(10000, ')'),
+         "Parameter mismatch for function EXP.", 114},
     });
 }
 
-TEST(Routines, FactorialAndRounding) {
+TEST(Routines, FactorialAndRounding)
+{
     namespace routines = CommonFunctionsUnit;
     EXPECT_EQ(routines::Factorial(0), 1.0L);
     EXPECT_EQ(routines::Factorial(1), 1.0L);

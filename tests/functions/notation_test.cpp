@@ -1,20 +1,22 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // Roman numerals, the card-number check and numbers in words, driven through the evaluator.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "BuiltinTestSupport.h"
 #include "engine/EngineError.h"
 #include "functions/common/NotationRoutines.h"
 
+#include <string>
+
+#include <gtest/gtest.h>
+
 using namespace tallybox;
 using namespace tallybox::test;
 
-TEST(Roman, EveryForm) {
+TEST(Roman, EveryForm)
+{
     // {number, form 0, form 1, form 2, form 3, form 4}
-    struct Row {
+    struct Row
+    {
         int number;
         const char* forms[5];
     };
@@ -32,12 +34,14 @@ TEST(Roman, EveryForm) {
     };
     for (const Row& row : rows)
         for (int form = 0; form <= 4; ++form) {
-            const std::string expr = "roman(" + std::to_string(row.number) + ", " + std::to_string(form) + ")";
+            const std::string expr =
+                "roman(" + std::to_string(row.number) + ", " + std::to_string(form) + ")";
             EXPECT_EQ(Eval(expr), row.forms[form]) << expr;
         }
 }
 
-TEST(Roman, Values) {
+TEST(Roman, Values)
+{
     ExpectCases({
         {"roman(499)", "CDXCIX"},
         {"roman(499, True)", "CDXCIX"},
@@ -55,7 +59,8 @@ TEST(Roman, Values) {
     });
 }
 
-TEST(Roman, Failures) {
+TEST(Roman, Failures)
+{
     ExpectFailures({
         {"roman(4000)", "ROMAN.", 129},
         {"roman(-1)", "ROMAN.", 129},
@@ -74,26 +79,28 @@ TEST(Roman, Failures) {
     EXPECT_THROW(CommonFunctionsUnit::RomanNumeral(1, 5), EngineError);
 }
 
-TEST(CreditCard, Values) {
+TEST(CreditCard, Values)
+{
     ExpectCases({
-        {R"(creditcardtype("4111 1111 1111 1111"))", "4"},  // 16 digits: even length
+        {R"(creditcardtype("4111 1111 1111 1111"))", "4"}, // 16 digits: even length
         {R"(creditcardtype("4111111111111111"))", "4"},
         {R"(creditcardtype("4111 1111 1111 1112"))", "0"},
         {R"(creditcardtype("5555555555554444"))", "5"},
         {R"(creditcardtype("6011111111111117"))", "6"},
-        {R"(creditcardtype("79927398713"))", "7"},  // 11 digits: odd length
+        {R"(creditcardtype("79927398713"))", "7"}, // 11 digits: odd length
         {R"(creditcardtype("378282246310005"))", "3"},
         {R"(creditcardtype("79927398710"))", "0"},
         {R"(creditcardtype("378282246310006"))", "0"},
         {R"(creditcardtype(" 1 8 "))", "1"},
         {R"(creditcardtype("0"))", "0"},
-        {R"(creditcardtype("059"))", "0"},  // valid, but the leading digit is 0
+        {R"(creditcardtype("059"))", "0"}, // valid, but the leading digit is 0
         {R"(creditcardtype(""))", "0"},
         {R"(creditcardtype("    "))", "0"},
     });
 }
 
-TEST(CreditCard, Failures) {
+TEST(CreditCard, Failures)
+{
     ExpectFailures({
         {R"(creditcardtype("4111-1111-1111-1111"))", "CREDITCARDTYPE.", 800},
         {"creditcardtype(4111111111111111)", "CREDITCARDTYPE.", 800},
@@ -112,7 +119,8 @@ TEST(CreditCard, Failures) {
     }
 }
 
-TEST(NumberToWords, Values) {
+TEST(NumberToWords, Values)
+{
     ExpectCases({
         {"numbertowords(0)", "Zero"},
         {"numbertowords(0.004)", "Zero"},
@@ -135,28 +143,29 @@ TEST(NumberToWords, Values) {
         {"numbertowords(300000500)", "Three Hundred Million, Five Hundred"},
         {"numbertowords(1000000000)", "One Billion,"},
         {"numbertowords(2000000001)", "Two Billion, One"},
-        {"numbertowords(1234567891)",
-         "One Billion, Two Hundred Thirty Four Million, Five Hundred Sixty Seven Thousand, Eight Hundred Ninety One"},
-        {"numbertowords(2147483647)",
-         "Two Billion, One Hundred Forty Seven Million, Four Hundred Eighty Three Thousand, Six Hundred Forty Seven"},
+        {"numbertowords(1234567891)", "One Billion, Two Hundred Thirty Four Million, Five Hundred "
+                                      "Sixty Seven Thousand, Eight Hundred Ninety One"},
+        {"numbertowords(2147483647)", "Two Billion, One Hundred Forty Seven Million, Four Hundred "
+                                      "Eighty Three Thousand, Six Hundred Forty Seven"},
         {"numbertowords(12.5)", "Twelve and Fifty Hundredths"},
         {"numbertowords(45.5)", "Forty Five and Fifty Hundredths"},
         {"numbertowords(0.01)", "One Hundredth"},
         {"numbertowords(0.1)", "Ten Hundredths"},
         {"numbertowords(1.01)", "One and One Hundredth"},
         {"numbertowords(-3.25)", "Three and Twenty Five Hundredths"},
-        {"numbertowords(0.125)", "Twelve Hundredths"},             // a tie goes to the even count
+        {"numbertowords(0.125)", "Twelve Hundredths"}, // a tie goes to the even count
         {"numbertowords(0.375)", "Thirty Eight Hundredths"},
-        {"numbertowords(1.996)", "Two"},                          // 100 hundredths carry
+        {"numbertowords(1.996)", "Two"}, // 100 hundredths carry
         {"numbertowords(0.999)", "One"},
         {"numbertowords(99.999)", "One Hundred"},
-        {"numbertowords(-2147483647)",
-         "Two Billion, One Hundred Forty Seven Million, Four Hundred Eighty Three Thousand, Six Hundred Forty Seven"},
+        {"numbertowords(-2147483647)", "Two Billion, One Hundred Forty Seven Million, Four Hundred "
+                                       "Eighty Three Thousand, Six Hundred Forty Seven"},
         {"numbertowords(True)", "One"},
     });
 }
 
-TEST(NumberToWords, Failures) {
+TEST(NumberToWords, Failures)
+{
     ExpectFailures({
         {"numbertowords(2147483648)", "NUMBERTOWORDS.", 801},
         {"numbertowords(-2147483648)", "NUMBERTOWORDS.", 801},

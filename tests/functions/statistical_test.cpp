@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: MIT
 // Statistical and combinatorial built-ins, driven through the evaluator, and the checks of
 // their routines. Expected values are worked out by hand or with the textbook formulas.
-#include <gtest/gtest.h>
+#include "BuiltinTestSupport.h"
+#include "functions/CommonFunctionsUnit.h"
 
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "BuiltinTestSupport.h"
-#include "functions/CommonFunctionsUnit.h"
+#include <gtest/gtest.h>
 
 namespace cfu = tallybox::CommonFunctionsUnit;
 using namespace tallybox::test;
@@ -26,7 +26,8 @@ void ExpectTenDecimals(const std::vector<Approx>& cases)
 std::string Call(const std::string& name, int count)
 {
     std::string expr = name + "(";
-    for (int i = 1; i <= count; ++i) expr += (i > 1 ? "," : "") + std::to_string(i);
+    for (int i = 1; i <= count; ++i)
+        expr += (i > 1 ? "," : "") + std::to_string(i);
     return expr + ")";
 }
 
@@ -36,9 +37,11 @@ double ExchangeSortMedian(std::vector<double> v)
 {
     for (std::size_t i = 0; i < v.size(); ++i)
         for (std::size_t j = i + 1; j < v.size(); ++j)
-            if (v[j] < v[i]) std::swap(v[i], v[j]);
+            if (v[j] < v[i])
+                std::swap(v[i], v[j]);
     const std::size_t n = v.size();
-    if (n % 2 == 1) return v[n / 2];
+    if (n % 2 == 1)
+        return v[n / 2];
     return static_cast<double>((static_cast<long double>(v[n / 2 - 1]) + v[n / 2]) * 0.5L);
 }
 
@@ -49,7 +52,8 @@ double AllPairsMode(const std::vector<double>& v)
     for (const double x : v) {
         int count = 0;
         for (const double y : v)
-            if (x == y) ++count;
+            if (x == y)
+                ++count;
         if (count > best) {
             best = count;
             kept = x;
@@ -58,7 +62,7 @@ double AllPairsMode(const std::vector<double>& v)
     return best < 2 ? 0 : kept;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Statistics, MeansAndSpread)
 {
@@ -209,7 +213,8 @@ TEST(StatisticalRoutines, ChecksRaiseTheirOwnMessages)
         {"permut k -1", [] { cfu::Permut(5, -1); }, "Permut error.", 308},
         {"permut k > n", [] { cfu::Permut(3, 4); }, "Permut error.", 308},
         {"median of none", [] { cfu::Median({}); }, "MEDIAN needs 1 or more args.", 305},
-        {"var of one", [] { cfu::Var(std::vector<double>{5}); }, "Invalid floating point operation", 0},
+        {"var of one", [] { cfu::Var(std::vector<double>{5}); }, "Invalid floating point operation",
+         0},
         {"var of none", [] { cfu::Var({}); }, "Invalid floating point operation", 0},
         {"varp of none", [] { cfu::Varp({}); }, "Invalid floating point operation", 0},
         {"stdev of none", [] { cfu::Stdev({}); }, "Invalid floating point operation", 0},
@@ -232,7 +237,8 @@ TEST(StatisticalRoutines, MedianAndModeAgreeWithThePlainAlgorithms)
     std::uniform_int_distribution<int> draw(-40, 40);
     for (int n = 1; n <= 300; n += 7) {
         std::vector<double> values;
-        for (int i = 0; i < n; ++i) values.push_back(draw(random) * 0.25);
+        for (int i = 0; i < n; ++i)
+            values.push_back(draw(random) * 0.25);
         EXPECT_EQ(cfu::Median(values), ExchangeSortMedian(values)) << n;
         EXPECT_EQ(cfu::Mode(values), AllPairsMode(values)) << n;
     }
