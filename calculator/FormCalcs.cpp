@@ -110,7 +110,7 @@ TCalcForm::TCalcForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("CalcForm"));
     ApplySystemLocale(evaluator_->Format);
-    decimalSeparator_ = QString(QChar(static_cast<uchar>(evaluator_->Format.DecimalSeparator)));
+    decimalSeparator_ = QString(QLatin1Char(evaluator_->Format.DecimalSeparator));
     // The lexer takes ";" between arguments where the comma is the decimal separator.
     if (evaluator_->Format.DecimalSeparator == ',')
         argumentSeparator_ = QStringLiteral(";");
@@ -520,7 +520,7 @@ QToolButton* TCalcForm::MakeKey(QFrame* layout, TCalcStyles style, const KeyDef&
             sciTrigKeys_[2] = key;
     } else if (style == ccExtended) {
         static const char* const names[] = {"sin", "cos", "tan", "sinh", "cosh", "tanh"};
-        for (int i = 0; i < 6; ++i)
+        for (std::size_t i = 0; i < 6; ++i)
             if (c == QLatin1String(names[i]))
                 extTrigKeys_[i] = key;
     }
@@ -675,7 +675,7 @@ void TCalcForm::InvHypSciCheck()
     static const char* const names[] = {"sin", "cos", "tan"};
     const QString prefix = cbInv1->isChecked() ? QStringLiteral("a") : QString();
     const QString suffix = cbHyp1->isChecked() ? QStringLiteral("h") : QString();
-    for (int i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < 3; ++i)
         SetKeyCaption(sciTrigKeys_[i], prefix + QLatin1String(names[i]) + suffix);
     FocusEdit();
 }
@@ -684,7 +684,7 @@ void TCalcForm::cbInv2Click()
 {
     static const char* const names[] = {"sin", "cos", "tan", "sinh", "cosh", "tanh"};
     const QString prefix = cbInv2->isChecked() ? QStringLiteral("a") : QString();
-    for (int i = 0; i < 6; ++i)
+    for (std::size_t i = 0; i < 6; ++i)
         SetKeyCaption(extTrigKeys_[i], prefix + QLatin1String(names[i]));
     FocusEdit();
 }

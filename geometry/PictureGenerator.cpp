@@ -126,8 +126,8 @@ void Prism(QPainter& p, const QPolygonF& base, double height)
     p.save();
     p.setPen(QPen(kShape, 1.5));
     p.setBrush(QColor(225, 235, 250));
-    for (int i = 0; i < base.size(); ++i) {
-        const int j = (i + 1) % base.size();
+    for (qsizetype i = 0; i < base.size(); ++i) {
+        const qsizetype j = (i + 1) % base.size();
         p.drawPolygon(QPolygonF({base[i], base[j], top[j], top[i]}));
     }
     p.drawPolygon(top);

@@ -6,8 +6,9 @@ build="$here/build/default"
 
 configure() {
   "$here/scripts/setup"
-  if [ ! -f "$build/build.ninja" ]; then
-    cmake --preset default -S "$here" >/dev/null
+  local werror="${TALLYBOX_WERROR:-OFF}"
+  if [ ! -f "$build/build.ninja" ] || ! grep -q "^TALLYBOX_WERROR:BOOL=$werror\$" "$build/CMakeCache.txt"; then
+    cmake --preset default -S "$here" -DTALLYBOX_WERROR="$werror" >/dev/null
   fi
 }
 

@@ -254,8 +254,10 @@ TEST_F(FormTest, DisplaysAreWhiteRightAlignedAndPlain)
                                                                     {"pnlCalcStat", "pnlStatDisp"},
                                                                     {"pnlCalcExt", "pnlExtDisp"}};
     for (int s = ccStandard; s <= ccExtended; ++s) {
-        EXPECT_EQ(S(f->LayoutPanel(static_cast<TCalcStyles>(s))->objectName()), names[s].first);
-        EXPECT_EQ(S(f->Display(static_cast<TCalcStyles>(s))->objectName()), names[s].second);
+        EXPECT_EQ(S(f->LayoutPanel(static_cast<TCalcStyles>(s))->objectName()),
+                  names[static_cast<std::size_t>(s)].first);
+        EXPECT_EQ(S(f->Display(static_cast<TCalcStyles>(s))->objectName()),
+                  names[static_cast<std::size_t>(s)].second);
     }
 }
 

@@ -95,7 +95,7 @@ int main(int argc, char* argv[])
             if (QApplication::focusWidget() != edit)
                 return Fail(step, seed, "a key took the focus");
         } else if (action < 52) {
-            views[pick(views.size())]->trigger();
+            views[pick(static_cast<int>(views.size()))]->trigger();
         } else if (action < 55) {
             (pick(2) ? window.Copy1 : window.Paste1)->trigger();
         } else if (action < 65) {

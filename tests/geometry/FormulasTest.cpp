@@ -78,8 +78,8 @@ const TFormulaCase kFormulaCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Formulas, FormulaTest, testing::ValuesIn(kFormulaCases),
-                         [](const testing::TestParamInfo<TFormulaCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<TFormulaCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
                          });
 
 struct TTrigCase
@@ -125,8 +125,8 @@ const TTrigCase kTrigExactCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Trig, TrigExactTest, testing::ValuesIn(kTrigExactCases),
-                         [](const testing::TestParamInfo<TTrigCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<TTrigCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
                          });
 
 TEST(TrigTest, UndefinedWhereTheFunctionHasNoValue)

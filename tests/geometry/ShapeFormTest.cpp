@@ -116,15 +116,15 @@ TEST_P(ShapeChoiceTest, ChoosingSetsPictureLabelsRowsGoAndCaption)
 {
     const TShapeCase& c = GetParam();
     QWidget* window = Open(c.menuItem, c.window);
-    const int rows = RowCount(window);
-    for (int r = 0; r < rows; ++r) {
+    const auto rows = static_cast<std::size_t>(RowCount(window));
+    for (std::size_t r = 0; r < rows; ++r) {
         Type(window, kBoxes[r], "7");
     }
     Click(window, c.button);
 
     EXPECT_EQ(Str(window->windowTitle()), c.caption);
     EXPECT_FALSE(Find<QLabel>(window, "Picture1")->pixmap().isNull());
-    for (int r = 0; r < rows; ++r) {
+    for (std::size_t r = 0; r < rows; ++r) {
         const bool shown = c.labels[r] != nullptr;
         EXPECT_EQ(Visible(window, kLabels[r]), shown) << kLabels[r];
         EXPECT_EQ(Visible(window, kBoxes[r]), shown) << kBoxes[r];
@@ -146,8 +146,8 @@ TEST_P(ShapeChoiceTest, ChoosingSetsPictureLabelsRowsGoAndCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapeChoiceTest, testing::ValuesIn(kShapeCases),
-                         [](const testing::TestParamInfo<TShapeCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<TShapeCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
                          });
 
 struct TGoCase
@@ -305,8 +305,8 @@ TEST_P(ShapeGoTest, AnswerAndBoxes)
     const TGoCase& c = GetParam();
     QWidget* window = Open(c.menuItem, c.window);
     Click(window, c.button);
-    const int rows = RowCount(window);
-    for (int r = 0; r < rows; ++r) {
+    const auto rows = static_cast<std::size_t>(RowCount(window));
+    for (std::size_t r = 0; r < rows; ++r) {
         if (c.typed[r] != nullptr) {
             Type(window, kBoxes[r], c.typed[r]);
         }
@@ -314,14 +314,14 @@ TEST_P(ShapeGoTest, AnswerAndBoxes)
     Click(window, c.go);
     EXPECT_EQ(TakeMessage(window), "");
     EXPECT_EQ(LabelText(window, "Answer"), c.answer);
-    for (int r = 0; r < rows; ++r) {
+    for (std::size_t r = 0; r < rows; ++r) {
         EXPECT_EQ(BoxText(window, kBoxes[r]), c.boxesAfter[r]) << kBoxes[r];
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Go, ShapeGoTest, testing::ValuesIn(kGoCases),
-                         [](const testing::TestParamInfo<TGoCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<TGoCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
                          });
 
 class AreaTest : public ShapewrightTest

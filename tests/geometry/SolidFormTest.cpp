@@ -234,8 +234,8 @@ TEST_P(SolidChoiceTest, ChoiceSetsWindowAndGoComputes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Solids, SolidChoiceTest, testing::ValuesIn(kSolidCases),
-                         [](const testing::TestParamInfo<TSolidCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<TSolidCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
                          });
 
 class VolumeTest : public ShapewrightTest

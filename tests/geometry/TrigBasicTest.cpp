@@ -58,8 +58,8 @@ TEST_P(TrigCaseTest, Answer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Trig, TrigCaseTest, testing::ValuesIn(kTrigCases),
-                         [](const testing::TestParamInfo<TTrigCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<TTrigCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
                          });
 
 class TrigBasicTest : public ShapewrightTest
