@@ -71,9 +71,11 @@ void ApplySystemLocale(NumberFormat& format)
     if (loc.language() == QLocale::C)
         return;
     format.DecimalSeparator = Latin1Char(loc.decimalPoint(), '.');
-    format.ThousandSeparator = Latin1Char(loc.groupSeparator(), 0);
-    if (format.ThousandSeparator == format.DecimalSeparator)
-        format.ThousandSeparator = 0;
+    format.CurrencyDecimalSeparator.assign(1, format.DecimalSeparator);
+    const char group = Latin1Char(loc.groupSeparator(), 0);
+    format.ThousandSeparator.clear();
+    if (group != 0 && group != format.DecimalSeparator)
+        format.ThousandSeparator.assign(1, group);
 
     QString symbol = loc.currencySymbol(QLocale::CurrencySymbol);
     if (!IsLatin1(symbol))

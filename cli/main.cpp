@@ -3,6 +3,7 @@
 // tallybox-eval: evaluates expressions from the command line or from standard input.
 #include "engine/EvalObject.h"
 
+#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -37,7 +38,8 @@ int UsageError(const std::string& message)
     return 2;
 }
 
-// The regional settings of the C library's locale.
+// The regional settings of the C library's locale: numbers from LC_NUMERIC, money from
+// LC_MONETARY as a whole. A locale without a currency (C, POSIX) keeps the defaults.
 NumberFormat FormatFromLocale()
 {
     NumberFormat f;
@@ -45,13 +47,13 @@ NumberFormat FormatFromLocale()
     const lconv* lc = std::localeconv();
     if (lc->decimal_point && std::strlen(lc->decimal_point) == 1)
         f.DecimalSeparator = lc->decimal_point[0];
-    if (lc->mon_thousands_sep && std::strlen(lc->mon_thousands_sep) == 1)
-        f.ThousandSeparator = lc->mon_thousands_sep[0];
-    else if (lc->mon_thousands_sep && !*lc->mon_thousands_sep && lc->currency_symbol &&
-             *lc->currency_symbol)
-        f.ThousandSeparator = 0;
     if (lc->currency_symbol && *lc->currency_symbol) {
         f.CurrencySymbol = lc->currency_symbol;
+        if (lc->mon_decimal_point && *lc->mon_decimal_point)
+            f.CurrencyDecimalSeparator = lc->mon_decimal_point;
+        const bool grouped = lc->mon_grouping && *lc->mon_grouping > 0 &&
+                             *lc->mon_grouping != CHAR_MAX && lc->mon_thousands_sep;
+        f.ThousandSeparator = grouped ? lc->mon_thousands_sep : "";
         if (lc->frac_digits >= 0 && lc->frac_digits <= 9)
             f.CurrencyDecimals = lc->frac_digits;
         if (lc->p_cs_precedes >= 0 && lc->p_cs_precedes <= 1)

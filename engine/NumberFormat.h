@@ -10,8 +10,11 @@ namespace tallybox {
 // C library's locale; the defaults are the United States settings.
 struct NumberFormat
 {
-    char DecimalSeparator = '.';
-    char ThousandSeparator = ','; // 0: no grouping
+    char DecimalSeparator = '.'; // numbers read and written
+    // Money (dollar) has separators of its own, possibly several bytes long (a narrow
+    // no-break space in UTF-8, for one).
+    std::string CurrencyDecimalSeparator = ".";
+    std::string ThousandSeparator = ","; // empty: no grouping
     std::string CurrencySymbol = "$";
     int CurrencyDecimals = 2;
     bool SymbolBefore = true; // $1.00 rather than 1.00$

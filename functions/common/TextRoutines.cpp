@@ -257,12 +257,12 @@ std::string CurrencyText(double amount, const NumberFormat& fmt)
     std::string number;
     number.reserve(whole.size() * 2 + static_cast<std::size_t>(decimals) + 2);
     for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && fmt.ThousandSeparator != 0 && (whole.size() - i) % 3 == 0)
-            number.push_back(fmt.ThousandSeparator);
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            number.append(fmt.ThousandSeparator);
         number.push_back(whole[i]);
     }
     if (decimals > 0) {
-        number.push_back(fmt.DecimalSeparator);
+        number.append(fmt.CurrencyDecimalSeparator);
         number.append(digits, static_cast<std::size_t>(point));
     }
 

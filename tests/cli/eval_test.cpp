@@ -28,8 +28,9 @@ Outcome Eval(const std::string& args, const std::string& input = "",
     const std::string dir = ::testing::TempDir();
     const std::string in = dir + "cli_in", out = dir + "cli_out", err = dir + "cli_err";
     std::ofstream(in, std::ios::binary) << input;
-    const std::string cmd =
-        env + " " TALLYBOX_EVAL " " + args + " <" + in + " >" + out + " 2>" + err;
+    // A clean environment: only the locale variables the case gives, and the test's LOCPATH.
+    const std::string cmd = "env -i LOCPATH=\"$LOCPATH\" " + env + " " TALLYBOX_EVAL " " + args +
+                            " <" + in + " >" + out + " 2>" + err;
     Outcome r;
     const int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -94,3 +95,39 @@ TEST(TallyboxEval, LocaleDecimalSeparator)
     Outcome r = Eval("'1/4'", "", "LC_ALL=C.UTF-8");
     EXPECT_EQ(r.out, "0.25\n");
 }
+
+struct MoneyCase
+{
+    const char* name;
+    const char* env;
+    const char* expression;
+    const char* money;
+};
+
+class Money : public ::testing::TestWithParam<MoneyCase>
+{
+};
+
+// Money follows LC_MONETARY as a whole, numbers LC_NUMERIC, whatever the separators' length.
+TEST_P(Money, FollowsTheMonetaryCategory)
+{
+    const MoneyCase& c = GetParam();
+    Outcome r = Eval(std::string("'") + c.expression + "'", "", c.env);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, std::string(c.money) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, Money,
+    ::testing::Values(
+        MoneyCase{"French", "LC_ALL=fr_FR.UTF-8", "dollar(1234567,5)",
+                  "1\u202f234\u202f567,50 \u20ac"},
+        MoneyCase{"FrenchNegative", "LC_ALL=fr_FR.UTF-8", "dollar(-0,5)", "-0,50 \u20ac"},
+        MoneyCase{"German", "LC_ALL=de_DE.UTF-8", "dollar(1234567,5)", "1.234.567,50 \u20ac"},
+        MoneyCase{"GermanNumbersOnly", "LC_NUMERIC=de_DE.UTF-8", "dollar(1234567,5)",
+                  "$1,234,567.50"},
+        MoneyCase{"GermanMoneyOnly", "LC_MONETARY=de_DE.UTF-8", "dollar(1234567.5)",
+                  "1.234.567,50 \u20ac"},
+        MoneyCase{"American", "LANG=en_US.UTF-8", "dollar(-1234.5)", "-$1,234.50"},
+        MoneyCase{"NoCurrency", "LC_ALL=C", "dollar(1234.5)", "$1,234.50"}),
+    [](const auto& row) { return std::string(row.param.name); });

@@ -317,7 +317,8 @@ TEST(Text, DollarFollowsTheRegionalCurrencySettings)
 {
     TccEvalObject ev;
     ev.Format.DecimalSeparator = ',';
-    ev.Format.ThousandSeparator = '.';
+    ev.Format.CurrencyDecimalSeparator = ",";
+    ev.Format.ThousandSeparator = ".";
     ev.Format.CurrencySymbol = "EUR";
     ev.Format.SymbolBefore = false;
     ev.Format.SymbolSeparatedBySpace = true;
@@ -327,10 +328,24 @@ TEST(Text, DollarFollowsTheRegionalCurrencySettings)
                         {"dollar(0,125)", "0,13 EUR"},
                     });
     ev.Format.CurrencyDecimals = 0;
-    ev.Format.ThousandSeparator = 0;
+    ev.Format.ThousandSeparator.clear();
     ExpectCases(ev, {
                         {"dollar(1234,5)", "1235 EUR"},
                         {"dollar(2,5)", "3 EUR"},
+                    });
+}
+
+TEST(Text, DollarTakesSeparatorsOfSeveralBytesApartFromTheNumbers)
+{
+    TccEvalObject ev;
+    ev.Format.CurrencyDecimalSeparator = ",";
+    ev.Format.ThousandSeparator = "\u202f"; // narrow no-break space, three bytes in UTF-8
+    ev.Format.CurrencySymbol = "\u20ac";
+    ev.Format.SymbolBefore = false;
+    ev.Format.SymbolSeparatedBySpace = true;
+    ExpectCases(ev, {
+                        {"dollar(1234567.5)", "1\u202f234\u202f567,50 \u20ac"},
+                        {"dollar(-12.5)", "(12,50 \u20ac)"},
                     });
 }
 
