@@ -4,7 +4,7 @@
 // characters (Enter, Delete, Backspace and Esc among them) into the main window.
 // Usage: calculator_monkey [steps] [seed]; or MONKEY_STEPS / MONKEY_SEED. Fails on a crash,
 // a step that hangs, a dialog left open, or a display that no longer shows the expression.
-#include "calculator/Calculator.h"
+#include "calculator/app/Calculator.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The main window: menus, captions, layouts and fitting, copy and paste, help, about box.
 #include "GuiHelpers.h"
-#include "calculator/AboutCalculator.h"
-#include "calculator/Calculator.h"
+#include "calculator/app/AboutCalculator.h"
+#include "calculator/app/Calculator.h"
 
 #include <fstream>
 #include <functional>

@@ -10,9 +10,9 @@ expects (after "~"), a different output is reported on stderr, so a change in th
 shows up here instead of slipping into the help unnoticed.
 
 Usage (from anywhere):
-    calculator/help/make-help.py            build tallybox-eval if needed, write tallybox.hlp
-    calculator/help/make-help.py --check    exit 1 if tallybox.hlp is not what would be written
-    calculator/help/make-help.py --eval PATH   use that tallybox-eval
+    calculator/app/help/make-help.py            build tallybox-eval if needed, write tallybox.hlp
+    calculator/app/help/make-help.py --check    exit 1 if tallybox.hlp is not what would be written
+    calculator/app/help/make-help.py --eval PATH   use that tallybox-eval
 
 The evaluator is looked for in build/help/cli/ under the repository; when it is missing it is
 built there (engine only, two jobs).
@@ -26,7 +26,7 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 OUTPUT = os.path.join(HERE, "tallybox.hlp")
 BUILD = os.path.join(ROOT, "build", "help")
 

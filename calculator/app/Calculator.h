@@ -3,7 +3,7 @@
 #pragma once
 // TCalculatorDlg: Tallybox's main window. One calculator panel, a menu to copy and paste
 // the expression, to switch the keypad layout and to reach the help and the about box.
-#include "EvalVCLs.h"
+#include "calculator/EvalVCLs.h"
 
 #include <QMainWindow>
 #include <QPointer>
