@@ -203,19 +203,22 @@ TEST_F(PanelTest, TwoPanelsAreIndependent)
     EXPECT_TRUE(Key(*panel, "sqrt") != nullptr);
 }
 
-TEST_F(PanelTest, DestroyedPanelGivesItsControlsBack)
+TEST_F(PanelTest, DestroyedPanelsLeaveNoWidgetOrEvaluator)
 {
-    auto* other = new TCalcPanel(host.get());
-    other->SetCalcStyle(ccStatistical);
-    QPointer<TCalcForm> form = other->CalcForm();
-    delete other;
-    ASSERT_TRUE(form);
-    EXPECT_FALSE(form->LayoutPanel(ccStatistical)->findChildren<QWidget*>().isEmpty());
-    EXPECT_EQ(form->editCalc->parentWidget(), form.data());
-    // Its evaluator lives on with the form.
-    form->editCalc->setText("3*3");
-    form->EqualsClick();
-    EXPECT_EQ(S(form->editCalc->text()), "9");
+    const qsizetype widgetsBefore = QApplication::allWidgets().size();
+    // The evaluator holds its own copy of the event: that copy dies with it.
+    auto token = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = token;
+    for (int i = 0; i < 100; ++i) {
+        auto* other = new TCalcPanel(host.get());
+        other->SetOnUserFunction(
+            [token](TccEvalObject*, const std::string&, const Variant&, Variant&) {});
+        other->SetCalcStyle(static_cast<TCalcStyles>(i % CalcStyleCount));
+        delete other;
+    }
+    token.reset();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
 }
 
 } // namespace
