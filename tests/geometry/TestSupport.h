@@ -111,17 +111,17 @@ inline QWidget* TopLevel(const char* name)
 class ShapewrightTest : public testing::Test
 {
 protected:
-    void SetUp() override { m_main->show(); }
+    void SetUp() override { main_->show(); }
 
     void TearDown() override
     {
-        delete m_main.data();
+        delete main_.data();
         FlushDeletes();
     }
 
     void Pick(const char* menuItem)
     {
-        auto* action = m_main->findChild<QAction*>(QString::fromLatin1(menuItem));
+        auto* action = main_->findChild<QAction*>(QString::fromLatin1(menuItem));
         ASSERT_NE(action, nullptr) << menuItem;
         action->trigger();
     }
@@ -135,7 +135,7 @@ protected:
         return shown;
     }
 
-    QPointer<TMain> m_main = new TMain();
+    QPointer<TMain> main_ = new TMain();
 };
 
 } // namespace geometry::test

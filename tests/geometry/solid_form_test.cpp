@@ -244,126 +244,126 @@ protected:
     void SetUp() override
     {
         ShapewrightTest::SetUp();
-        m_window = Open("VolumeMnu", "Volume");
+        window_ = Open("VolumeMnu", "Volume");
     }
 
     void ExpectBases(const std::array<const char*, 3>& row, bool shown, bool enabled)
     {
         for (const char* base : row) {
-            EXPECT_EQ(Visible(m_window, base), shown) << base;
-            EXPECT_EQ(Enabled(m_window, base), enabled) << base;
+            EXPECT_EQ(Visible(window_, base), shown) << base;
+            EXPECT_EQ(Enabled(window_, base), enabled) << base;
         }
     }
 
-    QWidget* m_window = nullptr;
+    QWidget* window_ = nullptr;
 };
 
 TEST_F(VolumeTest, CreationState)
 {
-    EXPECT_EQ(Str(m_window->windowTitle()), "Shapewright - Volume");
+    EXPECT_EQ(Str(window_->windowTitle()), "Shapewright - Volume");
     ExpectBases(kPrismBases, true, false);
     ExpectBases(kPyramidBases, true, false);
     for (const char* go : kGoButtons) {
-        EXPECT_FALSE(Visible(m_window, go));
-        EXPECT_FALSE(Enabled(m_window, go));
+        EXPECT_FALSE(Visible(window_, go));
+        EXPECT_FALSE(Enabled(window_, go));
     }
     for (size_t r = 0; r < kBoxes.size(); ++r) {
-        EXPECT_TRUE(Visible(m_window, kBoxes[r]));
-        EXPECT_EQ(LabelText(m_window, kLabels[r]), "");
+        EXPECT_TRUE(Visible(window_, kBoxes[r]));
+        EXPECT_EQ(LabelText(window_, kLabels[r]), "");
     }
-    EXPECT_TRUE(Enabled(m_window, "ClearCmd"));
+    EXPECT_TRUE(Enabled(window_, "ClearCmd"));
 }
 
 TEST_F(VolumeTest, PrismAndPyramidSwapTheBaseRows)
 {
-    Click(m_window, "Command1");
+    Click(window_, "Command1");
     ExpectBases(kPrismBases, true, true);
     ExpectBases(kPyramidBases, false, false);
-    EXPECT_EQ(Str(m_window->windowTitle()), "Shapewright - Volume of Prism");
-    EXPECT_FALSE(Enabled(m_window, "Command1"));
-    Click(m_window, "Command3");
+    EXPECT_EQ(Str(window_->windowTitle()), "Shapewright - Volume of Prism");
+    EXPECT_FALSE(Enabled(window_, "Command1"));
+    Click(window_, "Command3");
     ExpectBases(kPrismBases, false, true);
     ExpectBases(kPyramidBases, true, true);
-    EXPECT_EQ(Str(m_window->windowTitle()), "Shapewright - Volume of Pyramid");
-    EXPECT_TRUE(Enabled(m_window, "Command1"));
-    EXPECT_FALSE(Enabled(m_window, "Command3"));
+    EXPECT_EQ(Str(window_->windowTitle()), "Shapewright - Volume of Pyramid");
+    EXPECT_TRUE(Enabled(window_, "Command1"));
+    EXPECT_FALSE(Enabled(window_, "Command3"));
 }
 
 TEST_F(VolumeTest, PrismEmptiesEverythingButLeavesGoAndRows)
 {
-    Click(m_window, "Command2");
-    TypeAll(m_window, {{"A", "2"}, {"B", "5"}});
-    Click(m_window, "GoCmd4");
-    Click(m_window, "Command1");
-    EXPECT_EQ(BoxText(m_window, "A"), "");
-    EXPECT_EQ(LabelText(m_window, "Answer"), "");
-    EXPECT_EQ(LabelText(m_window, "Labela"), "");
-    EXPECT_TRUE(Find<QLabel>(m_window, "Picture1")->pixmap().isNull());
-    EXPECT_TRUE(Visible(m_window, "GoCmd4"));
-    EXPECT_TRUE(Enabled(m_window, "GoCmd4"));
-    EXPECT_FALSE(Visible(m_window, "C")) << "rows stay as the cylinder left them";
+    Click(window_, "Command2");
+    TypeAll(window_, {{"A", "2"}, {"B", "5"}});
+    Click(window_, "GoCmd4");
+    Click(window_, "Command1");
+    EXPECT_EQ(BoxText(window_, "A"), "");
+    EXPECT_EQ(LabelText(window_, "Answer"), "");
+    EXPECT_EQ(LabelText(window_, "Labela"), "");
+    EXPECT_TRUE(Find<QLabel>(window_, "Picture1")->pixmap().isNull());
+    EXPECT_TRUE(Visible(window_, "GoCmd4"));
+    EXPECT_TRUE(Enabled(window_, "GoCmd4"));
+    EXPECT_FALSE(Visible(window_, "C")) << "rows stay as the cylinder left them";
 }
 
 TEST_F(VolumeTest, RoundSolidDisablesEveryBaseButLeavesTheRowInView)
 {
-    Click(m_window, "Command3");
-    Click(m_window, "RectBase2");
-    EXPECT_FALSE(Enabled(m_window, "RectBase2"));
-    EXPECT_TRUE(Enabled(m_window, "TriBase2"));
-    Click(m_window, "Command4");
+    Click(window_, "Command3");
+    Click(window_, "RectBase2");
+    EXPECT_FALSE(Enabled(window_, "RectBase2"));
+    EXPECT_TRUE(Enabled(window_, "TriBase2"));
+    Click(window_, "Command4");
     ExpectBases(kPyramidBases, true, false);
     ExpectBases(kPrismBases, false, false);
 }
 
 TEST_F(VolumeTest, OkKeepsBaseRowSoABaseCanBeChosenDirectly)
 {
-    Click(m_window, "Command1");
-    Click(m_window, "PolyBase1");
-    TypeAll(m_window, {{"A", "1"}, {"d", "6"}});
-    Click(m_window, "Command7");
-    EXPECT_FALSE(m_window->isVisible());
+    Click(window_, "Command1");
+    Click(window_, "PolyBase1");
+    TypeAll(window_, {{"A", "1"}, {"d", "6"}});
+    Click(window_, "Command7");
+    EXPECT_FALSE(window_->isVisible());
     Pick("VolumeMnu");
-    EXPECT_EQ(Str(m_window->windowTitle()), "Shapewright - Volume");
-    EXPECT_EQ(BoxText(m_window, "d"), "");
-    EXPECT_EQ(LabelText(m_window, "labeld"), "");
-    EXPECT_TRUE(Visible(m_window, "d"));
-    EXPECT_TRUE(Visible(m_window, "GoCmd3"));
-    EXPECT_FALSE(Enabled(m_window, "GoCmd3"));
-    EXPECT_TRUE(Enabled(m_window, "ClearCmd"));
+    EXPECT_EQ(Str(window_->windowTitle()), "Shapewright - Volume");
+    EXPECT_EQ(BoxText(window_, "d"), "");
+    EXPECT_EQ(LabelText(window_, "labeld"), "");
+    EXPECT_TRUE(Visible(window_, "d"));
+    EXPECT_TRUE(Visible(window_, "GoCmd3"));
+    EXPECT_FALSE(Enabled(window_, "GoCmd3"));
+    EXPECT_TRUE(Enabled(window_, "ClearCmd"));
     ExpectBases(kPyramidBases, false, false);
-    EXPECT_FALSE(Enabled(m_window, "PolyBase1"));
-    EXPECT_TRUE(Enabled(m_window, "TriBase1"));
+    EXPECT_FALSE(Enabled(window_, "PolyBase1"));
+    EXPECT_TRUE(Enabled(window_, "TriBase1"));
 
-    Click(m_window, "TriBase1");
-    EXPECT_EQ(LabelText(m_window, "Labela"), "A (length of base):");
-    EXPECT_FALSE(Visible(m_window, "d"));
-    EXPECT_TRUE(Enabled(m_window, "GoCmd1"));
-    EXPECT_EQ(Str(m_window->windowTitle()), "Shapewright - Volume of Prism");
+    Click(window_, "TriBase1");
+    EXPECT_EQ(LabelText(window_, "Labela"), "A (length of base):");
+    EXPECT_FALSE(Visible(window_, "d"));
+    EXPECT_TRUE(Enabled(window_, "GoCmd1"));
+    EXPECT_EQ(Str(window_->windowTitle()), "Shapewright - Volume of Prism");
 }
 
 TEST_F(VolumeTest, ClearEmptiesBoxesAndAnswerOnly)
 {
-    Click(m_window, "Command5");
-    Type(m_window, "A", "1");
-    Click(m_window, "GoCmd9");
-    Click(m_window, "ClearCmd");
-    EXPECT_EQ(BoxText(m_window, "A"), "");
-    EXPECT_EQ(LabelText(m_window, "Answer"), "");
-    EXPECT_EQ(LabelText(m_window, "Labela"), "A (radius):");
-    EXPECT_EQ(Str(m_window->windowTitle()), "Shapewright - Volume of Sphere");
+    Click(window_, "Command5");
+    Type(window_, "A", "1");
+    Click(window_, "GoCmd9");
+    Click(window_, "ClearCmd");
+    EXPECT_EQ(BoxText(window_, "A"), "");
+    EXPECT_EQ(LabelText(window_, "Answer"), "");
+    EXPECT_EQ(LabelText(window_, "Labela"), "A (radius):");
+    EXPECT_EQ(Str(window_->windowTitle()), "Shapewright - Volume of Sphere");
 }
 
 TEST_F(VolumeTest, BadBoxIsNamedAndAnswerKept)
 {
-    Click(m_window, "Command1");
-    Click(m_window, "PolyBase1");
-    TypeAll(m_window, {{"A", "2"}, {"B", "10"}, {"C", "3"}, {"d", "6"}});
-    Click(m_window, "GoCmd3");
-    ASSERT_EQ(LabelText(m_window, "Answer"), "180");
-    Type(m_window, "d", "six");
-    Click(m_window, "GoCmd3");
-    EXPECT_EQ(TakeMessage(m_window), "Box D (# of sides) does not hold a number:\n\"six\"");
-    EXPECT_EQ(LabelText(m_window, "Answer"), "180");
+    Click(window_, "Command1");
+    Click(window_, "PolyBase1");
+    TypeAll(window_, {{"A", "2"}, {"B", "10"}, {"C", "3"}, {"d", "6"}});
+    Click(window_, "GoCmd3");
+    ASSERT_EQ(LabelText(window_, "Answer"), "180");
+    Type(window_, "d", "six");
+    Click(window_, "GoCmd3");
+    EXPECT_EQ(TakeMessage(window_), "Box D (# of sides) does not hold a number:\n\"six\"");
+    EXPECT_EQ(LabelText(window_, "Answer"), "180");
 }
 
 TEST(SurfaceAreaCaptionTest, PrismTriangleCaptionAndOkRestores)

@@ -330,130 +330,130 @@ protected:
     void SetUp() override
     {
         ShapewrightTest::SetUp();
-        m_area = Open("AreaMnu", "Area");
+        area_ = Open("AreaMnu", "Area");
     }
 
     // A trapezoid with a first answer in place.
     void Solve()
     {
-        Click(m_area, "Command1");
-        TypeAll(m_area, {{"A", "2"}, {"B", "3"}, {"C", "5"}});
-        Click(m_area, "GoCmd1");
-        ASSERT_EQ(LabelText(m_area, "Answer"), "8");
+        Click(area_, "Command1");
+        TypeAll(area_, {{"A", "2"}, {"B", "3"}, {"C", "5"}});
+        Click(area_, "GoCmd1");
+        ASSERT_EQ(LabelText(area_, "Answer"), "8");
     }
 
-    QWidget* m_area = nullptr;
+    QWidget* area_ = nullptr;
 };
 
 TEST_F(AreaTest, CreationState)
 {
-    EXPECT_EQ(Str(m_area->windowTitle()), "Shapewright - Area");
-    EXPECT_TRUE(Find<QLabel>(m_area, "Picture1")->pixmap().isNull());
+    EXPECT_EQ(Str(area_->windowTitle()), "Shapewright - Area");
+    EXPECT_TRUE(Find<QLabel>(area_, "Picture1")->pixmap().isNull());
     for (const char* label : {"Labela", "Labelb", "Labelc"}) {
-        EXPECT_EQ(LabelText(m_area, label), "");
+        EXPECT_EQ(LabelText(area_, label), "");
     }
     for (const char* box : {"A", "B", "C"}) {
-        EXPECT_TRUE(Visible(m_area, box));
+        EXPECT_TRUE(Visible(area_, box));
     }
-    EXPECT_EQ(m_area->findChild<QWidget*>(QStringLiteral("d")), nullptr);
+    EXPECT_EQ(area_->findChild<QWidget*>(QStringLiteral("d")), nullptr);
     for (const char* go : kGoButtons) {
-        EXPECT_FALSE(Visible(m_area, go));
+        EXPECT_FALSE(Visible(area_, go));
     }
-    EXPECT_FALSE(Enabled(m_area, "ClearCmd"));
-    EXPECT_EQ(LabelText(m_area, "Answer"), "");
-    EXPECT_EQ(LabelText(m_area, "Label3"), "Answer:");
+    EXPECT_FALSE(Enabled(area_, "ClearCmd"));
+    EXPECT_EQ(LabelText(area_, "Answer"), "");
+    EXPECT_EQ(LabelText(area_, "Label3"), "Answer:");
 }
 
 TEST_F(AreaTest, BlankBoxIsNeitherFilledNorANumber)
 {
     Solve();
-    Type(m_area, "A", "   ");
-    Type(m_area, "C", "");
-    Click(m_area, "GoCmd1");
-    EXPECT_EQ(TakeMessage(m_area), "Box A (height) does not hold a number:\n\"   \"");
-    EXPECT_EQ(BoxText(m_area, "A"), "   ");
-    EXPECT_EQ(BoxText(m_area, "C"), "0") << "empty boxes are filled before reading";
-    EXPECT_EQ(LabelText(m_area, "Answer"), "8");
+    Type(area_, "A", "   ");
+    Type(area_, "C", "");
+    Click(area_, "GoCmd1");
+    EXPECT_EQ(TakeMessage(area_), "Box A (height) does not hold a number:\n\"   \"");
+    EXPECT_EQ(BoxText(area_, "A"), "   ");
+    EXPECT_EQ(BoxText(area_, "C"), "0") << "empty boxes are filled before reading";
+    EXPECT_EQ(LabelText(area_, "Answer"), "8");
 }
 
 TEST_F(AreaTest, TextThatIsNotANumberNamesItsBox)
 {
     Solve();
-    Type(m_area, "C", "12abc");
-    Click(m_area, "GoCmd1");
-    EXPECT_EQ(TakeMessage(m_area), "Box C (base 2) does not hold a number:\n\"12abc\"");
-    EXPECT_EQ(BoxText(m_area, "C"), "12abc");
-    EXPECT_EQ(LabelText(m_area, "Answer"), "8");
+    Type(area_, "C", "12abc");
+    Click(area_, "GoCmd1");
+    EXPECT_EQ(TakeMessage(area_), "Box C (base 2) does not hold a number:\n\"12abc\"");
+    EXPECT_EQ(BoxText(area_, "C"), "12abc");
+    EXPECT_EQ(LabelText(area_, "Answer"), "8");
 }
 
 TEST_F(AreaTest, InfinityAndNanAreNotNumbers)
 {
     Solve();
-    Type(m_area, "B", "inf");
-    Click(m_area, "GoCmd1");
-    EXPECT_EQ(TakeMessage(m_area), "Box B (base 1) does not hold a number:\n\"inf\"");
-    Type(m_area, "B", "nan");
-    Click(m_area, "GoCmd1");
-    EXPECT_EQ(TakeMessage(m_area), "Box B (base 1) does not hold a number:\n\"nan\"");
-    EXPECT_EQ(LabelText(m_area, "Answer"), "8");
+    Type(area_, "B", "inf");
+    Click(area_, "GoCmd1");
+    EXPECT_EQ(TakeMessage(area_), "Box B (base 1) does not hold a number:\n\"inf\"");
+    Type(area_, "B", "nan");
+    Click(area_, "GoCmd1");
+    EXPECT_EQ(TakeMessage(area_), "Box B (base 1) does not hold a number:\n\"nan\"");
+    EXPECT_EQ(LabelText(area_, "Answer"), "8");
 }
 
 TEST_F(AreaTest, OutOfRangeInputAndResult)
 {
     Solve();
-    Type(m_area, "A", "1e400");
-    Click(m_area, "GoCmd1");
-    EXPECT_EQ(TakeMessage(m_area), "The number in box A (height) is out of range.");
-    TypeAll(m_area, {{"A", "1e300"}, {"B", "1e300"}, {"C", "1e300"}});
-    Click(m_area, "GoCmd1");
-    EXPECT_EQ(TakeMessage(m_area), "The result is out of range.");
-    EXPECT_EQ(LabelText(m_area, "Answer"), "8");
-    EXPECT_EQ(BoxText(m_area, "B"), "1e300");
+    Type(area_, "A", "1e400");
+    Click(area_, "GoCmd1");
+    EXPECT_EQ(TakeMessage(area_), "The number in box A (height) is out of range.");
+    TypeAll(area_, {{"A", "1e300"}, {"B", "1e300"}, {"C", "1e300"}});
+    Click(area_, "GoCmd1");
+    EXPECT_EQ(TakeMessage(area_), "The result is out of range.");
+    EXPECT_EQ(LabelText(area_, "Answer"), "8");
+    EXPECT_EQ(BoxText(area_, "B"), "1e300");
 }
 
 TEST_F(AreaTest, ClearEmptiesInputsOnly)
 {
     Solve();
-    Click(m_area, "ClearCmd");
+    Click(area_, "ClearCmd");
     for (const char* box : {"A", "B", "C"}) {
-        EXPECT_EQ(BoxText(m_area, box), "");
+        EXPECT_EQ(BoxText(area_, box), "");
     }
-    EXPECT_EQ(LabelText(m_area, "Answer"), "");
-    EXPECT_EQ(LabelText(m_area, "Labelb"), "B (base 1):");
-    EXPECT_FALSE(Find<QLabel>(m_area, "Picture1")->pixmap().isNull());
-    EXPECT_EQ(Str(m_area->windowTitle()), "Shapewright - Area of Trapezoid");
-    EXPECT_FALSE(Enabled(m_area, "Command1"));
-    EXPECT_TRUE(Visible(m_area, "GoCmd1"));
+    EXPECT_EQ(LabelText(area_, "Answer"), "");
+    EXPECT_EQ(LabelText(area_, "Labelb"), "B (base 1):");
+    EXPECT_FALSE(Find<QLabel>(area_, "Picture1")->pixmap().isNull());
+    EXPECT_EQ(Str(area_->windowTitle()), "Shapewright - Area of Trapezoid");
+    EXPECT_FALSE(Enabled(area_, "Command1"));
+    EXPECT_TRUE(Visible(area_, "GoCmd1"));
 }
 
 TEST_F(AreaTest, OkResetsAndHidesKeepingRowsAndLastGoInView)
 {
-    Click(m_area, "Command5");
-    Type(m_area, "A", "2");
-    Click(m_area, "GoCmd5");
-    Click(m_area, "Command7");
-    EXPECT_FALSE(m_area->isVisible());
+    Click(area_, "Command5");
+    Type(area_, "A", "2");
+    Click(area_, "GoCmd5");
+    Click(area_, "Command7");
+    EXPECT_FALSE(area_->isVisible());
 
     Pick("AreaMnu");
-    EXPECT_EQ(Str(m_area->windowTitle()), "Shapewright - Area");
-    EXPECT_TRUE(Find<QLabel>(m_area, "Picture1")->pixmap().isNull());
-    EXPECT_EQ(LabelText(m_area, "Labela"), "");
-    EXPECT_EQ(BoxText(m_area, "A"), "");
-    EXPECT_EQ(LabelText(m_area, "Answer"), "");
-    EXPECT_TRUE(Visible(m_area, "A"));
-    EXPECT_FALSE(Visible(m_area, "B")) << "rows stay as the circle left them";
-    EXPECT_FALSE(Visible(m_area, "C"));
-    EXPECT_TRUE(Visible(m_area, "GoCmd5"));
-    EXPECT_FALSE(Enabled(m_area, "GoCmd5"));
-    EXPECT_FALSE(Enabled(m_area, "ClearCmd"));
+    EXPECT_EQ(Str(area_->windowTitle()), "Shapewright - Area");
+    EXPECT_TRUE(Find<QLabel>(area_, "Picture1")->pixmap().isNull());
+    EXPECT_EQ(LabelText(area_, "Labela"), "");
+    EXPECT_EQ(BoxText(area_, "A"), "");
+    EXPECT_EQ(LabelText(area_, "Answer"), "");
+    EXPECT_TRUE(Visible(area_, "A"));
+    EXPECT_FALSE(Visible(area_, "B")) << "rows stay as the circle left them";
+    EXPECT_FALSE(Visible(area_, "C"));
+    EXPECT_TRUE(Visible(area_, "GoCmd5"));
+    EXPECT_FALSE(Enabled(area_, "GoCmd5"));
+    EXPECT_FALSE(Enabled(area_, "ClearCmd"));
     for (const char* shape : kShapeButtons) {
-        EXPECT_TRUE(Enabled(m_area, shape));
+        EXPECT_TRUE(Enabled(area_, shape));
     }
 
-    Click(m_area, "Command4");
-    EXPECT_TRUE(Visible(m_area, "C"));
-    EXPECT_TRUE(Enabled(m_area, "GoCmd4"));
-    EXPECT_FALSE(Visible(m_area, "GoCmd5"));
+    Click(area_, "Command4");
+    EXPECT_TRUE(Visible(area_, "C"));
+    EXPECT_TRUE(Enabled(area_, "GoCmd4"));
+    EXPECT_FALSE(Visible(area_, "GoCmd5"));
 }
 
 TEST_F(AreaTest, ScreenReaderNamesBoxesByLabelAndReadsTheAnswer)
@@ -461,7 +461,7 @@ TEST_F(AreaTest, ScreenReaderNamesBoxesByLabelAndReadsTheAnswer)
     Solve();
     const auto name = [this](const char* control) {
         QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(Find<QWidget>(m_area, control));
+            QAccessible::queryAccessibleInterface(Find<QWidget>(area_, control));
         return accessible == nullptr ? std::string() : Str(accessible->text(QAccessible::Name));
     };
     EXPECT_EQ(name("C"), "C (base 2):");
@@ -471,7 +471,7 @@ TEST_F(AreaTest, ScreenReaderNamesBoxesByLabelAndReadsTheAnswer)
 
 TEST_F(AreaTest, GoTooltipGivesTheFormula)
 {
-    EXPECT_EQ(Str(Find<QWidget>(m_area, "GoCmd1")->toolTip()), "Area = ((B + C) / 2) × A");
+    EXPECT_EQ(Str(Find<QWidget>(area_, "GoCmd1")->toolTip()), "Area = ((B + C) / 2) × A");
 }
 
 TEST_F(AreaTest, MissingPictureShowsItsNameAndTheChoiceProceeds)
@@ -479,14 +479,14 @@ TEST_F(AreaTest, MissingPictureShowsItsNameAndTheChoiceProceeds)
     QTemporaryDir empty;
     const QString before = QDir::currentPath();
     QDir::setCurrent(empty.path());
-    Click(m_area, "Command5");
+    Click(area_, "Command5");
     QDir::setCurrent(before);
-    EXPECT_EQ(LabelText(m_area, "Picture1"), "areacircle.bmp");
-    EXPECT_EQ(LabelText(m_area, "Labela"), "A (Radius):");
-    EXPECT_EQ(Str(m_area->windowTitle()), "Shapewright - Area of Circle");
-    Type(m_area, "A", "1");
-    Click(m_area, "GoCmd5");
-    EXPECT_EQ(LabelText(m_area, "Answer"), "3.14");
+    EXPECT_EQ(LabelText(area_, "Picture1"), "areacircle.bmp");
+    EXPECT_EQ(LabelText(area_, "Labela"), "A (Radius):");
+    EXPECT_EQ(Str(area_->windowTitle()), "Shapewright - Area of Circle");
+    Type(area_, "A", "1");
+    Click(area_, "GoCmd5");
+    EXPECT_EQ(LabelText(area_, "Answer"), "3.14");
 }
 
 TEST_F(AreaTest, UnreadablePictureShowsItsName)
@@ -498,9 +498,9 @@ TEST_F(AreaTest, UnreadablePictureShowsItsName)
     broken.close();
     const QString before = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    Click(m_area, "Command3");
+    Click(area_, "Command3");
     QDir::setCurrent(before);
-    EXPECT_EQ(LabelText(m_area, "Picture1"), "areatriangle.bmp");
+    EXPECT_EQ(LabelText(area_, "Picture1"), "areatriangle.bmp");
 }
 
 TEST_F(AreaTest, PictureInTheCurrentFolderComesFirst)
@@ -511,9 +511,9 @@ TEST_F(AreaTest, PictureInTheCurrentFolderComesFirst)
     ASSERT_TRUE(marker.save(folder.filePath(QStringLiteral("areacircle.bmp")), "BMP"));
     const QString before = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    Click(m_area, "Command5");
+    Click(area_, "Command5");
     QDir::setCurrent(before);
-    EXPECT_EQ(Find<QLabel>(m_area, "Picture1")->pixmap().size(), QSize(10, 10));
+    EXPECT_EQ(Find<QLabel>(area_, "Picture1")->pixmap().size(), QSize(10, 10));
 }
 
 // Run with a comma locale (see CMakeLists.txt); skipped elsewhere.
@@ -522,16 +522,16 @@ TEST_F(AreaTest, LocaleCommaReadsAndWritesTheUsersSeparator)
     if (QLocale::system().decimalPoint() != QLatin1Char(',')) {
         GTEST_SKIP() << "needs a locale whose decimal separator is a comma";
     }
-    Click(m_area, "Command3");
-    TypeAll(m_area, {{"A", "2,5"}, {"B", "1.000"}});
-    Click(m_area, "GoCmd3");
-    EXPECT_EQ(LabelText(m_area, "Answer"), "1250");
-    Type(m_area, "B", "3");
-    Click(m_area, "GoCmd3");
-    EXPECT_EQ(LabelText(m_area, "Answer"), "3,75");
-    Type(m_area, "A", "2.5");
-    Click(m_area, "GoCmd3");
-    EXPECT_EQ(TakeMessage(m_area), "Box A (height) does not hold a number:\n\"2.5\"");
+    Click(area_, "Command3");
+    TypeAll(area_, {{"A", "2,5"}, {"B", "1.000"}});
+    Click(area_, "GoCmd3");
+    EXPECT_EQ(LabelText(area_, "Answer"), "1250");
+    Type(area_, "B", "3");
+    Click(area_, "GoCmd3");
+    EXPECT_EQ(LabelText(area_, "Answer"), "3,75");
+    Type(area_, "A", "2.5");
+    Click(area_, "GoCmd3");
+    EXPECT_EQ(TakeMessage(area_), "Box A (height) does not hold a number:\n\"2.5\"");
 }
 
 } // namespace

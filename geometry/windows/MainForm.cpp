@@ -101,7 +101,7 @@ void TMain::BuildMenu()
 
 QWidget* TMain::ShowWindow(TWindow window)
 {
-    QPointer<QWidget>& slot = m_windows[static_cast<size_t>(window)];
+    QPointer<QWidget>& slot = windows_[static_cast<size_t>(window)];
     if (slot.isNull()) {
         slot = CreateWindow(window);
         slot->installEventFilter(this);
@@ -126,7 +126,7 @@ bool TMain::eventFilter(QObject* watched, QEvent* event)
     }
     // The close box discards the window. It is forgotten at once, so that a menu pick
     // before the deferred delete already builds a new one.
-    for (QPointer<QWidget>& window : m_windows) {
+    for (QPointer<QWidget>& window : windows_) {
         if (window == watched) {
             window->deleteLater();
             window.clear();
@@ -137,7 +137,7 @@ bool TMain::eventFilter(QObject* watched, QEvent* event)
 
 void TMain::Unload()
 {
-    for (QPointer<QWidget>& window : m_windows) {
+    for (QPointer<QWidget>& window : windows_) {
         delete window.data();
     }
 }

@@ -25,10 +25,10 @@ private:
     void ClearClick();
     [[nodiscard]] QString Format(double value) const;
 
-    std::array<QRadioButton*, 6> m_functions{};
-    std::array<QRadioButton*, 3> m_formats{};
-    QLineEdit* m_degrees = nullptr;
-    QLabel* m_answer = nullptr;
+    std::array<QRadioButton*, 6> functions_{};
+    std::array<QRadioButton*, 3> formats_{};
+    QLineEdit* degrees_ = nullptr;
+    QLabel* answer_ = nullptr;
 };
 
 } // namespace geometry

@@ -26,7 +26,7 @@ using TInputs = std::array<double, kMaxRows>;
 // One choice (a shape, a round solid, or a solid on a base) and its GO button.
 struct TChoiceDesign
 {
-    const char* picture;
+    TPicture picture;
     std::array<const char*, kMaxRows> labels; // nullptr: the row is hidden, keeping its caption
     const char* caption;                      // window caption once chosen
     const char* formula;                      // GO button's tooltip
@@ -118,17 +118,17 @@ private:
     [[nodiscard]] QString BoxName(int row) const;
     [[nodiscard]] int ChoiceRows(const TChoiceDesign& choice) const;
 
-    const TShapeFormDesign& m_design;
-    std::array<QPushButton*, 5> m_shapes{};
-    QLabel* m_picture = nullptr;
-    QGroupBox* m_frame = nullptr;
-    std::array<QLabel*, kMaxRows> m_labels{};
-    std::array<QLineEdit*, kMaxRows> m_boxes{};
-    std::vector<QPushButton*> m_goButtons;
-    QLabel* m_answer = nullptr;
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_clear = nullptr;
-    std::array<std::array<QPushButton*, 3>, 2> m_bases{};
+    const TShapeFormDesign& design_;
+    std::array<QPushButton*, 5> shapes_{};
+    QLabel* picture_ = nullptr;
+    QGroupBox* frame_ = nullptr;
+    std::array<QLabel*, kMaxRows> labels_{};
+    std::array<QLineEdit*, kMaxRows> boxes_{};
+    std::vector<QPushButton*> goButtons_;
+    QLabel* answer_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* clear_ = nullptr;
+    std::array<std::array<QPushButton*, 3>, 2> bases_{};
 };
 
 } // namespace geometry

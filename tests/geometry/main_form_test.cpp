@@ -14,66 +14,90 @@ using MainTest = ShapewrightTest;
 
 TEST_F(MainTest, StartShowsOnlyMain)
 {
-    EXPECT_EQ(Str(m_main->windowTitle()), "Shapewright v2.00");
-    EXPECT_TRUE(m_main->isVisible());
+    EXPECT_EQ(Str(main_->windowTitle()), "Shapewright v2.00");
+    EXPECT_TRUE(main_->isVisible());
     for (const char* name :
          {"Area", "Perimeter", "SurfaceArea", "Volume", "TrigBasic", "TrigIsComing"}) {
         EXPECT_EQ(TopLevel(name), nullptr) << name;
     }
 }
 
-TEST_F(MainTest, MenuCaptions)
+struct TMenuItemCase
 {
-    struct TItem
-    {
-        const char* name;
-        const char* caption;
-    };
-    for (const TItem& item : {TItem{"FileMnu", "File"},
-                              {"FileExitMnu", "Exit"},
-                              {"ToolsMnu", "Tools"},
-                              {"AreaMnu", "Area"},
-                              {"PerimeterMnu", "Perimeter"},
-                              {"SurfaceAreaMnu", "Surface Area"},
-                              {"VolumeMnu", "Volume"},
-                              {"TrigonometryMnu", "Trigonometry"},
-                              {"TrigBasicMnu", "Basic functions"},
-                              {"TrigMnu", "The Works (coming soon)"}}) {
-        auto* action = m_main->findChild<QAction*>(QString::fromLatin1(item.name));
-        ASSERT_NE(action, nullptr) << item.name;
-        EXPECT_EQ(Str(action->text()), item.caption);
-    }
+    const char* name;
+    const char* caption;
+};
+
+class MenuCaptionTest : public ShapewrightTest, public testing::WithParamInterface<TMenuItemCase>
+{
+};
+
+TEST_P(MenuCaptionTest, Caption)
+{
+    auto* action = main_->findChild<QAction*>(QString::fromLatin1(GetParam().name));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(Str(action->text()), GetParam().caption);
 }
 
-TEST_F(MainTest, EachMenuItemShowsItsWindow)
+const TMenuItemCase kMenuItemCases[] = {
+    {"FileMnu", "File"},
+    {"FileExitMnu", "Exit"},
+    {"ToolsMnu", "Tools"},
+    {"AreaMnu", "Area"},
+    {"PerimeterMnu", "Perimeter"},
+    {"SurfaceAreaMnu", "Surface Area"},
+    {"VolumeMnu", "Volume"},
+    {"TrigonometryMnu", "Trigonometry"},
+    {"TrigBasicMnu", "Basic functions"},
+    {"TrigMnu", "The Works (coming soon)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuCaptionTest, testing::ValuesIn(kMenuItemCases),
+                         [](const testing::TestParamInfo<TMenuItemCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
+
+struct TWindowCase
 {
-    struct TCase
-    {
-        const char* item;
-        const char* window;
-        const char* caption;
-        QSize size; // client area in pixels, 15 twips to a pixel
-    };
-    for (const TCase& c :
-         {TCase{"AreaMnu", "Area", "Shapewright - Area", {362, 428}},
-          {"PerimeterMnu", "Perimeter", "Shapewright - Perimeter", {362, 453}},
-          {"SurfaceAreaMnu", "SurfaceArea", "Shapewright - Surface Area", {362, 486}},
-          {"VolumeMnu", "Volume", "Shapewright - Volume", {360, 487}},
-          {"TrigBasicMnu", "TrigBasic", "Shapewright - Trigonometry (Basic functions)", {425, 322}},
-          {"TrigMnu", "TrigIsComing", "Trigonometry (The Works)", {436, 179}}}) {
-        QWidget* window = Open(c.item, c.window);
-        ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->isVisible()) << c.window;
-        EXPECT_EQ(Str(window->windowTitle()), c.caption);
-        EXPECT_EQ(window->size(), c.size) << c.window;
-    }
+    const char* item;
+    const char* window;
+    const char* caption;
+    QSize size; // client area in pixels, 15 twips to a pixel
+};
+
+class MenuWindowTest : public ShapewrightTest, public testing::WithParamInterface<TWindowCase>
+{
+};
+
+TEST_P(MenuWindowTest, ShowsItsWindow)
+{
+    const TWindowCase& c = GetParam();
+    QWidget* window = Open(c.item, c.window);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Str(window->windowTitle()), c.caption);
+    EXPECT_EQ(window->size(), c.size);
 }
+
+const TWindowCase kWindowCases[] = {
+    {"AreaMnu", "Area", "Shapewright - Area", {362, 428}},
+    {"PerimeterMnu", "Perimeter", "Shapewright - Perimeter", {362, 453}},
+    {"SurfaceAreaMnu", "SurfaceArea", "Shapewright - Surface Area", {362, 486}},
+    {"VolumeMnu", "Volume", "Shapewright - Volume", {360, 487}},
+    {"TrigBasicMnu", "TrigBasic", "Shapewright - Trigonometry (Basic functions)", {425, 322}},
+    {"TrigMnu", "TrigIsComing", "Trigonometry (The Works)", {436, 179}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuWindowTest, testing::ValuesIn(kWindowCases),
+                         [](const testing::TestParamInfo<TWindowCase>& paramInfo) {
+                             return std::string(paramInfo.param.window);
+                         });
 
 TEST_F(MainTest, OnlyAreaIsSizable)
 {
-    EXPECT_EQ(m_main->minimumSize(), m_main->maximumSize());
-    EXPECT_FALSE(m_main->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(m_main->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(main_->minimumSize(), main_->maximumSize());
+    EXPECT_FALSE(main_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(main_->windowFlags() & Qt::WindowMaximizeButtonHint);
     QWidget* area = Open("AreaMnu", "Area");
     EXPECT_NE(area->minimumSize(), area->maximumSize());
     QWidget* perimeter = Open("PerimeterMnu", "Perimeter");
@@ -131,7 +155,7 @@ TEST_F(MainTest, MenuPickRightAfterTheCloseBoxCreatesAnew)
 TEST_F(MainTest, ExitWithNoOtherWindowEnds)
 {
     Pick("FileExitMnu");
-    EXPECT_FALSE(m_main->isVisible());
+    EXPECT_FALSE(main_->isVisible());
 }
 
 TEST_F(MainTest, ExitUnloadsEveryWindowInOrder)
@@ -145,11 +169,11 @@ TEST_F(MainTest, ExitUnloadsEveryWindowInOrder)
     Click(TopLevel("TrigIsComing"), "Command1");
     for (const char* name :
          {"Area", "Perimeter", "SurfaceArea", "Volume", "TrigBasic", "TrigIsComing"}) {
-        QObject::connect(TopLevel(name), &QObject::destroyed, m_main,
+        QObject::connect(TopLevel(name), &QObject::destroyed, main_,
                          [&unloaded, name] { unloaded.push_back(name); });
     }
     Pick("FileExitMnu");
-    EXPECT_FALSE(m_main->isVisible());
+    EXPECT_FALSE(main_->isVisible());
     EXPECT_EQ(unloaded, (std::vector<std::string>{"Area", "Perimeter", "TrigBasic", "SurfaceArea",
                                                   "Volume", "TrigIsComing"}));
 }
@@ -157,7 +181,7 @@ TEST_F(MainTest, ExitUnloadsEveryWindowInOrder)
 TEST_F(MainTest, CloseBoxOfMainUnloadsToo)
 {
     QPointer<QWidget> area = Open("AreaMnu", "Area");
-    m_main->close();
+    main_->close();
     EXPECT_TRUE(area.isNull());
 }
 

@@ -42,7 +42,7 @@ private:
     void BuildMenu();
     void Unload();
 
-    std::array<QPointer<QWidget>, 6> m_windows;
+    std::array<QPointer<QWidget>, 6> windows_;
 };
 
 } // namespace geometry

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 // The geometry formulas against worked values, shown as the windows show them.
 #include "Formulas.h"
-
 #include "NumberText.h"
 
 #include <functional>
@@ -129,23 +128,63 @@ INSTANTIATE_TEST_SUITE_P(Trig, TrigExactTest, testing::ValuesIn(kTrigExactCases)
                              return std::string(paramInfo.param.name);
                          });
 
-TEST(TrigTest, UndefinedWhereTheFunctionHasNoValue)
+struct TUndefinedCase
 {
-    EXPECT_FALSE(TrigValue(TTrigFunction::Tangent, 90).has_value());
-    EXPECT_FALSE(TrigValue(TTrigFunction::Tangent, -90).has_value());
-    EXPECT_FALSE(TrigValue(TTrigFunction::Secant, 270).has_value());
-    EXPECT_FALSE(TrigValue(TTrigFunction::Cosecant, 0).has_value());
-    EXPECT_FALSE(TrigValue(TTrigFunction::Cosecant, 360).has_value());
-    EXPECT_FALSE(TrigValue(TTrigFunction::Cotangent, 180).has_value());
+    const char* name;
+    TTrigFunction function;
+    double degrees;
+};
+
+class TrigUndefinedTest : public testing::TestWithParam<TUndefinedCase>
+{
+};
+
+TEST_P(TrigUndefinedTest, HasNoValue)
+{
+    EXPECT_FALSE(TrigValue(GetParam().function, GetParam().degrees).has_value());
 }
 
-TEST(TrigTest, OtherAnglesGoThroughRadians)
+const TUndefinedCase kUndefinedCases[] = {
+    {"Tan90", TTrigFunction::Tangent, 90},    {"TanMinus90", TTrigFunction::Tangent, -90},
+    {"Sec270", TTrigFunction::Secant, 270},   {"Csc0", TTrigFunction::Cosecant, 0},
+    {"Csc360", TTrigFunction::Cosecant, 360}, {"Cot180", TTrigFunction::Cotangent, 180},
+};
+
+INSTANTIATE_TEST_SUITE_P(Trig, TrigUndefinedTest, testing::ValuesIn(kUndefinedCases),
+                         [](const testing::TestParamInfo<TUndefinedCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
+
+struct TRadianCase
 {
-    EXPECT_EQ(Shown(*TrigValue(TTrigFunction::Sine, 60)), "0.866025403784439");
-    EXPECT_EQ(Shown(*TrigValue(TTrigFunction::Tangent, 30)), "0.577350269189626");
-    EXPECT_EQ(Shown(*TrigValue(TTrigFunction::Sine, 10)), "0.17364817766693");
-    EXPECT_EQ(Shown(*TrigValue(TTrigFunction::Cosine, 1)), "0.999847695156391");
-    EXPECT_EQ(Shown(*TrigValue(TTrigFunction::Tangent, 89)), "57.2899616307594");
+    const char* name;
+    TTrigFunction function;
+    double degrees;
+    const char* shown;
+};
+
+class TrigRadianTest : public testing::TestWithParam<TRadianCase>
+{
+};
+
+TEST_P(TrigRadianTest, OtherAnglesGoThroughRadians)
+{
+    const std::optional<double> value = TrigValue(GetParam().function, GetParam().degrees);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(Shown(*value), GetParam().shown);
 }
+
+const TRadianCase kRadianCases[] = {
+    {"Sin60", TTrigFunction::Sine, 60, "0.866025403784439"},
+    {"Tan30", TTrigFunction::Tangent, 30, "0.577350269189626"},
+    {"Sin10", TTrigFunction::Sine, 10, "0.17364817766693"},
+    {"Cos1", TTrigFunction::Cosine, 1, "0.999847695156391"},
+    {"Tan89", TTrigFunction::Tangent, 89, "57.2899616307594"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Trig, TrigRadianTest, testing::ValuesIn(kRadianCases),
+                         [](const testing::TestParamInfo<TRadianCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 } // namespace

@@ -34,7 +34,7 @@ class TMonkey
 {
 public:
     explicit TMonkey(unsigned seed)
-        : m_random(seed)
+        : random_(seed)
     {}
 
     bool Step(geometry::TMain& main)
@@ -74,7 +74,7 @@ public:
 private:
     size_t Pick(size_t count)
     {
-        return std::uniform_int_distribution<size_t>(0, count - 1)(m_random);
+        return std::uniform_int_distribution<size_t>(0, count - 1)(random_);
     }
 
     template <typename T> std::vector<T*> AllOf()
@@ -158,7 +158,7 @@ private:
         return true;
     }
 
-    std::mt19937 m_random;
+    std::mt19937 random_;
 };
 
 } // namespace

@@ -4,11 +4,15 @@
 // user's locale, pictures and the error message box.
 #pragma once
 
+#include "PictureList.h"
+
 #include <optional>
 
 #include <QString>
 
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace geometry {
@@ -38,6 +42,9 @@ void Place(QWidget* control, TTwips rect);
 // A label with the given name and caption, placed at rect.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, TTwips rect);
 
+// A push button that Enter in another control does not press.
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, TTwips rect);
+
 // The white, bordered, centred answer label of every calculation window.
 QLabel* MakeAnswerLabel(QWidget* parent, TTwips rect);
 
@@ -60,8 +67,18 @@ struct TReadNumber
 // Empty when neither holds it.
 [[nodiscard]] QString FindPicture(const QString& fileName);
 
-// Shows the file in the picture box, or its name where it cannot be found or read.
-void LoadPicture(QLabel* pictureBox, const char* fileName);
+// Shows the picture in the picture box, or its file name where it cannot be found or read.
+void LoadPicture(QLabel* pictureBox, TPicture picture);
+void ClearPicture(QLabel* pictureBox);
+
+// GO's reading of the input boxes. An empty box counts as zero and shows it; a box that
+// is not a number, or out of range, is reported on the window by its name, and gives nothing.
+void FillEmptyWithZero(QLineEdit* box);
+[[nodiscard]] std::optional<double> ReadBox(QWidget* window, const QLineEdit* box,
+                                            const QString& boxName);
+
+// True when the result can be shown; otherwise the window says it is out of range.
+[[nodiscard]] bool CheckResult(QWidget* window, double result);
 
 // A message box on top of the window, modal to that window only and never blocking the
 // caller, so the window's values stay as they are and nothing waits on a nested event loop.

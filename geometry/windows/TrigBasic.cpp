@@ -6,8 +6,6 @@
 #include "FormParts.h"
 #include "Formulas.h"
 
-#include <cmath>
-
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
@@ -69,15 +67,6 @@ std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame, const std::array<TOpt
     return options;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, TTwips rect)
-{
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    Place(button, rect);
-    return button;
-}
-
 void MakeLine(QWidget* parent, const char* name, QFrame::Shape shape, TTwips rect)
 {
     auto* line = new QFrame(parent);
@@ -96,27 +85,29 @@ TTrigBasic::TTrigBasic(QWidget* parent)
     setWindowTitle(QStringLiteral("Shapewright - Trigonometry (Basic functions)"));
     PlaceWindow(this, {1605, 1560, 6375, 4830}, TBorder::FixedSingle);
 
-    m_functions = MakeOptions(
+    functions_ = MakeOptions(
         MakeFrame(this, "Frame1", "Please select one:", {240, 240, 2055, 2055}), kFunctionOptions);
     QGroupBox* degreeFrame = MakeFrame(this, "Frame2", "Degree:", {3120, 480, 2655, 975});
-    m_degrees = new QLineEdit(degreeFrame);
-    m_degrees->setObjectName(QStringLiteral("DegreeTxt"));
-    m_degrees->setAccessibleName(QStringLiteral("Degree:"));
-    Place(m_degrees, {240, 360, 2175, 375});
+    degrees_ = new QLineEdit(degreeFrame);
+    degrees_->setObjectName(QStringLiteral("DegreeTxt"));
+    degrees_->setAccessibleName(QStringLiteral("Degree:"));
+    Place(degrees_, {240, 360, 2175, 375});
 
     QLabel* answerCaption =
         MakeLabel(this, "Label1", QStringLiteral("Answer:"), {3600, 1920, 1815, 255});
     answerCaption->setAlignment(Qt::AlignCenter);
-    m_answer = MakeAnswerLabel(this, {2760, 2280, 3375, 495});
-    m_formats =
+    answer_ = MakeAnswerLabel(this, {2760, 2280, 3375, 495});
+    formats_ =
         MakeOptions(MakeFrame(this, "Frame3", "Choose format of answer:", {240, 2400, 2055, 1335}),
                     kFormatOptions);
 
-    QPushButton* clear = MakeButton(this, "ClearCmd", "Clear", {3720, 3120, 1455, 495});
+    QPushButton* clear = MakeButton(this, QStringLiteral("ClearCmd"), QStringLiteral("Clear"),
+                                    {3720, 3120, 1455, 495});
     connect(clear, &QPushButton::clicked, this, &TTrigBasic::ClearClick);
     MakeLine(this, "Line1", QFrame::VLine, {2490, 0, 60, 3960});
     MakeLine(this, "Line2", QFrame::HLine, {0, 3930, 6480, 60});
-    QPushButton* go = MakeButton(this, "GoCmd", "Calculate!", {240, 4200, 2055, 495});
+    QPushButton* go = MakeButton(this, QStringLiteral("GoCmd"), QStringLiteral("Calculate!"),
+                                 {240, 4200, 2055, 495});
     QFont goFont = go->font();
     goFont.setPointSize(12);
     goFont.setBold(true);
@@ -125,54 +116,45 @@ TTrigBasic::TTrigBasic(QWidget* parent)
     go->setFont(goFont);
     go->setToolTip(QStringLiteral("The chosen function of the angle in degrees"));
     connect(go, &QPushButton::clicked, this, &TTrigBasic::GoClick);
-    QPushButton* close = MakeButton(this, "Command2", "Close", {4080, 4200, 2055, 495});
+    QPushButton* close = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Close"),
+                                    {4080, 4200, 2055, 495});
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 void TTrigBasic::GoClick()
 {
-    if (m_degrees->text().isEmpty()) {
-        m_degrees->setText(QStringLiteral("0"));
-    }
-    const TReadNumber read = ReadLocaleNumber(m_degrees->text());
-    if (read.outOfRange) {
-        ShowMessage(this, QStringLiteral("The number in box Degree is out of range."));
-        return;
-    }
-    if (!read.value) {
-        ShowMessage(
-            this,
-            QStringLiteral("Box Degree does not hold a number:\n\"%1\"").arg(m_degrees->text()));
+    FillEmptyWithZero(degrees_);
+    const std::optional<double> degrees = ReadBox(this, degrees_, QStringLiteral("Degree"));
+    if (!degrees) {
         return;
     }
     size_t chosen = 0;
-    while (chosen + 1 < m_functions.size() && !m_functions[chosen]->isChecked()) {
+    while (chosen + 1 < functions_.size() && !functions_[chosen]->isChecked()) {
         ++chosen;
     }
-    const std::optional<double> value = TrigValue(kFunctions[chosen], *read.value);
+    const std::optional<double> value = TrigValue(kFunctions[chosen], *degrees);
     if (!value) {
-        m_answer->setText(QStringLiteral("Undefined"));
+        answer_->setText(QStringLiteral("Undefined"));
         return;
     }
-    if (!std::isfinite(*value)) {
-        ShowMessage(this, QStringLiteral("The result is out of range."));
+    if (!CheckResult(this, *value)) {
         return;
     }
-    m_answer->setText(Format(*value));
+    answer_->setText(Format(*value));
 }
 
 void TTrigBasic::ClearClick()
 {
-    m_degrees->clear();
-    m_answer->clear();
+    degrees_->clear();
+    answer_->clear();
 }
 
 QString TTrigBasic::Format(double value) const
 {
-    if (m_formats[0]->isChecked()) {
+    if (formats_[0]->isChecked()) {
         return ShowFixed(value, 4);
     }
-    if (m_formats[1]->isChecked()) {
+    if (formats_[1]->isChecked()) {
         return ShowFixed(value, 8);
     }
     return ShowGeneral(value);

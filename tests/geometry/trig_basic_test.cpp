@@ -68,55 +68,55 @@ protected:
     void SetUp() override
     {
         ShapewrightTest::SetUp();
-        m_trig = Open("TrigBasicMnu", "TrigBasic");
+        trig_ = Open("TrigBasicMnu", "TrigBasic");
     }
 
-    bool Checked(const char* name) { return Find<QRadioButton>(m_trig, name)->isChecked(); }
+    bool Checked(const char* name) { return Find<QRadioButton>(trig_, name)->isChecked(); }
 
-    QWidget* m_trig = nullptr;
+    QWidget* trig_ = nullptr;
 };
 
 TEST_F(TrigBasicTest, StartState)
 {
     EXPECT_TRUE(Checked("Option1"));
     EXPECT_TRUE(Checked("Exact"));
-    EXPECT_EQ(BoxText(m_trig, "DegreeTxt"), "");
-    EXPECT_EQ(LabelText(m_trig, "Answer"), "");
-    EXPECT_EQ(Str(Find<QWidget>(m_trig, "GoCmd")->property("text").toString()), "Calculate!");
+    EXPECT_EQ(BoxText(trig_, "DegreeTxt"), "");
+    EXPECT_EQ(LabelText(trig_, "Answer"), "");
+    EXPECT_EQ(Str(Find<QWidget>(trig_, "GoCmd")->property("text").toString()), "Calculate!");
 }
 
 TEST_F(TrigBasicTest, EmptyAngleBecomesZero)
 {
-    Click(m_trig, "Option2");
-    Click(m_trig, "GoCmd");
-    EXPECT_EQ(BoxText(m_trig, "DegreeTxt"), "0");
-    EXPECT_EQ(LabelText(m_trig, "Answer"), "1.0000");
+    Click(trig_, "Option2");
+    Click(trig_, "GoCmd");
+    EXPECT_EQ(BoxText(trig_, "DegreeTxt"), "0");
+    EXPECT_EQ(LabelText(trig_, "Answer"), "1.0000");
 }
 
 TEST_F(TrigBasicTest, NotANumberKeepsAnswerAndText)
 {
-    Type(m_trig, "DegreeTxt", "30");
-    Click(m_trig, "GoCmd");
-    Type(m_trig, "DegreeTxt", "thirty");
-    Click(m_trig, "GoCmd");
-    EXPECT_EQ(TakeMessage(m_trig), "Box Degree does not hold a number:\n\"thirty\"");
-    EXPECT_EQ(BoxText(m_trig, "DegreeTxt"), "thirty");
-    EXPECT_EQ(LabelText(m_trig, "Answer"), "0.5000");
+    Type(trig_, "DegreeTxt", "30");
+    Click(trig_, "GoCmd");
+    Type(trig_, "DegreeTxt", "thirty");
+    Click(trig_, "GoCmd");
+    EXPECT_EQ(TakeMessage(trig_), "Box Degree does not hold a number:\n\"thirty\"");
+    EXPECT_EQ(BoxText(trig_, "DegreeTxt"), "thirty");
+    EXPECT_EQ(LabelText(trig_, "Answer"), "0.5000");
 }
 
 TEST_F(TrigBasicTest, ResultBeyondADoubleIsReported)
 {
-    Click(m_trig, "Option4");
-    Type(m_trig, "DegreeTxt", "1e-310");
-    Click(m_trig, "GoCmd");
-    EXPECT_EQ(TakeMessage(m_trig), "The result is out of range.");
-    EXPECT_EQ(LabelText(m_trig, "Answer"), "");
+    Click(trig_, "Option4");
+    Type(trig_, "DegreeTxt", "1e-310");
+    Click(trig_, "GoCmd");
+    EXPECT_EQ(TakeMessage(trig_), "The result is out of range.");
+    EXPECT_EQ(LabelText(trig_, "Answer"), "");
 }
 
 TEST_F(TrigBasicTest, OptionGroupsAreIndependent)
 {
-    Click(m_trig, "Option3");
-    Click(m_trig, "MostExact");
+    Click(trig_, "Option3");
+    Click(trig_, "MostExact");
     EXPECT_FALSE(Checked("Option1"));
     EXPECT_TRUE(Checked("Option3"));
     EXPECT_FALSE(Checked("Exact"));
@@ -125,27 +125,27 @@ TEST_F(TrigBasicTest, OptionGroupsAreIndependent)
 
 TEST_F(TrigBasicTest, ClearKeepsTheOptions)
 {
-    Click(m_trig, "Option5");
-    Click(m_trig, "MoreExact");
-    Type(m_trig, "DegreeTxt", "60");
-    Click(m_trig, "GoCmd");
-    Click(m_trig, "ClearCmd");
-    EXPECT_EQ(BoxText(m_trig, "DegreeTxt"), "");
-    EXPECT_EQ(LabelText(m_trig, "Answer"), "");
+    Click(trig_, "Option5");
+    Click(trig_, "MoreExact");
+    Type(trig_, "DegreeTxt", "60");
+    Click(trig_, "GoCmd");
+    Click(trig_, "ClearCmd");
+    EXPECT_EQ(BoxText(trig_, "DegreeTxt"), "");
+    EXPECT_EQ(LabelText(trig_, "Answer"), "");
     EXPECT_TRUE(Checked("Option5"));
     EXPECT_TRUE(Checked("MoreExact"));
 }
 
 TEST_F(TrigBasicTest, CloseHidesAndTheMenuShowsTheSameValues)
 {
-    Click(m_trig, "Option2");
-    Type(m_trig, "DegreeTxt", "60");
-    Click(m_trig, "GoCmd");
-    Click(m_trig, "Command2");
-    EXPECT_FALSE(m_trig->isVisible());
-    EXPECT_EQ(Open("TrigBasicMnu", "TrigBasic"), m_trig);
-    EXPECT_EQ(BoxText(m_trig, "DegreeTxt"), "60");
-    EXPECT_EQ(LabelText(m_trig, "Answer"), "0.5000");
+    Click(trig_, "Option2");
+    Type(trig_, "DegreeTxt", "60");
+    Click(trig_, "GoCmd");
+    Click(trig_, "Command2");
+    EXPECT_FALSE(trig_->isVisible());
+    EXPECT_EQ(Open("TrigBasicMnu", "TrigBasic"), trig_);
+    EXPECT_EQ(BoxText(trig_, "DegreeTxt"), "60");
+    EXPECT_EQ(LabelText(trig_, "Answer"), "0.5000");
     EXPECT_TRUE(Checked("Option2"));
 }
 

@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QWidget>
 
 namespace geometry {
@@ -65,6 +67,15 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, TTw
     label->setObjectName(QString::fromLatin1(name));
     Place(label, rect);
     return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, TTwips rect)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    Place(button, rect);
+    return button;
 }
 
 QLabel* MakeAnswerLabel(QWidget* parent, TTwips rect)
@@ -121,13 +132,15 @@ QString FindPicture(const QString& fileName)
     return {};
 }
 
-void LoadPicture(QLabel* pictureBox, const char* fileName)
+void ClearPicture(QLabel* pictureBox)
 {
     pictureBox->clear();
-    if (fileName == nullptr) {
-        return;
-    }
-    const QString name = QString::fromLatin1(fileName);
+}
+
+void LoadPicture(QLabel* pictureBox, TPicture picture)
+{
+    pictureBox->clear();
+    const QString name = QString::fromLatin1(PictureInfo(picture).file);
     const QString path = FindPicture(name);
     const QPixmap pixmap = path.isEmpty() ? QPixmap() : QPixmap(path);
     if (pixmap.isNull()) {
@@ -136,6 +149,37 @@ void LoadPicture(QLabel* pictureBox, const char* fileName)
         return;
     }
     pictureBox->setPixmap(pixmap);
+}
+
+void FillEmptyWithZero(QLineEdit* box)
+{
+    if (box->text().isEmpty()) {
+        box->setText(QStringLiteral("0"));
+    }
+}
+
+std::optional<double> ReadBox(QWidget* window, const QLineEdit* box, const QString& boxName)
+{
+    const TReadNumber read = ReadLocaleNumber(box->text());
+    if (read.outOfRange) {
+        ShowMessage(window, QStringLiteral("The number in box %1 is out of range.").arg(boxName));
+        return std::nullopt;
+    }
+    if (!read.value) {
+        ShowMessage(
+            window,
+            QStringLiteral("Box %1 does not hold a number:\n\"%2\"").arg(boxName, box->text()));
+    }
+    return read.value;
+}
+
+bool CheckResult(QWidget* window, double result)
+{
+    if (std::isfinite(result)) {
+        return true;
+    }
+    ShowMessage(window, QStringLiteral("The result is out of range."));
+    return false;
 }
 
 void ShowMessage(QWidget* window, const QString& text)

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
+// The catalogue of the shape drawings: each picture of the list, its dimensions marked.
+#pragma once
+
+#include "PictureList.h"
+
+class QPainter;
+
+namespace geometry::pictures {
+
+// Draws the shape of the picture on the 135 x 145 grid (the legend is drawn apart).
+void DrawShape(QPainter& p, TPicture picture);
+
+} // namespace geometry::pictures
