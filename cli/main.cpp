@@ -1,42 +1,26 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
-// tallybox-eval: evaluates expressions from the command line or from standard input.
+// tallybox-eval: evaluates expressions from the command line, from files or from standard
+// input, or at an interactive prompt.
+#include "cli/LineIO.h"
+#include "cli/Options.h"
+#include "cli/Prompt.h"
+#include "cli/Session.h"
 #include "engine/EvalObject.h"
 
+#include <cerrno>
 #include <climits>
 #include <clocale>
-#include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
-#include <iostream>
+#include <fcntl.h>
+#include <new>
 #include <string>
-#include <string_view>
 #include <unistd.h>
-#include <vector>
 
 using namespace tallybox;
+using namespace tallybox::cli;
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: tallybox-eval [--angle deg|rad|grad] [--bool boolean|numeric|string]\n"
-    "                     [--set NAME=VALUE]... [--] [EXPRESSION]...\n"
-    "\n"
-    "Evaluates each EXPRESSION in order and prints its result on a line of its own.\n"
-    "Without EXPRESSION, reads one expression per line from standard input.\n"
-    "\n"
-    "  --angle UNIT      angle unit of the trigonometric functions (default deg)\n"
-    "  --bool STYLE      how a true/false result is shown: boolean (-1/0, default),\n"
-    "                    numeric (1/0) or string (True/False)\n"
-    "  --set NAME=VALUE  give a variable a value before evaluating\n"
-    "  --help            show this help\n"
-    "  --version         show the version\n";
-
-int UsageError(const std::string& message)
-{
-    std::cerr << "tallybox-eval: " << message << " (try --help)\n";
-    return 2;
-}
 
 // The regional settings of the C library's locale: numbers from LC_NUMERIC, money from
 // LC_MONETARY as a whole. A locale without a currency (C, POSIX) keeps the defaults.
@@ -67,202 +51,179 @@ NumberFormat FormatFromLocale()
     return f;
 }
 
-bool EvaluateLine(TccEvalObject& ev, const std::string& line, std::string& out)
+void Configure(TccEvalObject& ev, const Options& o)
 {
-    try {
-        ev.SetExpression(line);
-        out = ev.EvaluateText();
-        return true;
-    } catch (const EngineError&) {
-        out = ev.LastError();
-        return false;
-    }
+    ev.ErrorException = true;
+    ev.Format = FormatFromLocale();
+    if (o.decimalPoint)
+        ev.Format.DecimalSeparator = *o.decimalPoint;
+    ev.AngleUnit = o.angle;
+    ev.BoolStyle = o.boolStyle;
 }
 
-// Line editing comes from libedit, loaded only for an interactive session so that a
-// one-shot evaluation starts as fast as possible.
-struct LineEditor
+// --set, in order; false after reporting a bad one.
+bool ApplySets(Session& session, TccEvalObject& ev, const Options& o)
 {
-    using ReadlineFn = char* (*)(const char*);
-    using AddHistoryFn = int (*)(const char*);
-    ReadlineFn readline = nullptr;
-    AddHistoryFn addHistory = nullptr;
+    for (const auto& [name, value] : o.sets) {
+        try {
+            session.SetVariable(name, value);
+        } catch (const EngineError&) {
+            ReportError(ev.LastError());
+            return false;
+        }
+    }
+    return true;
+}
 
-    LineEditor()
+// Expressions as arguments: the first failure ends the run.
+int RunArguments(Session& session, const Options& o)
+{
+    Output out(false);
+    for (std::string line : o.expressions) {
+        const Session::Result r = session.Run(line);
+        if (r.kind == Session::Result::Kind::Quit)
+            break;
+        if (r.kind == Session::Result::Kind::Value)
+            out.Line(r.text);
+        if (r.kind == Session::Result::Kind::Failed) {
+            out.Flush();
+            ReportError(r.text);
+            return kExitFailed;
+        }
+    }
+    out.Flush();
+    return kExitOk;
+}
+
+// Where a message about a line of input goes: "LINE: " for standard input, "FILE:LINE: "
+// for a file.
+std::string Place(const std::string& file, long line)
+{
+    std::string place = file == "-" ? std::string() : file + ":";
+    return place + std::to_string(line) + ": ";
+}
+
+struct BatchRun
+{
+    Session& session;
+    Output& out;
+    bool inlineErrors;
+    int status = kExitOk;
+    bool quit = false;
+
+    // One input, line by line; reading goes on after a failed line.
+    void Read(int fd, const std::string& file)
     {
-        for (const char* lib : {"libedit.so.2", "libedit.so"}) {
-            if (void* h = dlopen(lib, RTLD_NOW | RTLD_LOCAL)) {
-                readline = reinterpret_cast<ReadlineFn>(dlsym(h, "readline"));
-                addHistory = reinterpret_cast<AddHistoryFn>(dlsym(h, "add_history"));
-                if (readline)
-                    return;
+        LineReader reader(fd);
+        std::string line;
+        for (LineReader::Got got; !quit && (got = reader.Next(line)) != LineReader::Got::End;) {
+            const Session::Result r =
+                got == LineReader::Got::Line
+                    ? session.Run(line)
+                    : Session::Result{Session::Result::Kind::Failed, "Out of memory"};
+            const std::string place = Place(file, reader.LineNumber());
+            try {
+                Show(r, place);
+            } catch (const std::bad_alloc&) {
+                Show({Session::Result::Kind::Failed, "Out of memory"}, place);
             }
         }
     }
 
-    bool Read(std::string& line)
+    void Show(const Session::Result& r, const std::string& place)
     {
-        if (readline) {
-            char* input = readline("> ");
-            if (!input)
-                return false;
-            line = input;
-            std::free(input);
-            if (addHistory && !line.empty())
-                addHistory(line.c_str());
-            return true;
+        switch (r.kind) {
+        case Session::Result::Kind::Skipped:
+        case Session::Result::Kind::Help:
+            return;
+        case Session::Result::Kind::Quit:
+            quit = true;
+            return;
+        case Session::Result::Kind::Value:
+            out.Line(r.text);
+            return;
+        case Session::Result::Kind::Failed:
+            status = kExitFailed;
+            if (inlineErrors) {
+                out.Line("error: " + r.text);
+                return;
+            }
+            out.Flush(); // the two streams stay in order on a terminal
+            ReportError(place + r.text);
+            return;
         }
-        std::cout << "> " << std::flush;
-        return static_cast<bool>(std::getline(std::cin, line));
     }
 };
 
-int RunStream(TccEvalObject& ev)
+// Each file in turn ("-" is standard input); a file that cannot be read ends the run.
+int RunFiles(Session& session, const Options& o, const std::vector<std::string>& files)
 {
-    int status = 0;
-    std::string line, out;
-    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-        std::cout
-            << "Tallybox expression evaluator. Type an expression and press Enter; Ctrl+D ends.\n"
-            << std::flush;
-        LineEditor editor;
-        while (editor.Read(line)) {
-            if (line.empty())
-                continue;
-            if (EvaluateLine(ev, line, out))
-                std::cout << out << '\n';
-            else {
-                std::cout << "error: " << out << '\n';
-                status = 1;
-            }
-            std::cout.flush();
+    Output out(isatty(STDIN_FILENO) || isatty(STDOUT_FILENO));
+    BatchRun run{session, out, o.inlineErrors};
+    for (const std::string& file : files) {
+        if (run.quit)
+            break;
+        if (file == "-") {
+            run.Read(STDIN_FILENO, file);
+            continue;
         }
-        std::cout << '\n';
-        return status;
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            throw IOFailure{true, errno, file};
+        try {
+            run.Read(fd, file);
+        } catch (IOFailure& f) {
+            ::close(fd);
+            f.file = file;
+            throw;
+        }
+        ::close(fd);
     }
-    std::string buffer;
-    while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (EvaluateLine(ev, line, out)) {
-            buffer += out;
-            buffer += '\n';
-        } else {
-            std::cout << buffer << std::flush;
-            buffer.clear();
-            std::cerr << out << '\n';
-            status = 1;
-        }
-        if (buffer.size() > 65536) {
-            std::cout << buffer;
-            buffer.clear();
-        }
+    out.Flush();
+    return run.status;
+}
+
+int ReportIOFailure(const IOFailure& f)
+{
+    // A reader that went away (SIGPIPE ignored) is no error worth a message.
+    if (!f.reading && f.error == EPIPE)
+        return kExitTrouble;
+    std::string message = f.reading ? "read error: " : "write error: ";
+    if (!f.file.empty())
+        message += f.file + ": ";
+    ReportError(message + std::strerror(f.error));
+    return kExitTrouble;
+}
+
+int Run(Session& session, TccEvalObject& ev, const Options& o)
+{
+    try {
+        if (!o.expressions.empty())
+            return RunArguments(session, o);
+        if (!o.files.empty())
+            return RunFiles(session, o, o.files);
+        if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
+            return RunPrompt(session, ev);
+        return RunFiles(session, o, {"-"});
+    } catch (const IOFailure& f) {
+        return ReportIOFailure(f);
     }
-    std::cout << buffer << std::flush;
-    return status;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::ios::sync_with_stdio(false);
+    const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+    if (parsed.exitNow)
+        return *parsed.exitNow;
+    const Options& o = parsed.options;
+    const bool prompt =
+        o.expressions.empty() && o.files.empty() && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
     TccEvalObject ev;
-    ev.ErrorException = true;
-    ev.Format = FormatFromLocale();
-    std::vector<std::pair<std::string, std::string>> sets;
-    std::vector<std::string> expressions;
-
-    bool options = true;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        if (options && a == "--") {
-            options = false;
-            continue;
-        }
-        if (options && a.size() > 1 && a[0] == '-' && a[1] == '-') {
-            std::string_view name = a, value;
-            bool inlineValue = false;
-            if (auto eq = a.find('='); eq != std::string_view::npos && a.substr(0, 5) != "--set") {
-                name = a.substr(0, eq);
-                value = a.substr(eq + 1);
-                inlineValue = true;
-            }
-            if (name == "--help") {
-                std::cout << kUsage;
-                return 0;
-            }
-            if (name == "--version") {
-                std::cout << "tallybox-eval 1.0.0\n";
-                return 0;
-            }
-            if (name == "--angle" || name == "--bool" || name == "--set" ||
-                a.substr(0, 6) == "--set=") {
-                if (a.substr(0, 6) == "--set=") {
-                    name = "--set";
-                    value = a.substr(6);
-                    inlineValue = true;
-                }
-                if (!inlineValue) {
-                    if (i + 1 >= argc)
-                        return UsageError(std::string("option ") + std::string(name) +
-                                          " needs a value");
-                    value = argv[++i];
-                }
-                if (name == "--angle") {
-                    if (value == "deg")
-                        ev.AngleUnit = Degrees;
-                    else if (value == "rad")
-                        ev.AngleUnit = Radians;
-                    else if (value == "grad")
-                        ev.AngleUnit = Gradians;
-                    else
-                        return UsageError("--angle takes deg, rad or grad, not '" +
-                                          std::string(value) + "'");
-                } else if (name == "--bool") {
-                    if (value == "boolean")
-                        ev.BoolStyle = ccBoolean;
-                    else if (value == "numeric")
-                        ev.BoolStyle = ccNumerical;
-                    else if (value == "string")
-                        ev.BoolStyle = ccString;
-                    else
-                        return UsageError("--bool takes boolean, numeric or string, not '" +
-                                          std::string(value) + "'");
-                } else {
-                    auto eq = value.find('=');
-                    if (eq == std::string_view::npos || eq == 0)
-                        return UsageError("--set takes NAME=VALUE, not '" + std::string(value) +
-                                          "'");
-                    sets.emplace_back(value.substr(0, eq), value.substr(eq + 1));
-                }
-                continue;
-            }
-            return UsageError("unknown option '" + std::string(a) + "'");
-        }
-        expressions.emplace_back(a);
-    }
-
-    for (const auto& [name, value] : sets) {
-        try {
-            ev.SetVariable(name, Variant::FromText(value));
-        } catch (const EngineError&) {
-            std::cerr << ev.LastError() << '\n';
-            return 1;
-        }
-    }
-
-    if (expressions.empty())
-        return RunStream(ev);
-
-    std::string out;
-    for (const auto& e : expressions) {
-        if (!EvaluateLine(ev, e, out)) {
-            std::cout.flush();
-            std::cerr << out << '\n';
-            return 1;
-        }
-        std::cout << out << '\n';
-    }
-    return 0;
+    Configure(ev, o);
+    Session session(ev, prompt ? Session::Where::Prompt : Session::Where::Batch);
+    if (!ApplySets(session, ev, o))
+        return kExitFailed;
+    return Run(session, ev, o);
 }

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
+#pragma once
+// Lines in and out through read(2) and write(2), so that every failure is seen: the
+// iostreams would swallow a full disk or a directory given as input.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallybox::cli {
+
+// A failed read or write, with errno; the program stops with status 2.
+struct IOFailure
+{
+    bool reading;
+    int error;
+    std::string file; // empty: standard input or output
+};
+
+// Reads the lines of one input. A line that cannot be held in memory is skipped and
+// reported as such; reading goes on with the next line.
+class LineReader
+{
+public:
+    enum class Got
+    {
+        Line,
+        OutOfMemory,
+        End
+    };
+
+    explicit LineReader(int fd);
+    // The next line without its "\n" or "\r\n" (and without a byte-order mark on the first).
+    // Throws IOFailure.
+    [[nodiscard]] Got Next(std::string& line);
+    long LineNumber() const { return lineNumber_; }
+
+private:
+    bool Fill(); // false at the end of the input
+    void SkipRestOfLine();
+
+    int fd_;
+    std::vector<char> buffer_;
+    std::size_t start_ = 0, end_ = 0;
+    bool ended_ = false;
+    long lineNumber_ = 0;
+};
+
+// Standard output, buffered in blocks (or by line for a terminal). Throws IOFailure; a
+// closed pipe is an IOFailure with EPIPE when SIGPIPE is ignored.
+class Output
+{
+public:
+    explicit Output(bool byLine);
+    void Line(std::string_view text);
+    void Flush();
+
+private:
+    std::string pending_;
+    bool byLine_;
+};
+
+// One line on standard error, prefixed with the program's name; failures are ignored, as
+// nothing is left to report them on.
+void ReportError(std::string_view message);
+
+} // namespace tallybox::cli

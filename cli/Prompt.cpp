@@ -1,0 +1,351 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
+#include "cli/Prompt.h"
+
+#include "cli/Completion.h"
+#include "cli/LineIO.h"
+#include "cli/Options.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <histedit.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tallybox::cli {
+
+namespace {
+
+constexpr int kHistoryLines = 1000;
+constexpr const char* kGreeting = "Tallybox expression evaluator. Type an expression and press "
+                                  "Enter; help shows the help, Ctrl+D ends.";
+
+// Set by Ctrl-C; a signal handler can reach nothing else.
+std::atomic<bool> interrupted{false};
+
+extern "C" void OnInterrupt(int)
+{
+    interrupted.store(true);
+}
+
+// libedit, loaded only for an interactive session so that a one-shot evaluation starts as
+// fast as possible. Loaded once; a table of functions, constant after that.
+struct EditLibrary
+{
+    decltype(&::el_init) init = nullptr;
+    decltype(&::el_end) end = nullptr;
+    decltype(&::el_set) set = nullptr;
+    decltype(&::el_get) get = nullptr;
+    decltype(&::el_gets) gets = nullptr;
+    decltype(&::el_line) line = nullptr;
+    decltype(&::el_insertstr) insertText = nullptr;
+    decltype(&::el_deletestr) deleteText = nullptr;
+    decltype(&::history_init) historyInit = nullptr;
+    decltype(&::history_end) historyEnd = nullptr;
+    decltype(&::history) history = nullptr;
+    bool loaded = false;
+
+    EditLibrary()
+    {
+        for (const char* name : {"libedit.so.2", "libedit.so"})
+            if (void* lib = dlopen(name, RTLD_NOW | RTLD_LOCAL); lib && Bind(lib)) {
+                loaded = true;
+                return;
+            }
+    }
+
+private:
+    bool Bind(void* lib)
+    {
+        const auto bind = [lib](auto& f, const char* name) {
+            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(lib, name));
+            return f != nullptr;
+        };
+        return bind(init, "el_init") && bind(end, "el_end") && bind(set, "el_set") &&
+               bind(get, "el_get") && bind(gets, "el_gets") && bind(line, "el_line") &&
+               bind(insertText, "el_insertstr") && bind(deleteText, "el_deletestr") &&
+               bind(historyInit, "history_init") && bind(historyEnd, "history_end") &&
+               bind(history, "history");
+    }
+};
+
+const EditLibrary& Library()
+{
+    static const EditLibrary library;
+    return library;
+}
+
+// Choices under the line being typed, in rows of at most 79 columns.
+void ShowChoices(const std::vector<std::string>& choices)
+{
+    std::string text = "\n";
+    std::size_t column = 0;
+    for (const std::string& c : choices) {
+        if (column > 0 && column + 2 + c.size() > 79) {
+            text += '\n';
+            column = 0;
+        }
+        if (column > 0) {
+            text += "  ";
+            column += 2;
+        }
+        text += c;
+        column += c.size();
+    }
+    Output(true).Line(text);
+}
+
+// Tab: runs inside el_gets, called from C, so nothing may escape it.
+extern "C" unsigned char CompleteName(EditLine* el, int) noexcept
+{
+    const EditLibrary& lib = Library();
+    void* data = nullptr;
+    lib.get(el, EL_CLIENTDATA, &data);
+    const LineInfo* li = lib.line(el);
+    if (!data || !li)
+        return CC_ERROR;
+    try {
+        const auto& session = *static_cast<const Session*>(data);
+        const std::string_view before(li->buffer,
+                                      static_cast<std::size_t>(li->cursor - li->buffer));
+        const std::string_view word = WordBeforeCursor(before);
+        const Completion c = Complete(word, session.VariableNames());
+        if (!c.replacement.empty()) {
+            lib.deleteText(el, -static_cast<int>(word.size()));
+            lib.insertText(el, c.replacement.c_str());
+            return CC_REFRESH;
+        }
+        if (c.choices.empty())
+            return CC_ERROR;
+        ShowChoices(c.choices);
+        return CC_REDISPLAY;
+    } catch (...) {
+        return CC_ERROR;
+    }
+}
+
+extern "C" char* PromptText(EditLine*)
+{
+    static char prompt[] = "> ";
+    return prompt;
+}
+
+// The history file: plain lines, oldest first. A file that cannot be read is ignored with
+// one line on stderr, and then left as it is at the end.
+class HistoryFile
+{
+public:
+    HistoryFile(const EditLibrary& lib, History* h)
+        : lib_(lib)
+        , h_(h)
+        , path_(HistoryPath())
+    {}
+
+    void Load()
+    {
+        if (path_.empty())
+            return;
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            writable_ = errno == ENOENT;
+            if (!writable_)
+                ReportError("cannot read " + path_ + ": " + std::strerror(errno));
+            return;
+        }
+        try {
+            LineReader reader(fd);
+            std::string line;
+            HistEvent ev;
+            for (LineReader::Got got; (got = reader.Next(line)) != LineReader::Got::End;)
+                if (got == LineReader::Got::Line && !line.empty())
+                    lib_.history(h_, &ev, H_ENTER, line.c_str());
+            writable_ = true;
+        } catch (const IOFailure& f) {
+            ReportError("cannot read " + path_ + ": " + std::strerror(f.error));
+        }
+        ::close(fd);
+    }
+
+    void Save() const
+    {
+        if (path_.empty() || !writable_)
+            return;
+        const std::string dir = path_.substr(0, path_.rfind('/'));
+        MakeFolders(dir);
+        const std::string temp = path_ + ".new";
+        FILE* f = std::fopen(temp.c_str(), "w");
+        if (!f) {
+            ReportError("cannot write " + path_ + ": " + std::strerror(errno));
+            return;
+        }
+        HistEvent ev;
+        // H_LAST is the oldest line; H_PREV walks toward the newest.
+        for (int ok = lib_.history(h_, &ev, H_LAST); ok != -1; ok = lib_.history(h_, &ev, H_PREV))
+            std::fprintf(f, "%s\n", ev.str);
+        const bool written = std::ferror(f) == 0;
+        if (std::fclose(f) != 0 || !written || std::rename(temp.c_str(), path_.c_str()) != 0) {
+            ReportError("cannot write " + path_ + ": " + std::strerror(errno));
+            std::remove(temp.c_str());
+        }
+    }
+
+private:
+    static void MakeFolders(const std::string& dir)
+    {
+        for (std::size_t at = 1; at != std::string::npos;) {
+            at = dir.find('/', at + 1);
+            ::mkdir(dir.substr(0, at).c_str(), 0700);
+        }
+    }
+
+    const EditLibrary& lib_;
+    History* h_;
+    std::string path_;
+    bool writable_ = false;
+};
+
+// Ctrl-C interrupts the read (or the evaluation) instead of ending the program.
+void CatchInterrupt()
+{
+    struct sigaction sa = {};
+    sa.sa_handler = OnInterrupt;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0; // no SA_RESTART: the read in progress returns
+    sigaction(SIGINT, &sa, nullptr);
+}
+
+// Prints what one line gave; false when the session ends.
+bool Show(const Session::Result& r, Output& out, int& status)
+{
+    switch (r.kind) {
+    case Session::Result::Kind::Skipped:
+        return true;
+    case Session::Result::Kind::Value:
+        out.Line(r.text);
+        return true;
+    case Session::Result::Kind::Failed:
+        out.Line("error: " + r.text);
+        status = kExitFailed;
+        return true;
+    case Session::Result::Kind::Help:
+        out.Line(std::string_view(kUsage).substr(0, std::strlen(kUsage) - 1));
+        return true;
+    case Session::Result::Kind::Quit:
+        return false;
+    }
+    return true;
+}
+
+// Without libedit: a plain prompt.
+int RunPlainPrompt(Session& session, Output& out)
+{
+    int status = kExitOk;
+    LineReader reader(STDIN_FILENO);
+    std::string line;
+    for (;;) {
+        ::write(STDOUT_FILENO, "> ", 2);
+        const LineReader::Got got = reader.Next(line);
+        if (got == LineReader::Got::End)
+            break;
+        const Session::Result r =
+            got == LineReader::Got::Line
+                ? session.Run(line)
+                : Session::Result{Session::Result::Kind::Failed, "Out of memory"};
+        if (!Show(r, out, status))
+            return status;
+    }
+    out.Line("");
+    return status;
+}
+
+// The editor's loop: a null line is Ctrl-D, or Ctrl-C when the flag says so.
+int RunEditor(const EditLibrary& lib, EditLine* el, History* h, Session& session, Output& out)
+{
+    int status = kExitOk;
+    HistEvent ev;
+    for (;;) {
+        interrupted.store(false);
+        int count = 0;
+        const char* input = lib.gets(el, &count);
+        if (!input && interrupted.load()) {
+            out.Line("");
+            continue;
+        }
+        if (!input || count <= 0) {
+            out.Line("");
+            return status;
+        }
+        std::string line(input);
+        if (!line.empty() && line.back() == '\n')
+            line.pop_back();
+        if (line.find_first_not_of(' ') != std::string::npos)
+            lib.history(h, &ev, H_ENTER, line.c_str());
+        interrupted.store(false);
+        if (!Show(session.Run(line), out, status))
+            return status;
+    }
+}
+
+} // namespace
+
+std::string HistoryPath()
+{
+    const char* state = std::getenv("XDG_STATE_HOME");
+    std::string base;
+    if (state && state[0] == '/')
+        base = state;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::string(home) + "/.local/state";
+    else
+        return {};
+    return base + "/tallybox/eval_history";
+}
+
+int RunPrompt(Session& session, TccEvalObject& ev)
+{
+    static_cast<void>(ev);
+    Output out(true);
+    out.Line(kGreeting);
+    CatchInterrupt();
+    const EditLibrary& lib = Library();
+    if (!lib.loaded)
+        return RunPlainPrompt(session, out);
+
+    History* h = lib.historyInit();
+    HistEvent hev;
+    lib.history(h, &hev, H_SETSIZE, kHistoryLines);
+    lib.history(h, &hev, H_SETUNIQUE, 1);
+    HistoryFile file(lib, h);
+    file.Load();
+
+    EditLine* el = lib.init("tallybox-eval", stdin, stdout, stderr);
+    lib.set(el, EL_EDITOR, "emacs");
+    lib.set(el, EL_SIGNAL, 1);
+    lib.set(el, EL_PROMPT, PromptText);
+    lib.set(el, EL_HIST, lib.history, h);
+    lib.set(el, EL_CLIENTDATA, static_cast<void*>(&session));
+    lib.set(el, EL_ADDFN, "tallybox-complete", "Complete a name", CompleteName);
+    lib.set(el, EL_BIND, "^I", "tallybox-complete", nullptr);
+
+    int status = kExitOk;
+    try {
+        status = RunEditor(lib, el, h, session, out);
+    } catch (...) {
+        lib.end(el);
+        file.Save();
+        lib.historyEnd(h);
+        throw;
+    }
+    lib.end(el);
+    file.Save();
+    lib.historyEnd(h);
+    return status;
+}
+
+} // namespace tallybox::cli

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
+#pragma once
+// What tallybox-eval adds around the expression language, line by line: comments, blank
+// lines, NAME := EXPRESSION, the last result in Ans, and the words quit, exit and help.
+#include "engine/EvalObject.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallybox::cli {
+
+class Session
+{
+public:
+    enum class Where
+    {
+        Batch,
+        Prompt // "help" is a command only here
+    };
+    struct Result
+    {
+        enum class Kind
+        {
+            Skipped, // blank, or only a comment
+            Value,
+            Failed,
+            Quit,
+            Help
+        } kind;
+        std::string text; // the value, or the error message
+    };
+
+    Session(TccEvalObject& ev, Where where);
+
+    // One line of input; the line is consumed (its comment cut off).
+    [[nodiscard]] Result Run(std::string& line);
+    // --set: a variable the later lines see. Throws EngineError for a bad name.
+    void SetVariable(const std::string& name, const std::string& value);
+    // The names given a value so far, for completion at the prompt.
+    const std::vector<std::string>& VariableNames() const { return names_; }
+
+private:
+    Result Evaluate(const std::string& expression);
+    Result Assign(std::string_view name, const std::string& expression);
+    void Remember(std::string_view name);
+
+    TccEvalObject& ev_;
+    Where where_;
+    std::vector<std::string> names_;
+};
+
+} // namespace tallybox::cli
