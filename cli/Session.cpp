@@ -56,15 +56,19 @@ Session::Result Session::Run(std::string& line)
     if (where_ == Where::Prompt && text == "help")
         return {Result::Kind::Help, {}};
     if (const auto at = FindOutsideStrings(line, ":="); at != std::string_view::npos)
-        return Assign(Trim(std::string_view(line).substr(0, at)), line.substr(at + 2));
+        return Evaluate(line.substr(at + 2), Trim(std::string_view(line).substr(0, at)));
     return Evaluate(line);
 }
 
-Session::Result Session::Evaluate(const std::string& expression)
+// The value of one expression, stored in a variable first when the line names one; Ans
+// follows only a line that succeeded.
+Session::Result Session::Evaluate(const std::string& expression, std::string_view assignTo)
 {
     try {
         ev_.SetExpression(expression);
         Result r{Result::Kind::Value, ev_.EvaluateText()};
+        if (!assignTo.empty())
+            SetVariable(std::string(assignTo), r.text);
         ev_.SetVariable("Ans", Variant::FromText(r.text));
         Remember("Ans");
         return r;
@@ -73,21 +77,6 @@ Session::Result Session::Evaluate(const std::string& expression)
     } catch (const std::bad_alloc&) {
         return {Result::Kind::Failed, std::string(kOutOfMemory)};
     }
-}
-
-Session::Result Session::Assign(std::string_view name, const std::string& expression)
-{
-    Result r = Evaluate(expression);
-    if (r.kind != Result::Kind::Value)
-        return r;
-    try {
-        SetVariable(std::string(name), r.text);
-    } catch (const EngineError&) {
-        return {Result::Kind::Failed, ev_.LastError()};
-    } catch (const std::bad_alloc&) {
-        return {Result::Kind::Failed, std::string(kOutOfMemory)};
-    }
-    return r;
 }
 
 void Session::SetVariable(const std::string& name, const std::string& value)

@@ -42,8 +42,7 @@ public:
     const std::vector<std::string>& VariableNames() const { return names_; }
 
 private:
-    Result Evaluate(const std::string& expression);
-    Result Assign(std::string_view name, const std::string& expression);
+    Result Evaluate(const std::string& expression, std::string_view assignTo = {});
     void Remember(std::string_view name);
 
     TccEvalObject& ev_;

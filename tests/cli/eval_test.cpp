@@ -1,5 +1,8 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
+// tallybox-eval as a process: arguments, standard input, files, options, locales, and the
+// failures of reading and writing.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -21,16 +24,26 @@ std::string Slurp(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Runs tallybox-eval through the shell with the given arguments (already quoted) and input.
-Outcome Eval(const std::string& args, const std::string& input = "",
-             const std::string& env = "LC_ALL=C")
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to)
 {
-    const std::string dir = ::testing::TempDir();
-    const std::string in = dir + "cli_in", out = dir + "cli_out", err = dir + "cli_err";
-    std::ofstream(in, std::ios::binary) << input;
-    // A clean environment: only the locale variables the case gives, and the test's LOCPATH.
-    const std::string cmd = "env -i LOCPATH=\"$LOCPATH\" " + env + " " TALLYBOX_EVAL " " + args +
-                            " <" + in + " >" + out + " 2>" + err;
+    for (auto at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+}
+
+const std::string kDir = ::testing::TempDir();
+const std::string kIn = kDir + "cli_in";
+
+// Runs a shell command in a clean environment (only LOCPATH and the given variables), with
+// "EVAL" standing for tallybox-eval and "IN" for a file holding the input.
+Outcome Shell(std::string command, const std::string& input = "",
+              const std::string& env = "LC_ALL=C")
+{
+    const std::string out = kDir + "cli_out", err = kDir + "cli_err";
+    std::ofstream(kIn, std::ios::binary) << input;
+    ReplaceAll(command, "EVAL", TALLYBOX_EVAL);
+    ReplaceAll(command, "IN", kIn);
+    const std::string cmd = "env -i PATH=\"$PATH\" LOCPATH=\"$LOCPATH\" " + env + " sh -c '" +
+                            command + "' >" + out + " 2>" + err;
     Outcome r;
     const int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -39,61 +52,210 @@ Outcome Eval(const std::string& args, const std::string& input = "",
     return r;
 }
 
-} // namespace
-
-TEST(TallyboxEval, ArgumentsInOrderWithSettings)
+// tallybox-eval with the given arguments (quoted as for sh -c '...') and input.
+Outcome Eval(const std::string& args, const std::string& input = "",
+             const std::string& env = "LC_ALL=C")
 {
-    Outcome r =
-        Eval("--angle rad --bool string --set X=4 --set 'Y=a b' -- 'X*2' '1<2' 'Y&\"!\"' -1+0 Y");
-    EXPECT_EQ(r.out, "8\nTrue\nY!\n-1\na b\n"); // & joins a variable's name
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
+    return Shell("EVAL " + args + " <IN", input, env);
 }
 
-TEST(TallyboxEval, FirstErrorStopsWithItsMessage)
+struct RunCase
 {
-    Outcome r = Eval("'1+1' '2 3' '5'");
-    EXPECT_EQ(r.out, "2\n");
-    EXPECT_EQ(r.err, "Syntax Error.  At position : 3\n");
-    EXPECT_EQ(r.status, 1);
-    r = Eval("'1/0'");
-    EXPECT_EQ(r.err, "Floating point division by zero\n");
-    EXPECT_EQ(r.status, 1);
+    const char* name;
+    const char* args;
+    const char* input;
+    const char* out;
+    const char* err; // "IN" stands for the input file's path
+    int status;
+    const char* env = "LC_ALL=C";
+};
+
+class Runs : public ::testing::TestWithParam<RunCase>
+{
+};
+
+TEST_P(Runs, PrintAndReport)
+{
+    const RunCase& c = GetParam();
+    const Outcome r = Eval(c.args, c.input, c.env);
+    std::string err = c.err;
+    ReplaceAll(err, "IN", kIn);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(r.status, c.status);
 }
 
-TEST(TallyboxEval, StandardInputGoesOnAfterErrors)
+constexpr const char* kMixed = "1+1\n1/0\n# note\n\n2*3\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Runs,
+    ::testing::Values(
+        RunCase{"ErrorsNameTheirLine", "", kMixed, "2\n6\n",
+                "tallybox-eval: 2: Floating point division by zero\n", 1},
+        RunCase{"InlineErrorsKeepTheLinesInStep", "--inline-errors", kMixed,
+                "2\nerror: Floating point division by zero\n6\n", "", 1},
+        RunCase{"AllWell", "", "1+2\n\"a\"&\"b\"\r\n2^10", "3\nab\n1024\n", "", 0},
+        RunCase{"AssignmentAndLastResult", "", "X := 4\nX*2\nAns+1\n", "4\n8\n9\n", "", 0},
+        RunCase{"LastResultReplacesAVariableOfThatName", "-s Ans=5", "Ans*2\nAns*2\n", "10\n20\n",
+                "", 0},
+        RunCase{"AssignmentToABadName", "", "2X := 1\nAns\n", "",
+                "tallybox-eval: 1: Invalid Variable Name. 2X\n"
+                "tallybox-eval: 2: Variable not defined: Ans\n",
+                1},
+        RunCase{"MarksInsideTextAreText", "", "\"a#b\" & \":=\" # note\n\"\"\"#\"\n",
+                "a#b:=\n\"#\n", "", 0},
+        RunCase{"BlankAndCommentLinesGiveNoLine", "", "  \n\t\n   # x\n7\n", "7\n", "", 0},
+        RunCase{"QuitKeepsTheStatusSoFar", "", "1/0\n quit \n2\n", "",
+                "tallybox-eval: 1: Floating point division by zero\n", 1},
+        RunCase{"Exit", "", "1\nexit\n2\n", "1\n", "", 0},
+        RunCase{"ByteOrderMarkSkipped", "",
+                "\xEF\xBB\xBF"
+                "1+2\n",
+                "3\n", "", 0},
+        RunCase{"FilesInOrderWithTheirNames", "-f IN --file=-", "1\n1/0\n", "1\n1\n",
+                "tallybox-eval: IN:2: Floating point division by zero\n"
+                "tallybox-eval: 2: Floating point division by zero\n",
+                1},
+        RunCase{"QuitEndsEveryFile", "-f IN -f IN", "1\nquit\n", "1\n", "", 0},
+        RunCase{"SettingsApply", "--angle rad --bool string --set X=4", "X*2\n1<2\n", "8\nTrue\n",
+                "", 0},
+        RunCase{"DecimalPointWhateverTheLocale", "--decimal-point .", "max(1,2)\n1/4\n",
+                "2\n0.25\n", "", 0, "LC_ALL=de_DE.UTF-8"},
+        RunCase{"CommaLocale", "", "max(1;2,5)\n1/4\n", "2,5\n0,25\n", "", 0, "LC_ALL=de_DE.UTF-8"},
+        RunCase{"MoneyKeepsItsLocaleWithAPointForNumbers", "--decimal-point .", "dollar(1234.5)\n",
+                "1.234,50 \u20ac\n", "", 0, "LC_ALL=de_DE.UTF-8"},
+        RunCase{"DecimalCommaInTheCLocale", "--decimal-point=,", "max(1;2,5)\n", "2,5\n", "", 0},
+        RunCase{"StillEvaluatesAfterABadSet", "--set 2X=1", "1\n", "",
+                "tallybox-eval: Invalid Variable Name. 2X\n", 1}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, Runs,
+    ::testing::Values(RunCase{"InOrderWithSettings",
+                              "--angle rad --bool string --set X=4 --set \"Y=a b\" -- X*2 \"1<2\" "
+                              "\"Y&\\\"!\\\"\" -1+0 Y",
+                              "", "8\nTrue\nY!\n-1\na b\n", "", 0},
+                      RunCase{"ShortOptions", "-a grad -b numeric -s X=2 \"sin(100)\" \"X<3\"", "",
+                              "1\n1\n", "", 0},
+                      RunCase{"FirstErrorStopsWithItsMessage", "1+1 \"2 3\" 5", "", "2\n",
+                              "tallybox-eval: Syntax Error.  At position : 3\n", 1},
+                      RunCase{"AssignmentAcrossArguments", "\"X := 3\" X^2", "", "3\n9\n", "", 0},
+                      RunCase{"OptionsAfterExpressions", "1+1 --bool string 1=1", "", "2\nTrue\n",
+                              "", 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A usage error is one line on stderr and status 2; nothing runs.
+class UsageErrors : public ::testing::TestWithParam<std::pair<const char*, const char*>>
 {
-    Outcome r = Eval("", "1+2\n1)\n\"a\"&\"b\"\r\n\n2^10\n");
-    EXPECT_EQ(r.out, "3\nab\n\n1024\n");
-    EXPECT_EQ(r.err, "Unmatched closed parenthesis.  At position : 2\n");
-    EXPECT_EQ(r.status, 1);
-    r = Eval("--set X=2", "X*X\n");
-    EXPECT_EQ(r.out, "4\n");
-    EXPECT_EQ(r.status, 0);
+};
+
+TEST_P(UsageErrors, OneLineAndStatusTwo)
+{
+    const Outcome r = Eval(GetParam().first);
+    EXPECT_EQ(r.err, std::string("tallybox-eval: ") + GetParam().second + " (try --help)\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, 2);
 }
 
-TEST(TallyboxEval, OptionsAndUsageErrors)
+INSTANTIATE_TEST_SUITE_P(
+    Options, UsageErrors,
+    ::testing::Values(std::pair{"--angle turns 1", "--angle takes deg, rad or grad, not 'turns'"},
+                      std::pair{"--frobnicate 1", "unknown option '--frobnicate'"},
+                      std::pair{"-x 1", "unknown option '-x'"},
+                      std::pair{"--set X 1", "--set takes NAME=VALUE, not 'X'"},
+                      std::pair{"1 --bool", "option --bool needs a value"},
+                      std::pair{"1 -b", "option -b needs a value"},
+                      std::pair{"--decimal-point \";\" 1", "--decimal-point takes . or , not ';'"},
+                      std::pair{"-f IN 1", "give expressions or --file, not both"},
+                      std::pair{"1 -1", "unknown option '-1'"}));
+
+TEST(Help, OneScreenWithTheSurprises)
 {
-    Outcome r = Eval("--help");
+    const Outcome r = Eval("--help");
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("usage: tallybox-eval"), std::string::npos);
-    EXPECT_EQ(Eval("--version").status, 0);
-    for (const char* bad :
-         {"--angle turns 1", "--frobnicate", "--set X 1", "--set 2X=1", "--bool"}) {
-        r = Eval(bad);
-        EXPECT_NE(r.status, 0) << bad;
-        EXPECT_NE(r.err, "") << bad;
-        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << bad; // one line
+    EXPECT_EQ(r.out, Eval("-h").out);
+    EXPECT_LE(std::count(r.out.begin(), r.out.end(), '\n'), 24);
+    for (const char* line : {"usage: tallybox-eval", "2^3^2 = 64", "2**3 = 2000", "50% = 0.5",
+                             "True is -1", "& joins", "Exit status", "--decimal-point"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line;
+    std::size_t start = 0;
+    for (auto nl = r.out.find('\n'); nl != std::string::npos; nl = r.out.find('\n', start)) {
+        EXPECT_LE(nl - start, 80u) << r.out.substr(start, nl - start);
+        start = nl + 1;
     }
-    EXPECT_EQ(Eval("--angle turns 1").status, 2);
-    EXPECT_EQ(Eval("--set 2X=1 1").err, "Invalid Variable Name. 2X\n");
 }
 
-TEST(TallyboxEval, LocaleDecimalSeparator)
+TEST(Version, ShortAndLongAgree)
 {
-    // Without a comma locale installed the C locale applies; the engine never uses printf.
-    Outcome r = Eval("'1/4'", "", "LC_ALL=C.UTF-8");
-    EXPECT_EQ(r.out, "0.25\n");
+    const Outcome r = Eval("--version");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "tallybox-eval " TALLYBOX_VERSION "\n");
+    EXPECT_EQ(Eval("-V").out, r.out);
+}
+
+// Failures to read or write: a message on stderr and status 2.
+struct IOCase
+{
+    const char* name;
+    const char* command;
+    const char* err;
+};
+
+class IOFailures : public ::testing::TestWithParam<IOCase>
+{
+};
+
+TEST_P(IOFailures, StatusTwoWithTheReason)
+{
+    const Outcome r = Shell(GetParam().command, "1\n");
+    EXPECT_EQ(r.err, GetParam().err);
+    EXPECT_EQ(r.status, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, IOFailures,
+    ::testing::Values(
+        IOCase{"FullDisk", "EVAL 1+1 >/dev/full",
+               "tallybox-eval: write error: No space left on device\n"},
+        IOCase{"FullDiskFromInput", "EVAL <IN >/dev/full",
+               "tallybox-eval: write error: No space left on device\n"},
+        IOCase{"ClosedOutput", "EVAL 1 >&-", "tallybox-eval: write error: Bad file descriptor\n"},
+        IOCase{"DirectoryAsInput", "EVAL </", "tallybox-eval: read error: Is a directory\n"},
+        IOCase{"ClosedInput", "EVAL <&-", "tallybox-eval: read error: Bad file descriptor\n"},
+        IOCase{"MissingFile", "EVAL -f /nonexistent/x",
+               "tallybox-eval: read error: /nonexistent/x: No such file or directory\n"},
+        IOCase{"DirectoryAsFile", "EVAL -f / <IN",
+               "tallybox-eval: read error: /: Is a directory\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(IOFailures, ClosedPipeEndsQuietly)
+{
+    // The reader leaves after one line: SIGPIPE ends the writer (status 141 in the shell),
+    // and where SIGPIPE is ignored the writer stops with status 2, without a message.
+    const std::string lines = "seq 200000 > IN; ";
+    Outcome r = Shell(lines + "{ EVAL <IN; echo $? >IN.status; } | head -n 1");
+    EXPECT_EQ(r.out, "1\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(Slurp(kIn + ".status"), "141\n");
+    r = Shell(lines + "trap \"\" PIPE; { EVAL <IN; echo $? >IN.status; } | head -n 1");
+    EXPECT_EQ(r.out, "1\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(Slurp(kIn + ".status"), "2\n");
+}
+
+// No allocation failure ends the process: the line that needed it fails, the next go on.
+TEST(OutOfMemory, TheLineFailsAndReadingGoesOn)
+{
+    // 300 MB of blanks on one line, under a 300 MB limit of address space.
+    Outcome r = Shell("{ head -c 300000000 /dev/zero | tr \"\\0\" \" \"; printf \"\\n1+1\\n\"; } "
+                      "| (ulimit -v 300000; EVAL)");
+    EXPECT_EQ(r.out, "2\n");
+    EXPECT_EQ(r.err, "tallybox-eval: 1: Out of memory\n");
+    EXPECT_EQ(r.status, 1);
+    r = Shell("(ulimit -v 400000; EVAL <IN)", "rept(\"x\",100000000)&rept(\"x\",100000000)\n1+1\n");
+    EXPECT_EQ(r.out, "2\n");
+    EXPECT_NE(r.err.find("tallybox-eval: 1: "), std::string::npos) << r.err;
+    EXPECT_EQ(r.status, 1);
 }
 
 struct MoneyCase
@@ -112,7 +274,7 @@ class Money : public ::testing::TestWithParam<MoneyCase>
 TEST_P(Money, FollowsTheMonetaryCategory)
 {
     const MoneyCase& c = GetParam();
-    Outcome r = Eval(std::string("'") + c.expression + "'", "", c.env);
+    Outcome r = Eval(std::string("\"") + c.expression + "\"", "", c.env);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, std::string(c.money) + "\n");
 }
@@ -131,3 +293,5 @@ INSTANTIATE_TEST_SUITE_P(
         MoneyCase{"American", "LANG=en_US.UTF-8", "dollar(-1234.5)", "-$1,234.50"},
         MoneyCase{"NoCurrency", "LC_ALL=C", "dollar(1234.5)", "$1,234.50"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
