@@ -117,7 +117,7 @@ extern "C" unsigned char CompleteName(EditLine* el, int) noexcept
         const std::string_view word = WordBeforeCursor(before);
         const Completion c = Complete(word, session.VariableNames());
         if (!c.replacement.empty()) {
-            lib.deleteText(el, -static_cast<int>(word.size()));
+            lib.deleteText(el, static_cast<int>(word.size()));
             lib.insertText(el, c.replacement.c_str());
             return CC_REFRESH;
         }

@@ -36,13 +36,14 @@ public:
 
     // One line of input; the line is consumed (its comment cut off).
     [[nodiscard]] Result Run(std::string& line);
+    // An expression as it is (an argument on the command line); Ans follows it too.
+    [[nodiscard]] Result Evaluate(const std::string& expression, std::string_view assignTo = {});
     // --set: a variable the later lines see. Throws EngineError for a bad name.
     void SetVariable(const std::string& name, const std::string& value);
     // The names given a value so far, for completion at the prompt.
     const std::vector<std::string>& VariableNames() const { return names_; }
 
 private:
-    Result Evaluate(const std::string& expression, std::string_view assignTo = {});
     void Remember(std::string_view name);
 
     TccEvalObject& ev_;

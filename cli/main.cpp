@@ -75,21 +75,18 @@ bool ApplySets(Session& session, TccEvalObject& ev, const Options& o)
     return true;
 }
 
-// Expressions as arguments: the first failure ends the run.
+// Expressions as arguments, in the language alone: the first failure ends the run.
 int RunArguments(Session& session, const Options& o)
 {
     Output out(false);
-    for (std::string line : o.expressions) {
-        const Session::Result r = session.Run(line);
-        if (r.kind == Session::Result::Kind::Quit)
-            break;
-        if (r.kind == Session::Result::Kind::Value)
-            out.Line(r.text);
+    for (const std::string& expression : o.expressions) {
+        const Session::Result r = session.Evaluate(expression);
         if (r.kind == Session::Result::Kind::Failed) {
             out.Flush();
             ReportError(r.text);
             return kExitFailed;
         }
+        out.Line(r.text);
     }
     out.Flush();
     return kExitOk;

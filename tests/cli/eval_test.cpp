@@ -139,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "1\n1\n", "", 0},
                       RunCase{"FirstErrorStopsWithItsMessage", "1+1 \"2 3\" 5", "", "2\n",
                               "tallybox-eval: Syntax Error.  At position : 3\n", 1},
-                      RunCase{"AssignmentAcrossArguments", "\"X := 3\" X^2", "", "3\n9\n", "", 0},
+                      RunCase{"LastResultAcrossArguments", "3 Ans^2", "", "3\n9\n", "", 0},
+                      RunCase{"ArgumentsAreExpressionsOnly", "\" \"", "", "",
+                              "tallybox-eval: Unexpected end of Expression.  At position : 1\n", 1},
                       RunCase{"OptionsAfterExpressions", "1+1 --bool string 1=1", "", "2\nTrue\n",
                               "", 0}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -56,7 +56,7 @@ def run(expr, sets=()):
         cmd += ["--", expr]
         env = dict(os.environ, LC_ALL="C")
         p = subprocess.run(cmd, capture_output=True, text=True, encoding="latin-1", env=env)
-        out = p.stdout if p.returncode == 0 else p.stderr
+        out = p.stdout if p.returncode == 0 else p.stderr.removeprefix("tallybox-eval: ")
         if p.returncode not in (0, 1):
             sys.exit("tallybox-eval failed on %r: %s" % (expr, p.stderr))
         _cache[key] = out[:-1] if out.endswith("\n") else out
@@ -827,12 +827,24 @@ Every key shows a tooltip that says what it does.</p>
 terminal or a script. Put each calculation in quotes so that the shell leaves it alone:</p>
 <pre>@@cli_samples@@</pre>
 <p>Each result is printed on a line of its own. Angles are in degrees and truth values are shown
-as -1 and 0, as in the main window, unless the options say otherwise. Without calculations on the
-command line it reads one per line from its input; in a terminal it prompts with
-<code>&gt;</code> and Ctrl+D ends it. An error message goes to the error output, and the exit status
-is then 1 (on the command line the first error stops the run); a wrong option gives status 2.
-Numbers are read and written with the decimal separator of the regional settings (LC_ALL, LANG).
-Put <code>--</code> before a calculation that starts with two minus signs.</p>
+as -1 and 0, as in the main window, unless the options say otherwise. On the command line the
+first error stops the run: its message goes to the error output, and the exit status is 1.</p>
+<p>Without calculations on the command line, <code>tallybox-eval</code> reads one per line from its
+input, or from the files given with <code>-f</code>. It skips blank lines and what follows a
+<code>#</code> (outside quotes), and goes on after an error: the message goes to the error output
+with the number of its line (<code>tallybox-eval: 2: Floating point division by zero</code>, or
+<code>tallybox-eval: FILE:2: &hellip;</code>), and the exit status is 1 at the end. With
+<code>--inline-errors</code> the message takes the place of the result as
+<code>error: MESSAGE</code>, so that each output line answers one input line.
+<code>X := 2*3</code> stores the result in the variable X; <code>Ans</code> always holds the last
+result; <code>quit</code> or <code>exit</code> ends the run. A failure to read the input or to write
+the output gives status 2.</p>
+<p>In a terminal it prompts with <code>&gt;</code>: the arrow keys bring back earlier lines, also
+from earlier sessions; Tab completes function and variable names; Ctrl+C cancels the line;
+<code>help</code> shows the usage below; Ctrl+D or <code>quit</code> ends it.</p>
+<p>Numbers are read and written with the decimal separator of the regional settings (LC_ALL,
+LANG), or with the one <code>--decimal-point</code> names; <code>dollar</code> follows the currency
+settings (LC_MONETARY). Put <code>--</code> before a calculation that starts with a minus sign.</p>
 <pre>@@cli_usage@@</pre>
 <p class="top"><a href="#contents">Contents</a></p>
 
