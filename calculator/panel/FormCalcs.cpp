@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "FormCalcs.h"
 
+#include "calculator/keypad/KeypadLayouts.h"
+
 #include <limits>
+#include <tuple>
 
 #include <QCheckBox>
 #include <QFrame>
@@ -52,6 +55,11 @@ bool IsLatin1(const QString& s)
 }
 
 const QString kInitialDisplay = QStringLiteral("0.");
+
+QString Text(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Key captions such as "avedev" must fit their keys whatever font the host uses; the size
 // is fixed, the family still follows the host.
@@ -125,7 +133,23 @@ TCalcForm::TCalcForm(QWidget* parent)
     editCalc->installEventFilter(this);
     connect(editCalc, &QLineEdit::textChanged, this, &TCalcForm::editCalcChange);
 
-    BuildLayouts();
+    for (int style = 0; style < CalcStyleCount; ++style)
+        BuildLayout(static_cast<TCalcStyles>(style));
+    cbInv1 = inverse_[ccScientific];
+    cbHyp1 = hyperbolic_[ccScientific];
+    cbInv2 = inverse_[ccExtended];
+    std::tie(rDeg, rRad, rGrad) = std::tuple_cat(angleButtons_[ccScientific]);
+    std::tie(rdeg2, rrad2, rgrad2) = std::tuple_cat(angleButtons_[ccExtended]);
+    pnlCalcStd = layouts_[ccStandard];
+    pnlCalcSci = layouts_[ccScientific];
+    pnlCalcFin = layouts_[ccFinancial];
+    pnlCalcStat = layouts_[ccStatistical];
+    pnlCalcExt = layouts_[ccExtended];
+    pnlStdDisp = displays_[ccStandard];
+    pnlSciDisp = displays_[ccScientific];
+    pnlFinDisp = displays_[ccFinancial];
+    pnlStatDisp = displays_[ccStatistical];
+    pnlExtDisp = displays_[ccExtended];
     ShowAngleUnit();
 }
 
@@ -140,302 +164,17 @@ QLabel* TCalcForm::Display(TCalcStyles style) const
     return displays_.at(static_cast<std::size_t>(style));
 }
 
-void TCalcForm::BuildLayouts()
+void TCalcForm::BuildLayout(TCalcStyles style)
 {
-    constexpr KeyClass D = kDigit, O = kOperator, F = kFunction, K = kClear;
-    const TCalcForm::Handler J = &TCalcForm::JustCaption, Fn = &TCalcForm::FunctionClick;
-
-    // Keys shared by several layouts.
-    const KeyDef back{"Back", &TCalcForm::BackClick, K, "Delete the last character"};
-    const KeyDef clear{"C", &TCalcForm::ClearClick, K, "Clear the expression"};
-    const KeyDef k0{"0", J, D, "Digit 0"}, k1{"1", J, D, "Digit 1"}, k2{"2", J, D, "Digit 2"},
-        k3{"3", J, D, "Digit 3"}, k4{"4", J, D, "Digit 4"}, k5{"5", J, D, "Digit 5"},
-        k6{"6", J, D, "Digit 6"}, k7{"7", J, D, "Digit 7"}, k8{"8", J, D, "Digit 8"},
-        k9{"9", J, D, "Digit 9"};
-    const KeyDef point{".", J, D, "Decimal separator"};
-    const KeyDef plus{"+", J, O, "Add"}, minus{"-", J, O, "Subtract"}, times{"*", J, O, "Multiply"},
-        divide{"/", J, O, "Divide"}, percent{"%", J, O, "Percent"};
-    const KeyDef comma{",", J, O, "Argument separator"}, open{"(", J, O, "Open parenthesis"},
-        close{")", J, O, "Close parenthesis"};
-    const KeyDef varX{"X", J, O, "Variable X"}, varY{"Y", J, O, "Variable Y"},
-        varZ{"Z", J, O, "Variable Z"};
-    const KeyDef setX{"->X", &TCalcForm::SetXClick, O, "Store the result in X"};
-    const KeyDef setY{"->Y", &TCalcForm::SetYClick, O, "Store the result in Y"};
-    const KeyDef setZ{"->Z", &TCalcForm::SetZClick, O, "Store the result in Z"};
-    const KeyDef equals{"=", &TCalcForm::EqualsClick, O, "Evaluate the expression"};
-    const KeyDef negate{"+/-", &TCalcForm::PlusMinusClick, O, "Change the sign of the result"};
-    const KeyDef inverse{"1/x", &TCalcForm::InverseNowClick, F, "Reciprocal of the result"};
-    const KeyDef pi{"PI", &TCalcForm::PIClick, F, "Pi"};
-    const KeyDef power{"x^y", &TCalcForm::PowerClick, F, "Power: x to the power y"};
-
-    pnlCalcStd = BuildLayout(
-        "pnlCalcStd", ccStandard, 285, 217, "pnlStdDisp", false,
-        {{6, 4, {back, clear}},
-         {6, 0, {varX, k7, k8, k9, divide, {"sqrt", &TCalcForm::sqrtNowClick, F, "Square root"}}},
-         {6, 0, {varY, k4, k5, k6, times, percent}},
-         {6, 0, {setX, k1, k2, k3, minus, inverse}},
-         {6, 0, {setY, k0, negate, point, plus, equals}}});
-
-    pnlCalcSci = BuildLayout("pnlCalcSci", ccScientific, 385, 249, "pnlSciDisp", true,
-                             {{9, 4, {comma, open, close, back, clear}},
-                              {9,
-                               0,
-                               {power,
-                                {"Exp", Fn, F, "Exponential function"},
-                                {"ln", Fn, F, "Natural logarithm"},
-                                varX,
-                                k7,
-                                k8,
-                                k9,
-                                divide,
-                                pi}},
-                              {9,
-                               0,
-                               {{"sqrt", Fn, F, "Square root"},
-                                {"sin", Fn, F, "Sine"},
-                                {"log", Fn, F, "Logarithm to a base"},
-                                varY,
-                                k4,
-                                k5,
-                                k6,
-                                times,
-                                percent}},
-                              {9,
-                               0,
-                               {{"abs", Fn, F, "Absolute value"},
-                                {"cos", Fn, F, "Cosine"},
-                                {"fact", Fn, F, "Factorial"},
-                                setX,
-                                k1,
-                                k2,
-                                k3,
-                                minus,
-                                inverse}},
-                              {9,
-                               0,
-                               {{"trunc", Fn, F, "Truncate to a whole number"},
-                                {"tan", Fn, F, "Tangent"},
-                                {"sign", Fn, F, "Sign"},
-                                setY,
-                                k0,
-                                negate,
-                                point,
-                                plus,
-                                equals}}});
-
-    pnlCalcFin = BuildLayout("pnlCalcFin", ccFinancial, 385, 217, "pnlFinDisp", false,
-                             {{9, 4, {comma, open, close, back, clear}},
-                              {9,
-                               0,
-                               {{"db", Fn, F, "Fixed declining balance depreciation"},
-                                {"nper", Fn, F, "Number of periods"},
-                                {"rate", Fn, F, "Interest rate per period"},
-                                varX,
-                                k7,
-                                k8,
-                                k9,
-                                divide,
-                                {"CrCd", Fn, F, "Credit card type"}}},
-                              {9,
-                               0,
-                               {{"ddb", Fn, F, "Double declining balance depreciation"},
-                                {"pmt", Fn, F, "Payment per period"},
-                                {"sln", Fn, F, "Straight-line depreciation"},
-                                varY,
-                                k4,
-                                k5,
-                                k6,
-                                times,
-                                percent}},
-                              {9,
-                               0,
-                               {{"fv", Fn, F, "Future value"},
-                                {"ppmt", Fn, F, "Principal part of a payment"},
-                                {"syd", Fn, F, "Sum-of-years' digits depreciation"},
-                                setX,
-                                k1,
-                                k2,
-                                k3,
-                                minus,
-                                inverse}},
-                              {9,
-                               0,
-                               {{"ipmt", Fn, F, "Interest part of a payment"},
-                                {"pv", Fn, F, "Present value"},
-                                {"vdb", Fn, F, "Variable declining balance depreciation"},
-                                setY,
-                                k0,
-                                negate,
-                                point,
-                                plus,
-                                equals}}});
-
-    pnlCalcStat = BuildLayout("pnlCalcStat", ccStatistical, 409, 217, "pnlStatDisp", false,
-                              {{9, 4, {comma, open, close, back, clear}},
-                               {9,
-                                0,
-                                {{"avedev", Fn, F, "Average absolute deviation"},
-                                 {"median", Fn, F, "Median"},
-                                 {"stdev", Fn, F, "Standard deviation of a sample"},
-                                 varX,
-                                 k7,
-                                 k8,
-                                 k9,
-                                 divide,
-                                 pi}},
-                               {9,
-                                0,
-                                {{"combin", Fn, F, "Number of combinations"},
-                                 {"min", Fn, F, "Smallest value"},
-                                 {"stdevp", Fn, F, "Standard deviation of a population"},
-                                 varY,
-                                 k4,
-                                 k5,
-                                 k6,
-                                 times,
-                                 percent}},
-                               {9,
-                                0,
-                                {{"kurt", Fn, F, "Kurtosis"},
-                                 {"mode", Fn, F, "Most frequent value"},
-                                 {"var", Fn, F, "Variance of a sample"},
-                                 setX,
-                                 k1,
-                                 k2,
-                                 k3,
-                                 minus,
-                                 inverse}},
-                               {9,
-                                0,
-                                {{"max", Fn, F, "Largest value"},
-                                 {"permut", Fn, F, "Number of permutations"},
-                                 {"varp", Fn, F, "Variance of a population"},
-                                 setY,
-                                 k0,
-                                 negate,
-                                 point,
-                                 plus,
-                                 equals}}});
-
-    pnlCalcExt =
-        BuildLayout("pnlCalcExt", ccExtended, 225, 312, "pnlExtDisp", true,
-                    {{6,
-                      0,
-                      {{"sqrt", Fn, F, "Square root"},
-                       power,
-                       {"log", Fn, F, "Logarithm to a base"},
-                       {"log10", Fn, F, "Common logarithm"},
-                       {"ln", Fn, F, "Natural logarithm"},
-                       {"exp", Fn, F, "Exponential function"}}},
-                     {6,
-                      0,
-                      {{"sin", Fn, F, "Sine"},
-                       {"cos", Fn, F, "Cosine"},
-                       {"tan", Fn, F, "Tangent"},
-                       {"sinh", Fn, F, "Hyperbolic sine"},
-                       {"cosh", Fn, F, "Hyperbolic cosine"},
-                       {"tanh", Fn, F, "Hyperbolic tangent"}}},
-                     {6,
-                      0,
-                      {{"comb", &TCalcForm::CombClick, F, "Number of combinations"},
-                       {"perm", &TCalcForm::PermClick, F, "Number of permutations"},
-                       open,
-                       close,
-                       {"fact", Fn, F, "Factorial"},
-                       pi}},
-                     {6, 0, {varX, varY, varZ, setX, setY, setZ}},
-                     {5, 0, {k7, k8, k9, back, clear}},
-                     {5, 0, {k4, k5, k6, times, divide}},
-                     {5, 0, {k1, k2, k3, plus, minus}},
-                     {5,
-                      0,
-                      {k0,
-                       point,
-                       negate,
-                       equals,
-                       {"1/X", &TCalcForm::InverseNowClick, F, "Reciprocal of the result"}}}});
-
-    // The angle and Inv/Hyp boxes sit in the first row under the display.
-    auto box = [](QFrame* layout, const char* name, QRect r) {
-        auto* f = new QFrame(layout);
-        f->setObjectName(QLatin1String(name));
-        f->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        f->setGeometry(r);
-        return f;
-    };
-    auto check = [](QFrame* parent, const char* name, const char* text, const char* tip, int x) {
-        auto* c = new QCheckBox(QLatin1String(text), parent);
-        c->setObjectName(QLatin1String(name));
-        c->setFocusPolicy(Qt::NoFocus);
-        SetSmallFont(c);
-        c->setToolTip(QLatin1String(tip));
-        c->setAccessibleDescription(QLatin1String(tip));
-        c->setGeometry(x, 1, 46, parent->height() - 2);
-        return c;
-    };
-    auto radio = [](QFrame* parent, const char* name, const char* text, const char* tip, int x,
-                    int w) {
-        auto* r = new QRadioButton(QLatin1String(text), parent);
-        r->setObjectName(QLatin1String(name));
-        r->setFocusPolicy(Qt::NoFocus);
-        SetSmallFont(r);
-        r->setToolTip(QLatin1String(tip));
-        r->setAccessibleDescription(QLatin1String(tip));
-        r->setGeometry(x, 1, w, parent->height() - 2);
-        return r;
-    };
-
-    {
-        // Scientific: 9 columns of (385 - 8) / 9 pixels, rows of 36.
-        const int cell = (385 - 8) / 9, rowH = (249 - 33 - 4) / 6;
-        QFrame* invBox = box(pnlCalcSci, "gbInvHyp1", QRect(5, 34, 3 * cell - 2, rowH - 2));
-        cbInv1 =
-            check(invBox, "cbInv1", "Inv", "Inverse functions on the sin, cos and tan keys", 6);
-        cbHyp1 =
-            check(invBox, "cbHyp1", "Hyp", "Hyperbolic functions on the sin, cos and tan keys", 62);
-        QFrame* angleBox =
-            box(pnlCalcSci, "gbAngle1", QRect(5 + 4 * cell, 34, 5 * cell - 2, rowH - 2));
-        const int w = (angleBox->width() - 8) / 3;
-        rDeg = radio(angleBox, "rDeg", "Deg", "Angles in degrees", 6, w);
-        rRad = radio(angleBox, "rRad", "Rad", "Angles in radians", 6 + w, w);
-        rGrad = radio(angleBox, "rGrad", "Grad", "Angles in gradians", 6 + 2 * w, w);
-        rRad->setChecked(true);
-        connect(cbInv1, &QCheckBox::toggled, this, &TCalcForm::InvHypSciCheck);
-        connect(cbHyp1, &QCheckBox::toggled, this, &TCalcForm::InvHypSciCheck);
-        for (QRadioButton* r : {rDeg, rRad, rGrad})
-            connect(r, &QRadioButton::clicked, this, &TCalcForm::DegRadGradSciClick);
-    }
-    {
-        // Extended: 6 columns of (225 - 8) / 6 pixels, rows of 31; the angle box takes
-        // what the Inv box leaves.
-        const int rowH = (312 - 33 - 4) / 9, invW = 54;
-        QFrame* invBox = box(pnlCalcExt, "gbInv2", QRect(5, 34, invW, rowH - 2));
-        cbInv2 = check(invBox, "cbInv2", "Inv", "Inverse functions on the trigonometric keys", 6);
-        QFrame* angleBox =
-            box(pnlCalcExt, "gbAngle2", QRect(5 + invW + 4, 34, 225 - 10 - invW - 4, rowH - 2));
-        const int w = (angleBox->width() - 6) / 3;
-        rdeg2 = radio(angleBox, "rdeg2", "Deg", "Angles in degrees", 4, w);
-        rrad2 = radio(angleBox, "rrad2", "Rad", "Angles in radians", 4 + w, w);
-        rgrad2 = radio(angleBox, "rgrad2", "Grad", "Angles in gradians", 4 + 2 * w, w);
-        rrad2->setChecked(true);
-        connect(cbInv2, &QCheckBox::toggled, this, &TCalcForm::cbInv2Click);
-        for (QRadioButton* r : {rdeg2, rrad2, rgrad2})
-            connect(r, &QRadioButton::clicked, this, &TCalcForm::DegRadGradExtClick);
-    }
-}
-
-QFrame* TCalcForm::BuildLayout(const char* name, TCalcStyles style, int width, int height,
-                               const char* displayName, bool boxRow,
-                               std::initializer_list<RowDef> rows)
-{
+    const keypad::Layout& def = keypad::Layouts().at(static_cast<std::size_t>(style));
     auto* layout = new QFrame(this);
-    layout->setObjectName(QLatin1String(name));
+    layout->setObjectName(Text(def.panel));
     layout->setFrameShape(QFrame::NoFrame);
-    layout->setGeometry(0, 0, width, height);
+    layout->setGeometry(0, 0, def.width, def.height);
     layouts_[style] = layout;
 
     auto* display = new QLabel(kInitialDisplay, layout);
-    display->setObjectName(QLatin1String(displayName));
+    display->setObjectName(Text(def.display));
     display->setTextFormat(Qt::PlainText);
     display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     display->setLineWidth(1);
@@ -446,87 +185,136 @@ QFrame* TCalcForm::BuildLayout(const char* name, TCalcStyles style, int width, i
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::WindowText, Qt::black);
     display->setPalette(pal);
-    display->setGeometry(4, 4, width - 8, 25);
+    display->setGeometry(4, 4, def.width - 8, 25);
     display->installEventFilter(this);
     displays_[style] = display;
 
-    // A regular grid under the display; each row names its column count and first column.
-    const int top = 33, bottom = height - 4;
-    const int rowCount = static_cast<int>(rows.size()) + (boxRow ? 1 : 0);
+    // A regular grid under the display; the boxes, where there are any, take its first row.
+    const int top = 33, bottom = def.height - 4;
+    const bool boxRow = !def.boxes.empty();
+    const int rowCount = static_cast<int>(def.rows.size()) + (boxRow ? 1 : 0);
     const int rowH = (bottom - top) / rowCount;
+    for (const keypad::Box& box : def.boxes)
+        BuildBox(style, box, QRect(box.x, top + 1, box.width, rowH - 2));
     int row = boxRow ? 1 : 0;
-    for (const RowDef& r : rows) {
-        const int cell = (width - 8) / r.columns;
+    for (const keypad::Row& r : def.rows) {
+        const int cell = (def.width - 8) / r.columns;
         int col = r.first;
-        for (const KeyDef& k : r.keys) {
+        for (const keypad::Key& k : r.keys) {
             QToolButton* key = MakeKey(layout, style, k);
             key->setGeometry(4 + col * cell + 1, top + row * rowH + 1, cell - 2, rowH - 2);
             ++col;
         }
         ++row;
     }
-    return layout;
 }
 
-QToolButton* TCalcForm::MakeKey(QFrame* layout, TCalcStyles style, const KeyDef& def)
+void TCalcForm::BuildBox(TCalcStyles style, const keypad::Box& box, QRect area)
 {
-    static const char* const prefixes[] = {"Std", "Sci", "Fin", "Stat", "Ext"};
+    auto* frame = new QFrame(layouts_[style]);
+    frame->setObjectName(Text(box.name));
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setGeometry(area);
+    const int h = area.height() - 2;
+    const int radioW = (area.width() - box.inset - 2) / 3;
+    for (std::size_t i = 0; i < box.toggles.size(); ++i) {
+        const keypad::Toggle& t = box.toggles[i];
+        const int n = static_cast<int>(i);
+        QAbstractButton* button = nullptr;
+        if (box.kind == keypad::BoxKind::Modifiers) {
+            auto* c = new QCheckBox(Text(t.caption), frame);
+            c->setGeometry(box.inset + 56 * n, 1, 46, h);
+            (i == 0 ? inverse_ : hyperbolic_)[style] = c;
+            connect(c, &QCheckBox::toggled, this, [this, style] {
+                ShowTrigCaptions(style);
+                FocusEdit();
+            });
+            button = c;
+        } else {
+            auto* r = new QRadioButton(Text(t.caption), frame);
+            r->setGeometry(box.inset + n * radioW, 1, radioW, h);
+            angleButtons_[style].at(i) = r;
+            connect(r, &QRadioButton::clicked, this, [this, style] { AngleButtonClicked(style); });
+            button = r;
+        }
+        button->setObjectName(Text(t.name));
+        button->setFocusPolicy(Qt::NoFocus);
+        SetSmallFont(button);
+        button->setToolTip(Text(t.description));
+        button->setAccessibleDescription(Text(t.description));
+    }
+}
+
+QToolButton* TCalcForm::MakeKey(QFrame* layout, TCalcStyles style, const keypad::Key& def)
+{
+    const std::string_view prefix = keypad::Layouts().at(static_cast<std::size_t>(style)).keyPrefix;
     auto* key = new QToolButton(layout);
-    QString caption = QLatin1String(def.caption);
-    if (caption == QLatin1String("."))
-        caption = decimalSeparator_;
-    if (caption == QLatin1String(","))
-        caption = argumentSeparator_;
-    key->setObjectName(QLatin1String(prefixes[style]) + u'_' + QLatin1String(def.caption));
+    key->setObjectName(Text(prefix) + u'_' + Text(def.caption));
     key->setAutoRaise(true);
     SetSmallFont(key);
     // The keys never take the focus: typing always extends the expression in editCalc.
     key->setFocusPolicy(Qt::NoFocus);
-    key->setText(caption);
-    key->setToolTip(QLatin1String(def.description));
-    key->setAccessibleName(QLatin1String(def.description));
-
-    QColor colour;
-    if (style == ccExtended) {
-        colour = def.cls == kFunction ? QColor(0, 0, 128)
-                 : def.cls == kClear  ? QColor(128, 0, 0)
-                                      : QColor(Qt::black);
-    } else {
-        switch (def.cls) {
-        case kDigit:
-            colour = QColor(0, 0, 255);
-            break;
-        case kOperator:
-            colour = QColor(255, 0, 0);
-            break;
-        case kFunction:
-            colour = QColor(128, 0, 128);
-            break;
-        case kClear:
-            colour = QColor(128, 0, 0);
-            break;
-        }
-    }
+    key->setText(def.action == keypad::Action::DecimalPoint        ? decimalSeparator_
+                 : def.action == keypad::Action::ArgumentSeparator ? argumentSeparator_
+                                                                   : Text(def.caption));
+    key->setToolTip(Text(def.description));
+    key->setAccessibleName(Text(def.description));
     QPalette pal = key->palette();
-    pal.setColor(QPalette::ButtonText, colour);
+    pal.setColor(QPalette::ButtonText, QColor(Text(keypad::ColourName(def.colour))));
     key->setPalette(pal);
-    connect(key, &QToolButton::clicked, this, def.handler);
-
-    const QLatin1String c(def.caption);
-    if (style == ccScientific) {
-        if (c == QLatin1String("sin"))
-            sciTrigKeys_[0] = key;
-        if (c == QLatin1String("cos"))
-            sciTrigKeys_[1] = key;
-        if (c == QLatin1String("tan"))
-            sciTrigKeys_[2] = key;
-    } else if (style == ccExtended) {
-        static const char* const names[] = {"sin", "cos", "tan", "sinh", "cosh", "tanh"};
-        for (std::size_t i = 0; i < 6; ++i)
-            if (c == QLatin1String(names[i]))
-                extTrigKeys_[i] = key;
-    }
+    if (def.action == keypad::Action::Function)
+        trigKeys_[style].push_back({key, Text(def.caption)});
+    ConnectKey(key, def);
     return key;
+}
+
+void TCalcForm::ConnectKey(QToolButton* key, const keypad::Key& def)
+{
+    using enum keypad::Action;
+    Handler handler = nullptr;
+    switch (def.action) {
+    case Append: {
+        const QString text = Text(def.text);
+        connect(key, &QToolButton::clicked, this, [this, text] { this->Append(text); });
+        return;
+    }
+    case DecimalPoint:
+    case ArgumentSeparator:
+        // The caption is the separator of the regional settings.
+        connect(key, &QToolButton::clicked, this, [this, key] { this->Append(key->text()); });
+        return;
+    case Function:
+        handler = &TCalcForm::FunctionClick;
+        break;
+    case Clear:
+        handler = &TCalcForm::ClearClick;
+        break;
+    case Back:
+        handler = &TCalcForm::BackClick;
+        break;
+    case Equals:
+        handler = &TCalcForm::EqualsClick;
+        break;
+    case SqrtNow:
+        handler = &TCalcForm::sqrtNowClick;
+        break;
+    case InverseNow:
+        handler = &TCalcForm::InverseNowClick;
+        break;
+    case PlusMinus:
+        handler = &TCalcForm::PlusMinusClick;
+        break;
+    case StoreX:
+        handler = &TCalcForm::SetXClick;
+        break;
+    case StoreY:
+        handler = &TCalcForm::SetYClick;
+        break;
+    case StoreZ:
+        handler = &TCalcForm::SetZClick;
+        break;
+    }
+    connect(key, &QToolButton::clicked, this, handler);
 }
 
 // A trigonometric key's caption, and a description that says what it now appends.
@@ -591,38 +379,10 @@ void TCalcForm::StoreResultIn(const char* name)
     FocusEdit();
 }
 
-void TCalcForm::JustCaption()
-{
-    if (auto* key = qobject_cast<QToolButton*>(sender()))
-        Append(key->text());
-}
-
 void TCalcForm::FunctionClick()
 {
-    auto* key = qobject_cast<QToolButton*>(sender());
-    if (!key)
-        return;
-    // No built-in is called CrCd; the key stands for the credit card function.
-    const QString name =
-        key->text() == QLatin1String("CrCd") ? QStringLiteral("creditcardtype") : key->text();
-    Append(name + u'(');
-}
-
-void TCalcForm::PowerClick()
-{
-    Append(QStringLiteral("Power("));
-}
-void TCalcForm::PIClick()
-{
-    Append(QStringLiteral("pi()"));
-}
-void TCalcForm::CombClick()
-{
-    Append(QStringLiteral("combin()"));
-}
-void TCalcForm::PermClick()
-{
-    Append(QStringLiteral("Permut()"));
+    if (auto* key = qobject_cast<QToolButton*>(sender()))
+        Append(key->text() + u'(');
 }
 
 void TCalcForm::ClearClick()
@@ -674,43 +434,53 @@ void TCalcForm::SetZClick()
 
 void TCalcForm::InvHypSciCheck()
 {
-    static const char* const names[] = {"sin", "cos", "tan"};
-    const QString prefix = cbInv1->isChecked() ? QStringLiteral("a") : QString();
-    const QString suffix = cbHyp1->isChecked() ? QStringLiteral("h") : QString();
-    for (std::size_t i = 0; i < 3; ++i)
-        SetKeyCaption(sciTrigKeys_[i], prefix + QLatin1String(names[i]) + suffix);
+    ShowTrigCaptions(ccScientific);
     FocusEdit();
 }
 
 void TCalcForm::cbInv2Click()
 {
-    static const char* const names[] = {"sin", "cos", "tan", "sinh", "cosh", "tanh"};
-    const QString prefix = cbInv2->isChecked() ? QStringLiteral("a") : QString();
-    for (std::size_t i = 0; i < 6; ++i)
-        SetKeyCaption(extTrigKeys_[i], prefix + QLatin1String(names[i]));
+    ShowTrigCaptions(ccExtended);
     FocusEdit();
+}
+
+// sin reads asin with Inv, sinh with Hyp, asinh with both.
+void TCalcForm::ShowTrigCaptions(TCalcStyles style)
+{
+    const QCheckBox* inv = inverse_[style];
+    const QCheckBox* hyp = hyperbolic_[style];
+    const QString prefix = inv && inv->isChecked() ? QStringLiteral("a") : QString();
+    const QString suffix = hyp && hyp->isChecked() ? QStringLiteral("h") : QString();
+    for (const TrigKey& k : trigKeys_[style])
+        SetKeyCaption(k.key, prefix + k.base + suffix);
 }
 
 void TCalcForm::DegRadGradSciClick()
 {
-    evaluator_->AngleUnit = rDeg->isChecked() ? Degrees : rGrad->isChecked() ? Gradians : Radians;
-    ShowAngleUnit();
-    FocusEdit();
+    AngleButtonClicked(ccScientific);
 }
 
 void TCalcForm::DegRadGradExtClick()
 {
-    evaluator_->AngleUnit = rdeg2->isChecked() ? Degrees : rgrad2->isChecked() ? Gradians : Radians;
+    AngleButtonClicked(ccExtended);
+}
+
+void TCalcForm::AngleButtonClicked(TCalcStyles style)
+{
+    const auto& [deg, rad, grad] = angleButtons_[style];
+    evaluator_->AngleUnit = deg->isChecked() ? Degrees : grad->isChecked() ? Gradians : Radians;
     ShowAngleUnit();
     FocusEdit();
 }
 
 void TCalcForm::ShowAngleUnit()
 {
-    // Both layouts show the one unit the evaluator uses.
+    // Every layout shows the one unit the evaluator uses.
     const TAngleTypes unit = evaluator_->AngleUnit;
-    (unit == Degrees ? rDeg : unit == Gradians ? rGrad : rRad)->setChecked(true);
-    (unit == Degrees ? rdeg2 : unit == Gradians ? rgrad2 : rrad2)->setChecked(true);
+    const std::size_t index = unit == Degrees ? 0 : unit == Radians ? 1 : 2;
+    for (const auto& buttons : angleButtons_)
+        if (buttons[index])
+            buttons[index]->setChecked(true);
 }
 
 void TCalcForm::editCalcChange(const QString& text)

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QWidget>
 
@@ -18,6 +19,11 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
+
+namespace tallybox::keypad {
+struct Box;
+struct Key;
+} // namespace tallybox::keypad
 
 namespace tallybox {
 
@@ -74,12 +80,7 @@ public:
     QRadioButton* rgrad2 = nullptr;
 
 public slots:
-    void JustCaption();
     void FunctionClick();
-    void PowerClick();
-    void PIClick();
-    void CombClick();
-    void PermClick();
     void ClearClick();
     void BackClick();
     void EqualsClick();
@@ -100,33 +101,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum KeyClass
-    {
-        kDigit,
-        kOperator,
-        kFunction,
-        kClear
-    };
     using Handler = void (TCalcForm::*)();
-    struct KeyDef
+    // A key whose caption follows the Inv (and Hyp) boxes of its layout.
+    struct TrigKey
     {
-        const char* caption;
-        Handler handler;
-        KeyClass cls;
-        const char* description;
-    };
-    struct RowDef
-    {
-        int columns; // grid columns of this row
-        int first;   // column of the first key
-        std::initializer_list<KeyDef> keys;
+        QToolButton* key;
+        QString base;
     };
 
-    void BuildLayouts();
-    QFrame* BuildLayout(const char* name, TCalcStyles style, int width, int height,
-                        const char* displayName, bool boxRow, std::initializer_list<RowDef> rows);
-    QToolButton* MakeKey(QFrame* layout, TCalcStyles style, const KeyDef& key);
+    void BuildLayout(TCalcStyles style);
+    void BuildBox(TCalcStyles style, const keypad::Box& box, QRect area);
+    QToolButton* MakeKey(QFrame* layout, TCalcStyles style, const keypad::Key& def);
+    void ConnectKey(QToolButton* key, const keypad::Key& def);
+    void ShowTrigCaptions(TCalcStyles style);
     void SetKeyCaption(QToolButton* key, const QString& caption);
+    void AngleButtonClicked(TCalcStyles style);
     void Append(const QString& text);
     void EvaluateAndShow(const QString& text);
     void StoreResultIn(const char* name);
@@ -134,9 +123,11 @@ private:
     std::unique_ptr<TccEvalObject> evaluator_;
     std::array<QFrame*, CalcStyleCount> layouts_{};
     std::array<QLabel*, CalcStyleCount> displays_{};
-    // Keys whose captions follow Inv and Hyp.
-    std::array<QToolButton*, 3> sciTrigKeys_{};
-    std::array<QToolButton*, 6> extTrigKeys_{};
+    std::array<std::vector<TrigKey>, CalcStyleCount> trigKeys_;
+    // Per layout: its Inv and Hyp boxes, and its Deg, Rad and Grad buttons (where it has them).
+    std::array<QCheckBox*, CalcStyleCount> inverse_{};
+    std::array<QCheckBox*, CalcStyleCount> hyperbolic_{};
+    std::array<std::array<QRadioButton*, 3>, CalcStyleCount> angleButtons_{};
     QString decimalSeparator_ = QStringLiteral(".");
     QString argumentSeparator_ = QStringLiteral(",");
 };

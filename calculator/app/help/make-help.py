@@ -13,13 +13,16 @@ Usage (from anywhere):
     calculator/app/help/make-help.py            build tallybox-eval if needed, write tallybox.hlp
     calculator/app/help/make-help.py --check    exit 1 if tallybox.hlp is not what would be written
     calculator/app/help/make-help.py --eval PATH   use that tallybox-eval
+    calculator/app/help/make-help.py --keypad PATH use that tallybox-keypad (prints the keypad layouts)
 
-The evaluator is looked for in build/help/cli/ under the repository; when it is missing it is
-built there (engine only, two jobs).
+The evaluator and tallybox-keypad are looked for in build/help/ under the repository; when
+they are missing they are built there (engine only, two jobs).
 """
 
 import argparse
 import html
+import json
+import math
 import os
 import re
 import subprocess
@@ -31,16 +34,20 @@ OUTPUT = os.path.join(HERE, "tallybox.hlp")
 BUILD = os.path.join(ROOT, "build", "help")
 
 EVAL = None          # path of tallybox-eval, set in main()
+KEYPAD = None        # path of tallybox-keypad, set in main()
 CHANGED = []         # examples whose output differs from what the text expects
 _cache = {}
 
 
-def build_evaluator():
-    exe = os.path.join(BUILD, "cli", "tallybox-eval")
+def build_tool(folder, target):
+    """A program of the engine-only build in build/help, built there when missing."""
+    exe = os.path.join(BUILD, folder, target)
     if not os.path.exists(exe):
-        subprocess.run(["cmake", "-S", ROOT, "-B", BUILD, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
-                        "-DTALLYBOX_ENGINE_ONLY=ON", "-DTALLYBOX_BENCH=OFF"], check=True, stdout=subprocess.DEVNULL)
-        subprocess.run(["cmake", "--build", BUILD, "-j2", "--target", "tallybox-eval"], check=True,
+        if not os.path.exists(os.path.join(BUILD, "build.ninja")):
+            subprocess.run(["cmake", "-S", ROOT, "-B", BUILD, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+                            "-DTALLYBOX_ENGINE_ONLY=ON", "-DTALLYBOX_BENCH=OFF"], check=True,
+                           stdout=subprocess.DEVNULL)
+        subprocess.run(["cmake", "--build", BUILD, "-j2", "--target", target], check=True,
                        stdout=subprocess.DEVNULL)
     return exe
 
@@ -431,92 +438,59 @@ def function_index(names):
 
 
 # ---------------------------------------------------------------------------------------
-# The keypad layouts: rows of (caption, kind) as they stand on the keypad.
+# The keypad layouts come from the panel's own tables, printed by tallybox-keypad; only the
+# prose about each layout lives here.
 
-KIND_COLOUR = {"d": "#0000ff", "o": "#ff0000", "f": "#800080", "c": "#800000", "b": "#000000", "n": "#000080"}
-
-
-def keys(captions, kinds):
-    """'Back C' with kinds 'cc' -> [(Back, c), (C, c)]; '_' is an empty place."""
-    return list(zip(captions.split(), kinds))
-
-
-LAYOUTS = [
-    ("lay-standard", "Standard", 6, 285, [
-        keys("_ _ _ _ Back C", "....cc"),
-        keys("X 7 8 9 / sqrt", "odddof"),
-        keys("Y 4 5 6 * %", "odddoo"),
-        keys("->X 1 2 3 - 1/x", "odddof"),
-        keys("->Y 0 +/- . + =", "odoooo"),
-    ], "The plain desk calculator: digits, the four operations, percent, square root and "
+LAYOUT_TEXT = {
+    "Standard": "The plain desk calculator: digits, the four operations, percent, square root and "
        "reciprocal of the current result, and the variables X and Y. There is no comma and there are "
-       "no parentheses; type them on the keyboard when you need them."),
-    ("lay-scientific", "Scientific", 9, 385, [
-        [("Inv Hyp", "box3"), ("_", "."), ("Deg Rad Grad", "box5")],
-        keys("_ _ _ _ , ( ) Back C", "....ooocc"),
-        keys("x^y Exp ln X 7 8 9 / PI", "fffodddof"),
-        keys("sqrt sin log Y 4 5 6 * %", "fffodddoo"),
-        keys("abs cos fact ->X 1 2 3 - 1/x", "fffodddof"),
-        keys("trunc tan sign ->Y 0 +/- . + =", "fffodoooo"),
-    ], "Adds the mathematical functions, parentheses and the comma, the Inv and Hyp boxes for the "
+       "no parentheses; type them on the keyboard when you need them.",
+    "Scientific": "Adds the mathematical functions, parentheses and the comma, the Inv and Hyp boxes for the "
        "inverse and hyperbolic sine, cosine and tangent, and the angle unit. Here sqrt inserts "
        "<code>sqrt(</code> like the other function keys; Exp inserts <code>Exp(</code>, the "
-       "exponential function e<sup>x</sup> (to enter 2&times;10<sup>3</sup> type <code>2e3</code>)."),
-    ("lay-financial", "Financial", 9, 385, [
-        keys("_ _ _ _ , ( ) Back C", "....ooocc"),
-        keys("db nper rate X 7 8 9 / CrCd", "fffodddof"),
-        keys("ddb pmt sln Y 4 5 6 * %", "fffodddoo"),
-        keys("fv ppmt syd ->X 1 2 3 - 1/x", "fffodddof"),
-        keys("ipmt pv vdb ->Y 0 +/- . + =", "fffodoooo"),
-    ], "A key for each of the financial functions, and CrCd, which inserts "
-       "<code>creditcardtype(</code>."),
-    ("lay-statistical", "Statistical", 9, 409, [
-        keys("_ _ _ _ , ( ) Back C", "....ooocc"),
-        keys("avedev median stdev X 7 8 9 / PI", "fffodddof"),
-        keys("combin min stdevp Y 4 5 6 * %", "fffodddoo"),
-        keys("kurt mode var ->X 1 2 3 - 1/x", "fffodddof"),
-        keys("max permut varp ->Y 0 +/- . + =", "fffodoooo"),
-    ], "A key for each statistical function except average (type it), and combin and permut. "
-       "Separate the values with the comma key: <code>median(4,1,3,2)</code>."),
-    ("lay-extended", "Extended", 30, 225, [
-        [("Inv", "box5"), ("Deg Rad Grad", "box25")],
-        [(k, "n5") for k in "sqrt x^y log log10 ln exp".split()],
-        [(k, "n5") for k in "sin cos tan sinh cosh tanh".split()],
-        [("comb", "n5"), ("perm", "n5"), ("(", "b5"), (")", "b5"), ("fact", "n5"), ("PI", "n5")],
-        [(k, "b5") for k in "X Y Z ->X ->Y ->Z".split()],
-        [(k, "b6") for k in "7 8 9".split()] + [("Back", "c6"), ("C", "c6")],
-        [(k, "b6") for k in "4 5 6 * /".split()],
-        [(k, "b6") for k in "1 2 3 + -".split()],
-        [("0", "b6"), (".", "b6"), ("+/-", "b6"), ("=", "b6"), ("1/X", "n6")],
-    ], "The layout Tallybox starts with: a compact keypad with the common scientific functions, "
+       "exponential function e<sup>x</sup> (to enter 2&times;10<sup>3</sup> type <code>2e3</code>).",
+    "Financial": "A key for each of the financial functions, and CrCd, which inserts "
+       "<code>creditcardtype(</code>.",
+    "Statistical": "A key for each statistical function except average (type it), and combin and permut. "
+       "Separate the values with the comma key: <code>median(4,1,3,2)</code>.",
+    "Extended": "The layout Tallybox starts with: a compact keypad with the common scientific functions, "
        "the third variable Z with its ->Z key, and the Inv box, which turns sin, cos, tan, sinh, "
        "cosh and tanh into asin, acos, atan, asinh, acosh and atanh. comb inserts "
        "<code>combin()</code> and perm <code>Permut()</code>: press Back once to remove the closing "
        "parenthesis before you enter the two numbers. There is no comma key: type the comma on the "
-       "keyboard (for example for <code>log(8,2)</code> or <code>Power(2,10)</code>)."),
-]
+       "keyboard (for example for <code>log(8,2)</code> or <code>Power(2,10)</code>).",
+}
 
 
-def keypad_table(columns, width, rows):
+def keypad_layouts():
+    return json.loads(subprocess.run([KEYPAD], capture_output=True, text=True, check=True).stdout)
+
+
+def keypad_table(layout):
+    columns = math.lcm(*[r["columns"] for r in layout["rows"]] + [b["columns"] for b in layout["boxes"]])
+    width = layout["width"]
+
+    def cell(span, content="", attrs=""):
+        return '<td colspan="%d" width="%d%%"%s>%s</td>' % (span, 100 * span // columns, attrs, content)
+
     out = ['<table border="1" cellspacing="0" cellpadding="3" bgcolor="#d4d0c8" width="%d">' % min(600, width * 3 // 2),
            '<tr><td colspan="%d" bgcolor="#ffffff" align="right"><code>0.</code></td></tr>' % columns]
-    for row in rows:
-        cells = []
-        for caption, kind in row:
-            span = 1
-            m = re.match(r"([a-z.]+)(\d*)$", kind)
-            letter, number = m.group(1), m.group(2)
-            if number:
-                span = int(number)
-            if letter == "box":
-                cells.append('<td colspan="%d" width="%d%%" align="center" bgcolor="#ece9d8">%s</td>'
-                             % (span, 100 * span // columns, " &nbsp; ".join("&#9675; " + esc(c) if c in ("Deg", "Rad", "Grad")
-                                                      else "&#9633; " + esc(c) for c in caption.split())))
-            elif caption == "_" or letter == ".":
-                cells.append('<td colspan="%d" width="%d%%"></td>' % (span, 100 * span // columns))
-            else:
-                cells.append('<td colspan="%d" width="%d%%" align="center"><font color="%s"><b>%s</b></font></td>'
-                             % (span, 100 * span // columns, KIND_COLOUR[letter], esc(caption)))
+    if layout["boxes"]:
+        cells, at = [], 0
+        for box in layout["boxes"]:
+            scale = columns // box["columns"]
+            cells += [cell(scale)] * (box["first"] - at)
+            mark = "&#9675; " if box["kind"] == "angle" else "&#9633; "
+            cells.append(cell(box["span"] * scale, " &nbsp; ".join(mark + esc(t) for t in box["toggles"]),
+                              ' align="center" bgcolor="#ece9d8"'))
+            at = box["first"] + box["span"]
+        out.append("<tr>%s</tr>" % "".join(cells))
+    for row in layout["rows"]:
+        scale = columns // row["columns"]
+        cells = [cell(scale)] * row["first"]
+        for key in row["keys"]:
+            cells.append(cell(scale, '<font color="%s"><b>%s</b></font>' % (key["colour"], esc(key["caption"])),
+                              ' align="center"'))
         out.append("<tr>%s</tr>" % "".join(cells))
     out.append("</table>")
     return "\n".join(out)
@@ -524,10 +498,11 @@ def keypad_table(columns, width, rows):
 
 def layouts_section():
     parts = []
-    for anchor, name, columns, width, rows, text in LAYOUTS:
-        parts.append('<h3><a name="%s"></a>%s</h3>' % (anchor, name))
-        parts.append("<p>%s</p>" % text)
-        parts.append(keypad_table(columns, width, rows))
+    for layout in keypad_layouts():
+        name = layout["name"]
+        parts.append('<h3><a name="lay-%s"></a>%s</h3>' % (name.lower(), name))
+        parts.append("<p>%s</p>" % LAYOUT_TEXT[name])
+        parts.append(keypad_table(layout))
     return "\n".join(parts)
 
 
@@ -949,12 +924,14 @@ def mask_random(text):
 
 
 def main():
-    global EVAL
+    global EVAL, KEYPAD
     ap = argparse.ArgumentParser(description="Write the Tallybox help file from the engine's own results.")
     ap.add_argument("--eval", help="path of tallybox-eval (default: build it in build/help)")
+    ap.add_argument("--keypad", help="path of tallybox-keypad (default: build it in build/help)")
     ap.add_argument("--check", action="store_true", help="only compare with the committed tallybox.hlp")
     args = ap.parse_args()
-    EVAL = args.eval or build_evaluator()
+    EVAL = args.eval or build_tool("cli", "tallybox-eval")
+    KEYPAD = args.keypad or build_tool(os.path.join("calculator", "keypad"), "tallybox-keypad")
 
     text = generate()
     for line in CHANGED:

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
+// The keypad and the window where the decimal separator is the comma (ctest runs this file
+// under LC_ALL=de_DE.UTF-8).
+#include "GuiHelpers.h"
+#include "calculator/app/Calculator.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QLocale>
+
+using namespace tallybox;
+using namespace guitest;
+
+namespace {
+
+QToolButton* KeyNamed(QWidget& parent, const char* name)
+{
+    auto* key = parent.findChild<QToolButton*>(QLatin1String(name));
+    EXPECT_NE(key, nullptr) << name;
+    return key;
+}
+
+class CommaLocale : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QLocale::system().decimalPoint() != QLatin1String(","))
+            GTEST_SKIP() << "the system locale is not a comma locale (run it through ctest)";
+    }
+};
+
+TEST_F(CommaLocale, ApplySystemLocaleTakesTheCommaAndThePoint)
+{
+    NumberFormat format;
+    ApplySystemLocale(format);
+    EXPECT_EQ(format.DecimalSeparator, ',');
+    EXPECT_EQ(format.ThousandSeparator, ".");
+}
+
+TEST_F(CommaLocale, DecimalKeyTypesTheComma)
+{
+    QWidget host;
+    auto* panel = new TCalcPanel(&host);
+    host.show();
+    QToolButton* decimal = KeyNamed(*panel, "Std_.");
+    ASSERT_NE(decimal, nullptr);
+    EXPECT_EQ(S(decimal->text()), ",");
+    Click(*panel, "2");
+    QTest::mouseClick(decimal, Qt::LeftButton);
+    Click(*panel, "5");
+    EXPECT_EQ(S(Shown(*panel)), "2,5");
+    Click(*panel, "=");
+    EXPECT_EQ(S(Shown(*panel)), "2,5");
+}
+
+TEST_F(CommaLocale, ArgumentKeyShowsTheSemicolon)
+{
+    QWidget host;
+    auto* panel = new TCalcPanel(&host);
+    panel->SetCalcStyle(ccStatistical);
+    host.show();
+    QToolButton* separator = KeyNamed(*panel, "Stat_,");
+    ASSERT_NE(separator, nullptr);
+    EXPECT_EQ(S(separator->text()), ";");
+    Press(*panel, {"max", "1"});
+    QTest::mouseClick(KeyNamed(*panel, "Stat_."), Qt::LeftButton);
+    Press(*panel, {"5"});
+    QTest::mouseClick(separator, Qt::LeftButton);
+    Press(*panel, {"2", ")", "="});
+    EXPECT_EQ(S(Shown(*panel)), "2");
+}
+
+TEST_F(CommaLocale, WindowComputesWithTheComma)
+{
+    TCalculatorDlg window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TCalcPanel& panel = *window.CalcPanel1;
+    Press(panel, {"1"});
+    QTest::mouseClick(KeyNamed(panel, "Ext_."), Qt::LeftButton);
+    Press(panel, {"5", "*", "3", "="});
+    EXPECT_EQ(S(Shown(panel)), "4,5");
+}
+
+} // namespace
