@@ -12,9 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <histedit.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +30,13 @@ constexpr const char* kGreeting = "Tallybox expression evaluator. Type an expres
 
 // Set by Ctrl-C; a signal handler can reach nothing else.
 std::atomic<bool> interrupted{false};
+
+// What the editor's callbacks reach through libedit's client data.
+struct PromptContext
+{
+    Session* session;
+    sigset_t waitMask; // the signal mask while waiting for a key: Ctrl-C let through
+};
 
 extern "C" void OnInterrupt(int)
 {
@@ -111,7 +120,7 @@ extern "C" unsigned char CompleteName(EditLine* el, int) noexcept
     if (!data || !li)
         return CC_ERROR;
     try {
-        const auto& session = *static_cast<const Session*>(data);
+        const Session& session = *static_cast<const PromptContext*>(data)->session;
         const std::string_view before(li->buffer,
                                       static_cast<std::size_t>(li->cursor - li->buffer));
         const std::string_view word = WordBeforeCursor(before);
@@ -128,6 +137,54 @@ extern "C" unsigned char CompleteName(EditLine* el, int) noexcept
     } catch (...) {
         return CC_ERROR;
     }
+}
+
+// The editor's key reader. Ctrl-C is blocked except while waiting here (ppoll lets it
+// through atomically), so it can never slip in between a check and a read; it ends el_gets
+// with -1.
+extern "C" int ReadKey(EditLine* el, wchar_t* key) noexcept
+{
+    void* data = nullptr;
+    Library().get(el, EL_CLIENTDATA, &data);
+    const auto* ctx = static_cast<const PromptContext*>(data);
+    std::mbstate_t state{};
+    for (;;) {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        const int ready = ::ppoll(&input, 1, nullptr, &ctx->waitMask);
+        if (interrupted.load()) {
+            errno = EINTR;
+            return -1;
+        }
+        if (ready < 0 && errno != EINTR)
+            return -1;
+        if (ready <= 0)
+            continue;
+        char byte;
+        const ssize_t n = ::read(STDIN_FILENO, &byte, 1);
+        if (n == 0)
+            return 0;
+        if (n < 0 && errno != EINTR && errno != EAGAIN)
+            return -1;
+        if (n < 0)
+            continue;
+        wchar_t wide;
+        const std::size_t used = std::mbrtowc(&wide, &byte, 1, &state);
+        if (used == static_cast<std::size_t>(-2))
+            continue; // more bytes of one character to come
+        if (used == static_cast<std::size_t>(-1)) {
+            state = {};
+            wide = static_cast<unsigned char>(byte);
+        }
+        *key = wide;
+        return 1;
+    }
+}
+
+// Ctrl-C read as a key (where the terminal does not turn it into SIGINT) ends the line too.
+extern "C" unsigned char CancelLine(EditLine*, int) noexcept
+{
+    interrupted.store(true);
+    return CC_NEWLINE;
 }
 
 extern "C" char* PromptText(EditLine*)
@@ -264,16 +321,18 @@ int RunPlainPrompt(Session& session, Output& out)
     return status;
 }
 
-// The editor's loop: a null line is Ctrl-D, or Ctrl-C when the flag says so.
-int RunEditor(const EditLibrary& lib, EditLine* el, History* h, Session& session, Output& out)
+// The editor's loop: a null line is Ctrl-D; Ctrl-C drops what was typed.
+int RunEditor(const EditLibrary& lib, EditLine* el, History* h, Session& session, Output& out,
+              const sigset_t& runMask)
 {
     int status = kExitOk;
     HistEvent ev;
+    sigset_t editMask;
     for (;;) {
         interrupted.store(false);
         int count = 0;
         const char* input = lib.gets(el, &count);
-        if (!input && interrupted.load()) {
+        if (interrupted.load()) {
             out.Line("");
             continue;
         }
@@ -286,8 +345,11 @@ int RunEditor(const EditLibrary& lib, EditLine* el, History* h, Session& session
             line.pop_back();
         if (line.find_first_not_of(' ') != std::string::npos)
             lib.history(h, &ev, H_ENTER, line.c_str());
-        interrupted.store(false);
-        if (!Show(session.Run(line), out, status))
+        // Ctrl-C during the evaluation reaches the handler at once.
+        sigprocmask(SIG_SETMASK, &runMask, &editMask);
+        const Session::Result r = session.Run(line);
+        sigprocmask(SIG_SETMASK, &editMask, nullptr);
+        if (!Show(r, out, status))
             return status;
     }
 }
@@ -324,18 +386,30 @@ int RunPrompt(Session& session, TccEvalObject& ev)
     HistoryFile file(lib, h);
     file.Load();
 
+    // Ctrl-C stays blocked while editing, except inside ReadKey's wait.
+    PromptContext ctx{&session, {}};
+    sigset_t interrupt, runMask;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    sigprocmask(SIG_BLOCK, &interrupt, &runMask);
+    ctx.waitMask = runMask;
+    sigdelset(&ctx.waitMask, SIGINT);
+
     EditLine* el = lib.init("tallybox-eval", stdin, stdout, stderr);
     lib.set(el, EL_EDITOR, "emacs");
-    lib.set(el, EL_SIGNAL, 1);
+    lib.set(el, EL_SIGNAL, 0);
     lib.set(el, EL_PROMPT, PromptText);
     lib.set(el, EL_HIST, lib.history, h);
-    lib.set(el, EL_CLIENTDATA, static_cast<void*>(&session));
+    lib.set(el, EL_CLIENTDATA, static_cast<void*>(&ctx));
+    lib.set(el, EL_GETCFN, ReadKey);
     lib.set(el, EL_ADDFN, "tallybox-complete", "Complete a name", CompleteName);
     lib.set(el, EL_BIND, "^I", "tallybox-complete", nullptr);
+    lib.set(el, EL_ADDFN, "tallybox-cancel", "Cancel the line", CancelLine);
+    lib.set(el, EL_BIND, "^C", "tallybox-cancel", nullptr);
 
     int status = kExitOk;
     try {
-        status = RunEditor(lib, el, h, session, out);
+        status = RunEditor(lib, el, h, session, out, runMask);
     } catch (...) {
         lib.end(el);
         file.Save();
