@@ -42,14 +42,18 @@ void MarkEdges(QPainter& p, const QPolygonF& edges)
 
 void Letter(QPainter& p, QPointF at, const char* letter)
 {
+    const QRectF box(at.x() - 8, at.y() - 8, 16, 16);
+    if (auto* image = dynamic_cast<TLetterImage*>(p.device())) {
+        image->letters.push_back(p.transform().mapRect(box));
+        return;
+    }
     p.save();
     p.setPen(kMark);
     QFont font = p.font();
     font.setBold(true);
     font.setPixelSize(12);
     p.setFont(font);
-    p.drawText(QRectF(at.x() - 8, at.y() - 8, 16, 16), Qt::AlignCenter,
-               QString::fromLatin1(letter));
+    p.drawText(box, Qt::AlignCenter, QString::fromLatin1(letter));
     p.restore();
 }
 
@@ -62,7 +66,9 @@ void Dim(QPainter& p, QPointF a, QPointF b, const char* letter, double side)
     Arrowhead(p, a, b);
     Arrowhead(p, b, a);
     p.restore();
-    Letter(p, (a + b) / 2 + Normal(a, b) * side, letter);
+    if (letter != nullptr) {
+        Letter(p, (a + b) / 2 + Normal(a, b) * side, letter);
+    }
 }
 
 void Dashed(QPainter& p, QPointF a, QPointF b)

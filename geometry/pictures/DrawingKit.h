@@ -4,7 +4,10 @@
 // on a 135 x 145 grid.
 #pragma once
 
+#include <vector>
+
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -19,10 +22,20 @@ inline const QColor kFill(225, 235, 250);
 // The edges a dimension refers to (a base's perimeter), drawn in the marking colour.
 void MarkEdges(QPainter& p, const QPolygonF& edges);
 
+// An image that keeps where the letters go instead of drawing them, so a check can see
+// the lines under them.
+class TLetterImage : public QImage
+{
+public:
+    using QImage::QImage;
+    std::vector<QRectF> letters; // in the image's pixels
+};
+
 // A dimension's letter centred on the point.
 void Letter(QPainter& p, QPointF at, const char* letter);
 
-// A dimension line between two points with arrowheads, its letter set off to one side.
+// A dimension line between two points with arrowheads, its letter set off to one side
+// (no letter: the caller places it).
 void Dim(QPainter& p, QPointF a, QPointF b, const char* letter, double side = 9);
 
 void Dashed(QPainter& p, QPointF a, QPointF b);

@@ -153,10 +153,13 @@ void VolPdPolygon(QPainter& p)
     const QPointF apex(62, 18);
     Pyramid(p, base, apex);
     Dashed(p, apex, centre);
-    Dim(p, centre, (base[0] + base[1]) / 2, "A", 8);
-    Dim(p, base[1] + QPointF(0, 6), base[2] + QPointF(0, 6), "B", -8);
-    Letter(p, QPointF(70, 70), "C");
-    Letter(p, QPointF(38, 104), "D");
+    // Every letter stands outside the pyramid's edges: A beyond the apothem's end, B under
+    // the base, C beside a height line of its own, D left of the base.
+    Dim(p, centre, (base[0] + base[1]) / 2, nullptr);
+    Letter(p, QPointF(113, 122), "A");
+    Dim(p, base[1] + QPointF(0, 6), base[2] + QPointF(0, 6), "B", 8);
+    Dim(p, QPointF(118, 18), QPointF(118, 112), "C", -8);
+    Letter(p, QPointF(7, 104), "D");
 }
 
 void Cone(QPainter& p, bool slant)
@@ -277,13 +280,46 @@ void SaPdPolygon(QPainter& p)
     const QPolygonF base = HexagonBase(centre);
     const QPointF apex(62, 18);
     Pyramid(p, base, apex);
-    Dim(p, centre, (base[0] + base[1]) / 2, "A", 8);
-    Dim(p, base[1] + QPointF(0, 6), base[2] + QPointF(0, 6), "B", -8);
+    Dim(p, centre, (base[0] + base[1]) / 2, nullptr);
+    Letter(p, QPointF(113, 122), "A");
+    Dim(p, base[1] + QPointF(0, 6), base[2] + QPointF(0, 6), "B", 8);
     Dim(p, apex, (base[1] + base[2]) / 2, "C", -8);
-    Letter(p, QPointF(38, 104), "D");
+    Letter(p, QPointF(7, 104), "D");
+}
+
+void DrawLegend(QPainter& p, const char* legend)
+{
+    p.save();
+    p.setPen(QPen(QColor(160, 160, 160), 1));
+    p.drawLine(QPointF(128, 6), QPointF(128, kHeight - 6));
+    QFont font = p.font();
+    font.setPixelSize(9);
+    p.setFont(font);
+    p.setPen(kShape);
+    double y = 14;
+    for (const QString& line : QString::fromUtf8(legend).split(QLatin1Char('\n'))) {
+        p.drawText(QPointF(132, y), line);
+        y += 14;
+    }
+    p.restore();
 }
 
 } // namespace
+
+void DrawPicture(QImage& image, TPicture picture)
+{
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The shapes are drawn on a 135 x 145 grid; shrinking it keeps the marks under the
+    // shape inside the picture.
+    p.save();
+    p.translate(4, 3);
+    p.scale(0.9, 0.9);
+    DrawShape(p, picture);
+    p.restore();
+    DrawLegend(p, PictureInfo(picture).legend);
+}
 
 void DrawShape(QPainter& p, TPicture picture)
 {

@@ -37,23 +37,23 @@ constexpr std::array<TChoiceDesign, 5> kAreaChoices{{
      [](const TInputs& v) { return AreaCircle(v[0]); }},
 }};
 
-// Labelb is as wide as the other labels so that "B (base 1):" fits.
 const TShapeFormDesign kAreaDesign{
     .name = "Area",
     .caption = "Shapewright - Area",
-    .window = {1605, 1560, 5430, 6420},
+    .window = {1605, 1560, 5430, 6600},
     .border = TBorder::Sizable,
     .shapes =
         {{{"Trapezoid", 0}, {"Parallelogram", 1}, {"Triangle", 2}, {"Polygon", 3}, {"Circle", 4}}},
     .picture = {960, 960, 3495, 2175},
     .frame = {960, 3360, 3615, 1455},
-    .rows = {3, {975, 975, 975, 0}, 240, 1320},
+    .rows = {3, 240, 1440},
     .go = {480, 5040, 735, 495},
     .label3 = {1680, 5160, 735, 255},
     .answer = {2520, 5040, 2415, 495},
-    .ok = {960, 5760, 1335, 495},
-    .clear = {3120, 5760, 1335, 495},
+    .ok = {960, 5940, 1335, 495},
+    .clear = {3120, 5940, 1335, 495},
     .choices = kAreaChoices,
+    .unitPower = 2,
 };
 
 } // namespace

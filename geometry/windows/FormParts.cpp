@@ -34,6 +34,16 @@ std::string DecimalSeparator()
     return QLocale::system().decimalPoint().toStdString();
 }
 
+// A long input is quoted by its start, so the message stays small.
+QString Elided(const QString& text)
+{
+    constexpr qsizetype kShown = 40;
+    if (text.size() <= kShown) {
+        return text;
+    }
+    return text.left(kShown) + QStringLiteral("…");
+}
+
 } // namespace
 
 void PlaceWindow(QWidget* window, TTwips rect, TBorder border)
@@ -78,26 +88,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
-QLabel* MakeAnswerLabel(QWidget* parent, TTwips rect)
-{
-    QLabel* answer = MakeLabel(parent, "Answer", QString(), rect);
-    answer->setAutoFillBackground(true);
-    QPalette palette = answer->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    answer->setPalette(palette);
-    answer->setFrameShape(QFrame::Box);
-    answer->setLineWidth(1);
-    answer->setAlignment(Qt::AlignCenter);
-    QFont font = answer->font();
-    font.setPointSizeF(13.5);
-    font.setStretch(QFont::Unstretched);
-    answer->setFont(font);
-    answer->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    answer->setAccessibleDescription(QStringLiteral("Answer"));
-    return answer;
-}
-
 TReadNumber ReadLocaleNumber(const QString& text)
 {
     bool ok = false;
@@ -119,36 +109,41 @@ QString ShowFixed(double value, int decimals)
     return QString::fromStdString(FormatFixed(value, decimals, DecimalSeparator()));
 }
 
-QString FindPicture(const QString& fileName)
+QStringList PictureFolders()
 {
-    const QFileInfo here(QDir::current(), fileName);
-    if (here.isFile()) {
-        return here.filePath();
-    }
-    const QFileInfo besideProgram(QDir(QCoreApplication::applicationDirPath()), fileName);
-    if (besideProgram.isFile()) {
-        return besideProgram.filePath();
-    }
-    return {};
+    return {QDir::currentPath(), QCoreApplication::applicationDirPath()};
 }
 
 void ClearPicture(QLabel* pictureBox)
 {
     pictureBox->clear();
+    pictureBox->setAccessibleDescription(QString());
 }
 
 void LoadPicture(QLabel* pictureBox, TPicture picture)
 {
-    pictureBox->clear();
+    ClearPicture(pictureBox);
     const QString name = QString::fromLatin1(PictureInfo(picture).file);
-    const QString path = FindPicture(name);
-    const QPixmap pixmap = path.isEmpty() ? QPixmap() : QPixmap(path);
-    if (pixmap.isNull()) {
-        // The name tells the user which file to put back; the choice goes on without it.
-        pictureBox->setText(name);
-        return;
+    bool found = false;
+    // A copy that cannot be read does not hide a good one further on.
+    for (const QString& folder : PictureFolders()) {
+        const QFileInfo file(QDir(folder), name);
+        if (!file.isFile()) {
+            continue;
+        }
+        found = true;
+        const QPixmap pixmap(file.filePath());
+        if (!pixmap.isNull()) {
+            pictureBox->setPixmap(pixmap);
+            pictureBox->setAccessibleDescription(
+                QString::fromStdString(PictureDescription(picture)));
+            return;
+        }
     }
-    pictureBox->setPixmap(pixmap);
+    // The name tells the user which file to put back; the choice goes on without it.
+    pictureBox->setText(
+        (found ? QStringLiteral("picture unreadable: %1") : QStringLiteral("picture missing: %1"))
+            .arg(name));
 }
 
 void FillEmptyWithZero(QLineEdit* box)
@@ -166,9 +161,8 @@ std::optional<double> ReadBox(QWidget* window, const QLineEdit* box, const QStri
         return std::nullopt;
     }
     if (!read.value) {
-        ShowMessage(
-            window,
-            QStringLiteral("Box %1 does not hold a number:\n\"%2\"").arg(boxName, box->text()));
+        ShowMessage(window, QStringLiteral("Box %1 does not hold a number:\n\"%2\"")
+                                .arg(boxName, Elided(box->text())));
     }
     return read.value;
 }

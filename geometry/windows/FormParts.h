@@ -9,6 +9,7 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QLineEdit;
@@ -45,9 +46,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, TTw
 // A push button that Enter in another control does not press.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, TTwips rect);
 
-// The white, bordered, centred answer label of every calculation window.
-QLabel* MakeAnswerLabel(QWidget* parent, TTwips rect);
-
 // The outcome of reading a box: a finite number, or why not.
 struct TReadNumber
 {
@@ -63,11 +61,12 @@ struct TReadNumber
 [[nodiscard]] QString ShowGeneral(double value);
 [[nodiscard]] QString ShowFixed(double value, int decimals);
 
-// The path of a picture file: the current directory first, then beside the program file.
-// Empty when neither holds it.
-[[nodiscard]] QString FindPicture(const QString& fileName);
+// The folders a picture is looked for in, in order: the current directory first, then beside
+// the program file.
+[[nodiscard]] QStringList PictureFolders();
 
-// Shows the picture in the picture box, or its file name where it cannot be found or read.
+// Shows the first readable copy of the picture in the picture box, with its legend as the
+// box's description; where there is none, a short reason with the file name.
 void LoadPicture(QLabel* pictureBox, TPicture picture);
 void ClearPicture(QLabel* pictureBox);
 

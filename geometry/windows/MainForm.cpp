@@ -7,10 +7,12 @@
 #include "ShapeForm.h"
 #include "TrigBasic.h"
 #include "TrigIsComing.h"
+#include "Version.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QVBoxLayout>
 
 namespace geometry {
@@ -78,25 +80,43 @@ TMain::~TMain()
 void TMain::BuildMenu()
 {
     QMenuBar* bar = menuBar();
-    QMenu* file = AddMenu(bar, "FileMnu", "File");
+    QMenu* file = AddMenu(bar, "FileMnu", "&File");
     bar->addMenu(file);
-    connect(AddItem(file, "FileExitMnu", "Exit"), &QAction::triggered, this, &QWidget::close);
+    connect(AddItem(file, "FileExitMnu", "E&xit"), &QAction::triggered, this, &QWidget::close);
 
-    QMenu* tools = AddMenu(bar, "ToolsMnu", "Tools");
+    QMenu* tools = AddMenu(bar, "ToolsMnu", "&Tools");
     bar->addMenu(tools);
     const auto addShow = [this](QMenu* menu, const char* name, const char* caption,
                                 TWindow window) {
         connect(AddItem(menu, name, caption), &QAction::triggered, this,
                 [this, window] { ShowWindow(window); });
     };
-    addShow(tools, "AreaMnu", "Area", TWindow::Area);
-    addShow(tools, "PerimeterMnu", "Perimeter", TWindow::Perimeter);
-    addShow(tools, "SurfaceAreaMnu", "Surface Area", TWindow::SurfaceArea);
-    addShow(tools, "VolumeMnu", "Volume", TWindow::Volume);
-    QMenu* trig = AddMenu(tools, "TrigonometryMnu", "Trigonometry");
+    addShow(tools, "AreaMnu", "&Area", TWindow::Area);
+    addShow(tools, "PerimeterMnu", "&Perimeter", TWindow::Perimeter);
+    addShow(tools, "SurfaceAreaMnu", "&Surface Area", TWindow::SurfaceArea);
+    addShow(tools, "VolumeMnu", "&Volume", TWindow::Volume);
+    QMenu* trig = AddMenu(tools, "TrigonometryMnu", "T&rigonometry");
     tools->addMenu(trig);
-    addShow(trig, "TrigBasicMnu", "Basic functions", TWindow::TrigBasic);
-    addShow(trig, "TrigMnu", "The Works (coming soon)", TWindow::TrigIsComing);
+    addShow(trig, "TrigBasicMnu", "&Basic functions", TWindow::TrigBasic);
+    addShow(trig, "TrigMnu", "The &Works (coming soon)", TWindow::TrigIsComing);
+
+    QMenu* help = AddMenu(bar, "HelpMnu", "&Help");
+    bar->addMenu(help);
+    connect(AddItem(help, "AboutMnu", "&About Shapewright"), &QAction::triggered, this,
+            &TMain::ShowAbout);
+}
+
+void TMain::ShowAbout()
+{
+    auto* box = new QMessageBox(
+        QMessageBox::Information, QStringLiteral("About Shapewright"),
+        QStringLiteral("<b>Shapewright %1</b><p>Geometry formula calculator: areas, perimeters, "
+                       "surface areas, volumes and the basic trigonometric functions.</p>")
+            .arg(ShapewrightVersion()),
+        QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("AboutBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 QWidget* TMain::ShowWindow(TWindow window)

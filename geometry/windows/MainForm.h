@@ -40,6 +40,7 @@ protected:
 
 private:
     void BuildMenu();
+    void ShowAbout();
     void Unload();
 
     std::array<QPointer<QWidget>, 6> windows_;

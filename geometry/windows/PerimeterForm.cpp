@@ -39,19 +39,20 @@ constexpr std::array<TChoiceDesign, 5> kPerimeterChoices{{
 const TShapeFormDesign kPerimeterDesign{
     .name = "Perimeter",
     .caption = "Shapewright - Perimeter",
-    .window = {1605, 1560, 5430, 6795},
+    .window = {1605, 1560, 5430, 6975},
     .border = TBorder::FixedSingle,
     .shapes =
         {{{"Trapezoid", 0}, {"Parallelogram", 1}, {"Triangle", 2}, {"Polygon", 3}, {"Circle", 4}}},
     .picture = {960, 960, 3495, 2175},
     .frame = {840, 3360, 3735, 1815},
-    .rows = {4, {1095, 1095, 1095, 1095}, 240, 1440},
+    .rows = {4, 240, 1440},
     .go = {480, 5400, 735, 495},
     .label3 = {1680, 5520, 735, 255},
     .answer = {2520, 5400, 2415, 495},
-    .ok = {960, 6120, 1335, 495},
-    .clear = {3120, 6120, 1335, 495},
+    .ok = {960, 6300, 1335, 495},
+    .clear = {3120, 6300, 1335, 495},
     .choices = kPerimeterChoices,
+    .unitPower = 1,
 };
 
 } // namespace

@@ -3,10 +3,19 @@
 // The shape window pattern: building the controls from the table and the handlers.
 #include "ShapeForm.h"
 
+#include "Accessibility.h"
+#include "Readouts.h"
+#include "Working.h"
+
+#include <string>
+
+#include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 
 namespace geometry {
 
@@ -18,8 +27,26 @@ constexpr std::array<const char*, 3> kBaseNames{"TriBase", "RectBase", "PolyBase
 constexpr int kRowTop = 360;
 constexpr int kRowStep = 360;
 constexpr int kLabelHeight = 255;
+constexpr int kLabelGap = 45;
 constexpr int kBoxWidth = 2055;
 constexpr int kBoxHeight = 285;
+constexpr int kMargin = 120;
+constexpr int kWorkingGap = 45;
+constexpr int kWorkingHeight = 270;
+constexpr int kUnitWidth = 810;
+
+// The formula without its "Area = " naming: what the working starts from.
+std::string FormulaBody(const char* formula)
+{
+    const std::string text = formula;
+    const std::size_t equals = text.find(" = ");
+    return equals == std::string::npos ? text : text.substr(equals + 3);
+}
+
+QString UnitKey(const QWidget* window)
+{
+    return window->objectName() + QStringLiteral("/Unit");
+}
 
 } // namespace
 
@@ -27,6 +54,7 @@ TShapeForm::TShapeForm(const TShapeFormDesign& design, QWidget* parent)
     : QWidget(parent)
     , design_(design)
 {
+    InstallAccessibility();
     setObjectName(QString::fromLatin1(design.name));
     Build();
     Load();
@@ -66,7 +94,7 @@ void TShapeForm::Build()
         goButtons_.push_back(go);
     }
     MakeLabel(this, "Label3", QStringLiteral("Answer:"), design_.label3);
-    answer_ = MakeAnswerLabel(this, design_.answer);
+    BuildReadouts();
     ok_ = MakeButton(this, QStringLiteral("Command7"), QStringLiteral("OK"), design_.ok);
     connect(ok_, &QPushButton::clicked, this, &TShapeForm::OkClick);
     clear_ = MakeButton(this, QStringLiteral("ClearCmd"), QStringLiteral("Clear"), design_.clear);
@@ -79,12 +107,17 @@ void TShapeForm::BuildRows()
     for (int r = 0; r < rows.count; ++r) {
         const auto i = static_cast<size_t>(r);
         const int top = kRowTop + r * kRowStep;
-        labels_[i] = MakeLabel(frame_, kLabelNames[i], QString(),
-                               {rows.labelLeft, top, rows.labelWidths[i], kLabelHeight});
+        labels_[i] = MakeLabel(
+            frame_, kLabelNames[i], QString(),
+            {rows.labelLeft, top, rows.boxLeft - rows.labelLeft - kLabelGap, kLabelHeight});
         boxes_[i] = new QLineEdit(frame_);
         boxes_[i]->setObjectName(QString::fromLatin1(kBoxNames[i]));
         Place(boxes_[i], {rows.boxLeft, top, kBoxWidth, kBoxHeight});
         labels_[i]->setBuddy(boxes_[i]);
+        boxes_[i]->installEventFilter(this);
+        connect(boxes_[i], &QLineEdit::returnPressed, this, &TShapeForm::PressGo);
+        // An answer is only ever shown beside the inputs it was computed from.
+        connect(boxes_[i], &QLineEdit::textChanged, this, &TShapeForm::ForgetAnswer);
     }
 }
 
@@ -103,6 +136,35 @@ void TShapeForm::BuildBases()
     }
 }
 
+// The answer reaches to the window's right margin, the working line runs under it, and the
+// unit choice stands beside the picture.
+void TShapeForm::BuildReadouts()
+{
+    const TTwips& answer = design_.answer;
+    answer_ = new TAnswerBox(this);
+    Place(answer_,
+          {answer.left, answer.top, design_.window.width - answer.left - kMargin, answer.height});
+    working_ = new TWorkingLine(this);
+    Place(working_, {kMargin * 2, answer.top + answer.height + kWorkingGap,
+                     design_.window.width - kMargin * 4, kWorkingHeight});
+
+    const TTwips& picture = design_.picture;
+    const int unitLeft = picture.left + picture.width + kMargin;
+    QLabel* caption = MakeLabel(this, "UnitLabel", QStringLiteral("Unit:"),
+                                {unitLeft, picture.top, kUnitWidth, kLabelHeight});
+    unit_ = new QComboBox(this);
+    unit_->setObjectName(QStringLiteral("Unit"));
+    unit_->setAccessibleName(QStringLiteral("Unit"));
+    for (const char* unit : kUnits) {
+        unit_->addItem(QString::fromLatin1(unit));
+    }
+    caption->setBuddy(unit_);
+    Place(unit_, {unitLeft, picture.top + kLabelHeight + 30, kUnitWidth, 345});
+    const QString remembered = QSettings().value(UnitKey(this)).toString();
+    unit_->setCurrentIndex(std::max(0, unit_->findText(remembered)));
+    connect(unit_, &QComboBox::currentIndexChanged, this, &TShapeForm::UnitChanged);
+}
+
 void TShapeForm::Load()
 {
     ClearPicture(picture_);
@@ -118,6 +180,8 @@ void TShapeForm::Load()
     clear_->setEnabled(design_.hasBases);
     setWindowTitle(QString::fromLatin1(design_.caption));
     DisableBases();
+    // A sizable window keeps room for every control.
+    setMinimumSize(size());
 }
 
 void TShapeForm::DisableBases()
@@ -138,6 +202,7 @@ void TShapeForm::ShapeClick(int index)
     if (action == kPrismBases || action == kPyramidBases) {
         ShowBaseRow(action == kPrismBases ? 0 : 1);
         EnableOnly(shapes_, chosen);
+        bases_[action == kPrismBases ? 0 : 1][0]->setFocus();
         return;
     }
     ApplyChoice(design_.choices[static_cast<size_t>(action)], action, shapes_, chosen);
@@ -159,6 +224,11 @@ void TShapeForm::ShowBaseRow(int row)
         SetLabel(r, QString());
     }
     EmptyInputs();
+    // The GO in view belongs to the previous solid: it waits, disabled, for a base.
+    for (QPushButton* go : goButtons_) {
+        go->setEnabled(false);
+        go->setToolTip(QStringLiteral("Choose a base first"));
+    }
     const auto shown = static_cast<size_t>(row);
     for (QPushButton* base : bases_[1 - shown]) {
         base->hide();
@@ -191,12 +261,15 @@ void TShapeForm::ApplyChoice(const TChoiceDesign& choice, int goIndex,
     for (size_t i = 0; i < goButtons_.size(); ++i) {
         const bool isChoice = static_cast<int>(i) == goIndex;
         goButtons_[i]->setVisible(isChoice);
+        goButtons_[i]->setToolTip(QString::fromUtf8(design_.choices[i].formula));
         if (isChoice) {
             goButtons_[i]->setEnabled(true);
         }
     }
     clear_->setEnabled(true);
     setWindowTitle(QString::fromLatin1(choice.caption));
+    boxes_[0]->setFocus();
+    boxes_[0]->selectAll();
 }
 
 void TShapeForm::GoClick(int index)
@@ -219,7 +292,77 @@ void TShapeForm::GoClick(int index)
     if (!CheckResult(this, result)) {
         return;
     }
-    answer_->setText(ShowGeneral(result));
+    shown_ = TShown{index, result, inputs};
+    ShowAnswer();
+}
+
+void TShapeForm::ShowAnswer()
+{
+    if (!shown_) {
+        return;
+    }
+    const TChoiceDesign& choice = design_.choices[static_cast<size_t>(shown_->choice)];
+    const std::string answer =
+        WithUnit(ShowGeneral(shown_->result).toStdString(),
+                 static_cast<std::size_t>(unit_->currentIndex()), design_.unitPower);
+    std::vector<std::string> values;
+    for (int r = 0; r < ChoiceRows(choice); ++r) {
+        values.push_back(ShowGeneral(shown_->inputs[static_cast<size_t>(r)]).toStdString());
+    }
+    answer_->ShowAnswer(QString::fromStdString(answer));
+    working_->ShowWorking(
+        QString::fromStdString(Working(FormulaBody(choice.formula), values, answer)));
+}
+
+void TShapeForm::ForgetAnswer()
+{
+    shown_.reset();
+    answer_->ShowAnswer(QString());
+    working_->ShowWorking(QString());
+}
+
+void TShapeForm::UnitChanged()
+{
+    QSettings().setValue(UnitKey(this), unit_->currentText());
+    ShowAnswer();
+}
+
+void TShapeForm::PressGo()
+{
+    for (QPushButton* go : goButtons_) {
+        if (go->isVisible() && go->isEnabled()) {
+            go->click();
+            return;
+        }
+    }
+}
+
+void TShapeForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        answer_->CopyAll();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Ctrl+C in an input box with nothing selected copies the answer.
+bool TShapeForm::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box == nullptr || box->hasSelectedText()) {
+        return false;
+    }
+    const bool isKey =
+        event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (!isKey || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        answer_->CopyAll();
+    }
+    event->accept();
+    return true;
 }
 
 void TShapeForm::OkClick()
@@ -250,9 +393,12 @@ void TShapeForm::ClearClick()
 void TShapeForm::SetLabel(int row, const QString& caption)
 {
     const auto i = static_cast<size_t>(row);
+    const QString letter = QString::fromLatin1(kBoxNames[i]).toUpper();
     labels_[i]->setText(caption);
-    // A screen reader names the box by its label; a blank label leaves the box's own name.
-    boxes_[i]->setAccessibleName(caption.isEmpty() ? QString::fromLatin1(kBoxNames[i]) : caption);
+    // A blank label is named by its row, not by the frame around it.
+    labels_[i]->setAccessibleName(caption.isEmpty() ? letter : QString());
+    // A screen reader names the box by its label; a blank label leaves the box its letter.
+    boxes_[i]->setAccessibleName(caption.isEmpty() ? letter : caption);
 }
 
 void TShapeForm::EmptyInputs()
@@ -260,7 +406,7 @@ void TShapeForm::EmptyInputs()
     for (int r = 0; r < design_.rows.count; ++r) {
         boxes_[static_cast<size_t>(r)]->clear();
     }
-    answer_->clear();
+    ForgetAnswer();
 }
 
 void TShapeForm::EnableOnly(std::span<QPushButton* const> buttons, QPushButton* chosen)

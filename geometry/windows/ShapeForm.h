@@ -8,17 +8,22 @@
 #include "FormParts.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include <QWidget>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace geometry {
+
+class TAnswerBox;
+class TWorkingLine;
 
 inline constexpr int kMaxRows = 4;
 using TInputs = std::array<double, kMaxRows>;
@@ -29,7 +34,7 @@ struct TChoiceDesign
     TPicture picture;
     std::array<const char*, kMaxRows> labels; // nullptr: the row is hidden, keeping its caption
     const char* caption;                      // window caption once chosen
-    const char* formula;                      // GO button's tooltip
+    const char* formula;                      // GO button's tooltip: "Area = A × B"
     double (*compute)(const TInputs&);
 };
 
@@ -43,10 +48,10 @@ struct TShapeButtonDesign
     int choice; // index into choices, or kPrismBases / kPyramidBases
 };
 
+// Each label reaches from its left to just before its box.
 struct TRowsDesign
 {
     int count;
-    std::array<int, kMaxRows> labelWidths;
     int labelLeft;
     int boxLeft;
 };
@@ -73,6 +78,7 @@ struct TShapeFormDesign
     TTwips ok;
     TTwips clear;
     std::span<const TChoiceDesign> choices; // in the order of GoCmd1, GoCmd2 ...
+    int unitPower;                          // 2 for areas, 1 for lengths, 3 for volumes
     // Solids only: the base buttons (triangular, rectangular, polygonal) and the
     // choice each makes, for the prism's row and the pyramid's row.
     bool hasBases = false;
@@ -94,10 +100,23 @@ class TShapeForm : public QWidget
 public:
     explicit TShapeForm(const TShapeFormDesign& design, QWidget* parent = nullptr);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The last answer, kept so that a change of unit shows it again at once.
+    struct TShown
+    {
+        int choice;
+        double result;
+        std::array<double, kMaxRows> inputs;
+    };
+
     void Build();
     void BuildRows();
     void BuildBases();
+    void BuildReadouts();
     void Load();
 
     void ShapeClick(int index);
@@ -105,6 +124,10 @@ private:
     void GoClick(int index);
     void OkClick();
     void ClearClick();
+    void PressGo();
+    void UnitChanged();
+    void ShowAnswer();
+    void ForgetAnswer();
 
     // The steps of a choice, in order; group is the row of buttons the choice was made
     // from, in which only the chosen one is disabled.
@@ -125,7 +148,10 @@ private:
     std::array<QLabel*, kMaxRows> labels_{};
     std::array<QLineEdit*, kMaxRows> boxes_{};
     std::vector<QPushButton*> goButtons_;
-    QLabel* answer_ = nullptr;
+    TAnswerBox* answer_ = nullptr;
+    TWorkingLine* working_ = nullptr;
+    QComboBox* unit_ = nullptr;
+    std::optional<TShown> shown_;
     QPushButton* ok_ = nullptr;
     QPushButton* clear_ = nullptr;
     std::array<std::array<QPushButton*, 3>, 2> bases_{};

@@ -21,7 +21,7 @@ constexpr std::array<std::array<int, 3>, 2> kBaseChoices{{{0, 1, 2}, {4, 5, 6}}}
 
 // The two windows share every place but the window's own size.
 constexpr TShapeFormDesign SolidDesign(const char* name, const char* caption, TTwips window,
-                                       std::span<const TChoiceDesign> choices,
+                                       std::span<const TChoiceDesign> choices, int unitPower,
                                        std::array<const char*, 2> baseRowCaptions)
 {
     return {
@@ -32,13 +32,14 @@ constexpr TShapeFormDesign SolidDesign(const char* name, const char* caption, TT
         .shapes = kSolids,
         .picture = {960, 1440, 3495, 2175},
         .frame = {480, 3840, 4455, 1815},
-        .rows = {4, {1815, 1815, 1815, 1815}, 240, 2160},
+        .rows = {4, 240, 2160},
         .go = {480, 5880, 735, 495},
         .label3 = {1680, 6000, 735, 255},
         .answer = {2520, 5880, 2415, 495},
-        .ok = {960, 6600, 1335, 495},
-        .clear = {3120, 6600, 1335, 495},
+        .ok = {960, 6780, 1335, 495},
+        .clear = {3120, 6780, 1335, 495},
         .choices = choices,
+        .unitPower = unitPower,
         .hasBases = true,
         .baseButtons = kBaseButtons,
         .baseChoices = kBaseChoices,
@@ -143,11 +144,11 @@ constexpr std::array<TChoiceDesign, 9> kSurfaceAreaChoices{{
 }};
 
 const TShapeFormDesign kSurfaceAreaDesign = SolidDesign(
-    "SurfaceArea", "Shapewright - Surface Area", {1605, 1560, 5430, 7290}, kSurfaceAreaChoices,
+    "SurfaceArea", "Shapewright - Surface Area", {1605, 1560, 5430, 7470}, kSurfaceAreaChoices, 2,
     {"Shapewright - Surface Area of Prism", "Shapewright - Surface Area of Pyramid"});
 
 const TShapeFormDesign kVolumeDesign =
-    SolidDesign("Volume", "Shapewright - Volume", {1605, 1560, 5400, 7305}, kVolumeChoices,
+    SolidDesign("Volume", "Shapewright - Volume", {1605, 1560, 5400, 7485}, kVolumeChoices, 3,
                 {"Shapewright - Volume of Prism", "Shapewright - Volume of Pyramid"});
 
 } // namespace

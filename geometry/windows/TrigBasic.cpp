@@ -3,14 +3,16 @@
 // The TrigBasic window.
 #include "TrigBasic.h"
 
+#include "Accessibility.h"
 #include "FormParts.h"
 #include "Formulas.h"
+#include "Readouts.h"
 
 #include <QButtonGroup>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,16 +24,17 @@ struct TOptionSpec
 {
     const char* name;
     const char* caption;
+    const char* function; // as the working names it
     TTwips rect;
 };
 
 constexpr std::array<TOptionSpec, 6> kFunctionOptions{{
-    {"Option1", "degree --> SIN", {240, 360, 1455, 255}},
-    {"Option2", "degree --> COS", {240, 600, 1455, 255}},
-    {"Option3", "degree --> TAN", {240, 840, 1455, 255}},
-    {"Option4", "degree --> CSC", {240, 1080, 1455, 255}},
-    {"Option5", "degree --> SEC", {240, 1320, 1455, 255}},
-    {"Option6", "degree --> COT", {240, 1560, 1455, 255}},
+    {"Option1", "degree --> SIN", "sin", {240, 360, 1695, 255}},
+    {"Option2", "degree --> COS", "cos", {240, 600, 1695, 255}},
+    {"Option3", "degree --> TAN", "tan", {240, 840, 1695, 255}},
+    {"Option4", "degree --> CSC", "csc", {240, 1080, 1695, 255}},
+    {"Option5", "degree --> SEC", "sec", {240, 1320, 1695, 255}},
+    {"Option6", "degree --> COT", "cot", {240, 1560, 1695, 255}},
 }};
 
 constexpr std::array<TTrigFunction, 6> kFunctions{TTrigFunction::Sine,    TTrigFunction::Cosine,
@@ -39,10 +42,15 @@ constexpr std::array<TTrigFunction, 6> kFunctions{TTrigFunction::Sine,    TTrigF
                                                   TTrigFunction::Secant,  TTrigFunction::Cotangent};
 
 constexpr std::array<TOptionSpec, 3> kFormatOptions{{
-    {"Exact", "Exact", {240, 360, 1575, 255}},
-    {"MoreExact", "More Exact", {240, 600, 1575, 255}},
-    {"MostExact", "Most Exact", {240, 840, 1695, 255}},
+    {"Exact", "Exact", nullptr, {240, 360, 1695, 255}},
+    {"MoreExact", "More Exact", nullptr, {240, 600, 1695, 255}},
+    {"MostExact", "Most Exact", nullptr, {240, 840, 1695, 255}},
 }};
+
+// Line1 and Line2, in pixels of the window.
+constexpr int kLine1X = 168;
+constexpr int kLine1Bottom = 264;
+constexpr int kLine2Y = 264;
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, TTwips rect)
 {
@@ -67,26 +75,18 @@ std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame, const std::array<TOpt
     return options;
 }
 
-void MakeLine(QWidget* parent, const char* name, QFrame::Shape shape, TTwips rect)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(shape);
-    line->setFrameShadow(QFrame::Sunken);
-    Place(line, rect);
-}
-
 } // namespace
 
 TTrigBasic::TTrigBasic(QWidget* parent)
     : QWidget(parent)
 {
+    InstallAccessibility();
     setObjectName(QStringLiteral("TrigBasic"));
     setWindowTitle(QStringLiteral("Shapewright - Trigonometry (Basic functions)"));
     PlaceWindow(this, {1605, 1560, 6375, 4830}, TBorder::FixedSingle);
 
     functions_ = MakeOptions(
-        MakeFrame(this, "Frame1", "Please select one:", {240, 240, 2055, 2055}), kFunctionOptions);
+        MakeFrame(this, "Frame1", "Please select one:", {240, 240, 2235, 2055}), kFunctionOptions);
     QGroupBox* degreeFrame = MakeFrame(this, "Frame2", "Degree:", {3120, 480, 2655, 975});
     degrees_ = new QLineEdit(degreeFrame);
     degrees_->setObjectName(QStringLiteral("DegreeTxt"));
@@ -96,16 +96,17 @@ TTrigBasic::TTrigBasic(QWidget* parent)
     QLabel* answerCaption =
         MakeLabel(this, "Label1", QStringLiteral("Answer:"), {3600, 1920, 1815, 255});
     answerCaption->setAlignment(Qt::AlignCenter);
-    answer_ = MakeAnswerLabel(this, {2760, 2280, 3375, 495});
+    answer_ = new TAnswerBox(this);
+    Place(answer_, {2760, 2280, 3375, 495});
+    working_ = new TWorkingLine(this);
+    Place(working_, {2640, 2820, 3615, 270});
     formats_ =
-        MakeOptions(MakeFrame(this, "Frame3", "Choose format of answer:", {240, 2400, 2055, 1335}),
+        MakeOptions(MakeFrame(this, "Frame3", "Choose format of answer:", {240, 2400, 2235, 1335}),
                     kFormatOptions);
 
     QPushButton* clear = MakeButton(this, QStringLiteral("ClearCmd"), QStringLiteral("Clear"),
                                     {3720, 3120, 1455, 495});
     connect(clear, &QPushButton::clicked, this, &TTrigBasic::ClearClick);
-    MakeLine(this, "Line1", QFrame::VLine, {2490, 0, 60, 3960});
-    MakeLine(this, "Line2", QFrame::HLine, {0, 3930, 6480, 60});
     QPushButton* go = MakeButton(this, QStringLiteral("GoCmd"), QStringLiteral("Calculate!"),
                                  {240, 4200, 2055, 495});
     QFont goFont = go->font();
@@ -119,6 +120,31 @@ TTrigBasic::TTrigBasic(QWidget* parent)
     QPushButton* close = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Close"),
                                     {4080, 4200, 2055, 495});
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
+
+    connect(degrees_, &QLineEdit::returnPressed, go, &QPushButton::click);
+    // The answer goes with the angle and the function it was computed from; a new format
+    // only shows it again.
+    connect(degrees_, &QLineEdit::textChanged, this, &TTrigBasic::ForgetAnswer);
+    for (QRadioButton* function : functions_) {
+        connect(function, &QRadioButton::toggled, this, &TTrigBasic::ForgetAnswer);
+    }
+    for (QRadioButton* format : formats_) {
+        connect(format, &QRadioButton::toggled, this, &TTrigBasic::ShowAnswer);
+    }
+}
+
+void TTrigBasic::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    QPainter p(this);
+    const QColor dark = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    p.setPen(dark);
+    p.drawLine(kLine1X - 1, 0, kLine1X - 1, kLine1Bottom);
+    p.drawLine(0, kLine2Y - 1, width(), kLine2Y - 1);
+    p.setPen(light);
+    p.drawLine(kLine1X, 0, kLine1X, kLine1Bottom - 1);
+    p.drawLine(0, kLine2Y, width(), kLine2Y);
 }
 
 void TTrigBasic::GoClick()
@@ -128,25 +154,46 @@ void TTrigBasic::GoClick()
     if (!degrees) {
         return;
     }
-    size_t chosen = 0;
-    while (chosen + 1 < functions_.size() && !functions_[chosen]->isChecked()) {
-        ++chosen;
-    }
-    const std::optional<double> value = TrigValue(kFunctions[chosen], *degrees);
-    if (!value) {
-        answer_->setText(QStringLiteral("Undefined"));
+    const std::optional<double> value = TrigValue(kFunctions[Chosen()], *degrees);
+    if (value && !CheckResult(this, *value)) {
         return;
     }
-    if (!CheckResult(this, *value)) {
+    shown_ = TShown{*degrees, value};
+    ShowAnswer();
+}
+
+void TTrigBasic::ShowAnswer()
+{
+    if (!shown_) {
         return;
     }
-    answer_->setText(Format(*value));
+    const QString answer = shown_->value ? Format(*shown_->value) : QStringLiteral("Undefined");
+    answer_->ShowAnswer(answer);
+    working_->ShowWorking(QStringLiteral("%1 %2° = %3")
+                              .arg(QLatin1String(kFunctionOptions[Chosen()].function),
+                                   ShowGeneral(shown_->degrees), answer));
+}
+
+void TTrigBasic::ForgetAnswer()
+{
+    shown_.reset();
+    answer_->ShowAnswer(QString());
+    working_->ShowWorking(QString());
 }
 
 void TTrigBasic::ClearClick()
 {
     degrees_->clear();
-    answer_->clear();
+    ForgetAnswer();
+}
+
+size_t TTrigBasic::Chosen() const
+{
+    size_t chosen = 0;
+    while (chosen + 1 < functions_.size() && !functions_[chosen]->isChecked()) {
+        ++chosen;
+    }
+    return chosen;
 }
 
 QString TTrigBasic::Format(double value) const

@@ -4,14 +4,17 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QWidget>
 
-class QLabel;
 class QLineEdit;
 class QRadioButton;
 
 namespace geometry {
+
+class TAnswerBox;
+class TWorkingLine;
 
 class TTrigBasic : public QWidget
 {
@@ -20,15 +23,31 @@ class TTrigBasic : public QWidget
 public:
     explicit TTrigBasic(QWidget* parent = nullptr);
 
+protected:
+    // The two divider lines are drawn, not widgets: a screen reader has nothing to say of them.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    // The last answer: the angle and the value, or nothing where the function has none.
+    struct TShown
+    {
+        double degrees;
+        std::optional<double> value;
+    };
+
     void GoClick();
     void ClearClick();
+    void ShowAnswer();
+    void ForgetAnswer();
+    [[nodiscard]] size_t Chosen() const;
     [[nodiscard]] QString Format(double value) const;
 
     std::array<QRadioButton*, 6> functions_{};
     std::array<QRadioButton*, 3> formats_{};
     QLineEdit* degrees_ = nullptr;
-    QLabel* answer_ = nullptr;
+    TAnswerBox* answer_ = nullptr;
+    TWorkingLine* working_ = nullptr;
+    std::optional<TShown> shown_;
 };
 
 } // namespace geometry

@@ -3,6 +3,7 @@
 // The TrigIsComing notice.
 #include "TrigIsComing.h"
 
+#include "Accessibility.h"
 #include "FormParts.h"
 
 #include <QLabel>
@@ -13,6 +14,7 @@ namespace geometry {
 TTrigIsComing::TTrigIsComing(QWidget* parent)
     : QWidget(parent)
 {
+    InstallAccessibility();
     setObjectName(QStringLiteral("TrigIsComing"));
     setWindowTitle(QStringLiteral("Trigonometry (The Works)"));
     PlaceWindow(this, {2730, 3945, 6540, 2685}, TBorder::FixedSingle);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,16 @@ inline std::string LabelText(QWidget* window, const char* name)
     return Str(Find<QLabel>(window, name)->text());
 }
 
+inline std::string AnswerText(QWidget* window)
+{
+    return Str(Find<QLineEdit>(window, "Answer")->text());
+}
+
+inline std::string WorkingText(QWidget* window)
+{
+    return Str(Find<QLabel>(window, "Working")->toolTip());
+}
+
 inline bool Visible(QWidget* window, const char* name)
 {
     return Find<QWidget>(window, name)->isVisibleTo(window);
@@ -111,7 +122,11 @@ inline QWidget* TopLevel(const char* name)
 class ShapewrightTest : public testing::Test
 {
 protected:
-    void SetUp() override { main_->show(); }
+    void SetUp() override
+    {
+        QSettings().clear(); // each test starts without remembered units
+        main_->show();
+    }
 
     void TearDown() override
     {

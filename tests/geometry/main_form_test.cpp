@@ -40,16 +40,18 @@ TEST_P(MenuCaptionTest, Caption)
 }
 
 const TMenuItemCase kMenuItemCases[] = {
-    {"FileMnu", "File"},
-    {"FileExitMnu", "Exit"},
-    {"ToolsMnu", "Tools"},
-    {"AreaMnu", "Area"},
-    {"PerimeterMnu", "Perimeter"},
-    {"SurfaceAreaMnu", "Surface Area"},
-    {"VolumeMnu", "Volume"},
-    {"TrigonometryMnu", "Trigonometry"},
-    {"TrigBasicMnu", "Basic functions"},
-    {"TrigMnu", "The Works (coming soon)"},
+    {"FileMnu", "&File"},
+    {"FileExitMnu", "E&xit"},
+    {"ToolsMnu", "&Tools"},
+    {"AreaMnu", "&Area"},
+    {"PerimeterMnu", "&Perimeter"},
+    {"SurfaceAreaMnu", "&Surface Area"},
+    {"VolumeMnu", "&Volume"},
+    {"TrigonometryMnu", "T&rigonometry"},
+    {"TrigBasicMnu", "&Basic functions"},
+    {"TrigMnu", "The &Works (coming soon)"},
+    {"HelpMnu", "&Help"},
+    {"AboutMnu", "&About Shapewright"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuCaptionTest, testing::ValuesIn(kMenuItemCases),
@@ -80,10 +82,10 @@ TEST_P(MenuWindowTest, ShowsItsWindow)
 }
 
 const TWindowCase kWindowCases[] = {
-    {"AreaMnu", "Area", "Shapewright - Area", {362, 428}},
-    {"PerimeterMnu", "Perimeter", "Shapewright - Perimeter", {362, 453}},
-    {"SurfaceAreaMnu", "SurfaceArea", "Shapewright - Surface Area", {362, 486}},
-    {"VolumeMnu", "Volume", "Shapewright - Volume", {360, 487}},
+    {"AreaMnu", "Area", "Shapewright - Area", {362, 440}},
+    {"PerimeterMnu", "Perimeter", "Shapewright - Perimeter", {362, 465}},
+    {"SurfaceAreaMnu", "SurfaceArea", "Shapewright - Surface Area", {362, 498}},
+    {"VolumeMnu", "Volume", "Shapewright - Volume", {360, 499}},
     {"TrigBasicMnu", "TrigBasic", "Shapewright - Trigonometry (Basic functions)", {425, 322}},
     {"TrigMnu", "TrigIsComing", "Trigonometry (The Works)", {436, 179}},
 };
@@ -112,7 +114,7 @@ TEST_F(MainTest, PickingAnOpenWindowAgainKeepsItsValues)
     Click(area, "GoCmd5");
     EXPECT_EQ(Open("AreaMnu", "Area"), area);
     EXPECT_EQ(BoxText(area, "A"), "10");
-    EXPECT_EQ(LabelText(area, "Answer"), "314");
+    EXPECT_EQ(AnswerText(area), "314");
     EXPECT_EQ(Str(area->windowTitle()), "Shapewright - Area of Circle");
 }
 
@@ -183,6 +185,26 @@ TEST_F(MainTest, CloseBoxOfMainUnloadsToo)
     QPointer<QWidget> area = Open("AreaMnu", "Area");
     main_->close();
     EXPECT_TRUE(area.isNull());
+}
+
+TEST_F(MainTest, AboutGivesTheVersion)
+{
+    Pick("AboutMnu");
+    auto* about = main_->findChild<QMessageBox*>(QStringLiteral("AboutBox"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(Str(about->windowTitle()), "About Shapewright");
+    EXPECT_NE(Str(about->text()).find(SHAPEWRIGHT_VERSION), std::string::npos);
+    about->close();
+}
+
+TEST_F(MainTest, AltLetterOpensItsMenu)
+{
+    QApplication::setActiveWindow(main_);
+    auto* tools = main_->findChild<QMenu*>(QStringLiteral("ToolsMnu"));
+    ASSERT_NE(tools, nullptr);
+    QTest::keyClick(main_, Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(tools->isVisible());
+    tools->close();
 }
 
 TEST_F(MainTest, TrigIsComingOkHidesTheSameNotice)

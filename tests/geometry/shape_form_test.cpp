@@ -6,7 +6,9 @@
 #include <array>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -313,7 +315,7 @@ TEST_P(ShapeGoTest, AnswerAndBoxes)
     }
     Click(window, c.go);
     EXPECT_EQ(TakeMessage(window), "");
-    EXPECT_EQ(LabelText(window, "Answer"), c.answer);
+    EXPECT_EQ(AnswerText(window), c.answer);
     for (std::size_t r = 0; r < rows; ++r) {
         EXPECT_EQ(BoxText(window, kBoxes[r]), c.boxesAfter[r]) << kBoxes[r];
     }
@@ -339,7 +341,7 @@ protected:
         Click(area_, "Command1");
         TypeAll(area_, {{"A", "2"}, {"B", "3"}, {"C", "5"}});
         Click(area_, "GoCmd1");
-        ASSERT_EQ(LabelText(area_, "Answer"), "8");
+        ASSERT_EQ(AnswerText(area_), "8");
     }
 
     QWidget* area_ = nullptr;
@@ -360,7 +362,7 @@ TEST_F(AreaTest, CreationState)
         EXPECT_FALSE(Visible(area_, go));
     }
     EXPECT_FALSE(Enabled(area_, "ClearCmd"));
-    EXPECT_EQ(LabelText(area_, "Answer"), "");
+    EXPECT_EQ(AnswerText(area_), "");
     EXPECT_EQ(LabelText(area_, "Label3"), "Answer:");
 }
 
@@ -373,7 +375,7 @@ TEST_F(AreaTest, BlankBoxIsNeitherFilledNorANumber)
     EXPECT_EQ(TakeMessage(area_), "Box A (height) does not hold a number:\n\"   \"");
     EXPECT_EQ(BoxText(area_, "A"), "   ");
     EXPECT_EQ(BoxText(area_, "C"), "0") << "empty boxes are filled before reading";
-    EXPECT_EQ(LabelText(area_, "Answer"), "8");
+    EXPECT_EQ(AnswerText(area_), "") << "the inputs changed";
 }
 
 TEST_F(AreaTest, TextThatIsNotANumberNamesItsBox)
@@ -383,7 +385,7 @@ TEST_F(AreaTest, TextThatIsNotANumberNamesItsBox)
     Click(area_, "GoCmd1");
     EXPECT_EQ(TakeMessage(area_), "Box C (base 2) does not hold a number:\n\"12abc\"");
     EXPECT_EQ(BoxText(area_, "C"), "12abc");
-    EXPECT_EQ(LabelText(area_, "Answer"), "8");
+    EXPECT_EQ(AnswerText(area_), "");
 }
 
 TEST_F(AreaTest, InfinityAndNanAreNotNumbers)
@@ -395,7 +397,7 @@ TEST_F(AreaTest, InfinityAndNanAreNotNumbers)
     Type(area_, "B", "nan");
     Click(area_, "GoCmd1");
     EXPECT_EQ(TakeMessage(area_), "Box B (base 1) does not hold a number:\n\"nan\"");
-    EXPECT_EQ(LabelText(area_, "Answer"), "8");
+    EXPECT_EQ(AnswerText(area_), "");
 }
 
 TEST_F(AreaTest, OutOfRangeInputAndResult)
@@ -407,7 +409,7 @@ TEST_F(AreaTest, OutOfRangeInputAndResult)
     TypeAll(area_, {{"A", "1e300"}, {"B", "1e300"}, {"C", "1e300"}});
     Click(area_, "GoCmd1");
     EXPECT_EQ(TakeMessage(area_), "The result is out of range.");
-    EXPECT_EQ(LabelText(area_, "Answer"), "8");
+    EXPECT_EQ(AnswerText(area_), "");
     EXPECT_EQ(BoxText(area_, "B"), "1e300");
 }
 
@@ -418,7 +420,7 @@ TEST_F(AreaTest, ClearEmptiesInputsOnly)
     for (const char* box : {"A", "B", "C"}) {
         EXPECT_EQ(BoxText(area_, box), "");
     }
-    EXPECT_EQ(LabelText(area_, "Answer"), "");
+    EXPECT_EQ(AnswerText(area_), "");
     EXPECT_EQ(LabelText(area_, "Labelb"), "B (base 1):");
     EXPECT_FALSE(Find<QLabel>(area_, "Picture1")->pixmap().isNull());
     EXPECT_EQ(Str(area_->windowTitle()), "Shapewright - Area of Trapezoid");
@@ -439,7 +441,7 @@ TEST_F(AreaTest, OkResetsAndHidesKeepingRowsAndLastGoInView)
     EXPECT_TRUE(Find<QLabel>(area_, "Picture1")->pixmap().isNull());
     EXPECT_EQ(LabelText(area_, "Labela"), "");
     EXPECT_EQ(BoxText(area_, "A"), "");
-    EXPECT_EQ(LabelText(area_, "Answer"), "");
+    EXPECT_EQ(AnswerText(area_), "");
     EXPECT_TRUE(Visible(area_, "A"));
     EXPECT_FALSE(Visible(area_, "B")) << "rows stay as the circle left them";
     EXPECT_FALSE(Visible(area_, "C"));
@@ -466,7 +468,12 @@ TEST_F(AreaTest, ScreenReaderNamesBoxesByLabelAndReadsTheAnswer)
     };
     EXPECT_EQ(name("C"), "C (base 2):");
     EXPECT_EQ(name("Labelc"), "C (base 2):");
-    EXPECT_EQ(name("Answer"), "8");
+    EXPECT_EQ(name("Answer"), "Answer");
+    QAccessibleInterface* answer =
+        QAccessible::queryAccessibleInterface(Find<QWidget>(area_, "Answer"));
+    ASSERT_NE(answer->textInterface(), nullptr);
+    EXPECT_EQ(Str(answer->textInterface()->text(0, answer->textInterface()->characterCount())),
+              "8");
 }
 
 TEST_F(AreaTest, GoTooltipGivesTheFormula)
@@ -481,12 +488,12 @@ TEST_F(AreaTest, MissingPictureShowsItsNameAndTheChoiceProceeds)
     QDir::setCurrent(empty.path());
     Click(area_, "Command5");
     QDir::setCurrent(before);
-    EXPECT_EQ(LabelText(area_, "Picture1"), "areacircle.bmp");
+    EXPECT_EQ(LabelText(area_, "Picture1"), "picture missing: areacircle.bmp");
     EXPECT_EQ(LabelText(area_, "Labela"), "A (Radius):");
     EXPECT_EQ(Str(area_->windowTitle()), "Shapewright - Area of Circle");
     Type(area_, "A", "1");
     Click(area_, "GoCmd5");
-    EXPECT_EQ(LabelText(area_, "Answer"), "3.14");
+    EXPECT_EQ(AnswerText(area_), "3.14");
 }
 
 TEST_F(AreaTest, UnreadablePictureShowsItsName)
@@ -500,7 +507,7 @@ TEST_F(AreaTest, UnreadablePictureShowsItsName)
     QDir::setCurrent(folder.path());
     Click(area_, "Command3");
     QDir::setCurrent(before);
-    EXPECT_EQ(LabelText(area_, "Picture1"), "areatriangle.bmp");
+    EXPECT_EQ(LabelText(area_, "Picture1"), "picture unreadable: areatriangle.bmp");
 }
 
 TEST_F(AreaTest, PictureInTheCurrentFolderComesFirst)
@@ -516,6 +523,105 @@ TEST_F(AreaTest, PictureInTheCurrentFolderComesFirst)
     EXPECT_EQ(Find<QLabel>(area_, "Picture1")->pixmap().size(), QSize(10, 10));
 }
 
+TEST_F(AreaTest, AGoodPictureBesideTheProgramIsNotHiddenByABrokenOne)
+{
+    const QString name = QStringLiteral("areatriangle.bmp");
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    QFile::remove(besideProgram);
+    ASSERT_TRUE(QFile::copy(QDir::current().filePath(name), besideProgram));
+    QTemporaryDir folder;
+    QFile broken(folder.filePath(name));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a bitmap");
+    broken.close();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    Click(area_, "Command3");
+    QDir::setCurrent(before);
+    QFile::remove(besideProgram);
+    EXPECT_FALSE(Find<QLabel>(area_, "Picture1")->pixmap().isNull());
+    EXPECT_EQ(LabelText(area_, "Picture1"), "");
+}
+
+TEST_F(AreaTest, ChoosingAShapePutsTheFocusInBoxA)
+{
+    Click(area_, "Command4");
+    EXPECT_EQ(area_->focusWidget(), Find<QWidget>(area_, "A"));
+    Click(area_, "Command2");
+    EXPECT_EQ(area_->focusWidget(), Find<QWidget>(area_, "A"));
+}
+
+struct TEnterCase
+{
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* box;
+};
+
+class AreaEnterTest : public ShapewrightTest, public testing::WithParamInterface<TEnterCase>
+{
+};
+
+TEST_P(AreaEnterTest, DoesWhatGoDoes)
+{
+    QWidget* area = Open("AreaMnu", "Area");
+    Click(area, "Command3");
+    TypeAll(area, {{"A", "3"}, {"B", "5"}});
+    QTest::keyClick(Find<QWidget>(area, GetParam().box), GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(AnswerText(area), "7.5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AreaEnterTest,
+                         testing::Values(TEnterCase{"ReturnInA", Qt::Key_Return, {}, "A"},
+                                         TEnterCase{"KeypadEnterInB", Qt::Key_Enter,
+                                                    Qt::KeypadModifier, "B"}),
+                         [](const testing::TestParamInfo<TEnterCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
+
+TEST_F(AreaTest, ChangingAnInputClearsTheAnswer)
+{
+    Solve();
+    QTest::keyClick(Find<QWidget>(area_, "B"), Qt::Key_1);
+    EXPECT_EQ(AnswerText(area_), "");
+    EXPECT_EQ(WorkingText(area_), "");
+}
+
+TEST_F(AreaTest, ResizedSmallEverythingStaysInReach)
+{
+    area_->resize(250, 300);
+    const QRect inside = area_->rect();
+    for (const char* name : {"GoCmd1", "Answer", "Command7", "ClearCmd", "Working"}) {
+        EXPECT_TRUE(inside.contains(Find<QWidget>(area_, name)->geometry())) << name;
+    }
+    EXPECT_GE(area_->width(), 362);
+    EXPECT_GE(area_->height(), 440);
+}
+
+TEST_F(AreaTest, VeryLongInputIsQuotedByItsStart)
+{
+    Click(area_, "Command5");
+    Find<QLineEdit>(area_, "A")->setText(QString(3000, QLatin1Char('x')));
+    Click(area_, "GoCmd5");
+    EXPECT_EQ(TakeMessage(area_),
+              "Box A (Radius) does not hold a number:\n\"" + std::string(40, 'x') + "…\"");
+}
+
+TEST_F(AreaTest, ScreenReaderMeetsAWindowNamedRowsAndADescribedPicture)
+{
+    const auto accessible = [this](const char* control) {
+        QWidget* widget = control == nullptr ? area_ : Find<QWidget>(area_, control);
+        return QAccessible::queryAccessibleInterface(widget);
+    };
+    EXPECT_EQ(accessible(nullptr)->role(), QAccessible::Window);
+    EXPECT_EQ(Str(accessible("Labelb")->text(QAccessible::Name)), "B");
+    EXPECT_EQ(Str(accessible("Answer")->text(QAccessible::Name)), "Answer");
+    Click(area_, "Command5");
+    EXPECT_EQ(Str(accessible("Picture1")->text(QAccessible::Name)), "Picture");
+    EXPECT_EQ(Str(accessible("Picture1")->text(QAccessible::Description)), "A: radius");
+}
+
 // Run with a comma locale (see CMakeLists.txt); skipped elsewhere.
 TEST_F(AreaTest, LocaleCommaReadsAndWritesTheUsersSeparator)
 {
@@ -525,10 +631,10 @@ TEST_F(AreaTest, LocaleCommaReadsAndWritesTheUsersSeparator)
     Click(area_, "Command3");
     TypeAll(area_, {{"A", "2,5"}, {"B", "1.000"}});
     Click(area_, "GoCmd3");
-    EXPECT_EQ(LabelText(area_, "Answer"), "1250");
+    EXPECT_EQ(AnswerText(area_), "1250");
     Type(area_, "B", "3");
     Click(area_, "GoCmd3");
-    EXPECT_EQ(LabelText(area_, "Answer"), "3,75");
+    EXPECT_EQ(AnswerText(area_), "3,75");
     Type(area_, "A", "2.5");
     Click(area_, "GoCmd3");
     EXPECT_EQ(TakeMessage(area_), "Box A (height) does not hold a number:\n\"2.5\"");

@@ -230,7 +230,7 @@ TEST_P(SolidChoiceTest, ChoiceSetsWindowAndGoComputes)
     }
     Click(window, c.go);
     EXPECT_EQ(TakeMessage(window), "");
-    EXPECT_EQ(LabelText(window, "Answer"), c.answer);
+    EXPECT_EQ(AnswerText(window), c.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Solids, SolidChoiceTest, testing::ValuesIn(kSolidCases),
@@ -296,12 +296,29 @@ TEST_F(VolumeTest, PrismEmptiesEverythingButLeavesGoAndRows)
     Click(window_, "GoCmd4");
     Click(window_, "Command1");
     EXPECT_EQ(BoxText(window_, "A"), "");
-    EXPECT_EQ(LabelText(window_, "Answer"), "");
+    EXPECT_EQ(AnswerText(window_), "");
     EXPECT_EQ(LabelText(window_, "Labela"), "");
     EXPECT_TRUE(Find<QLabel>(window_, "Picture1")->pixmap().isNull());
     EXPECT_TRUE(Visible(window_, "GoCmd4"));
-    EXPECT_TRUE(Enabled(window_, "GoCmd4"));
+    EXPECT_FALSE(Enabled(window_, "GoCmd4")) << "no base chosen yet";
     EXPECT_FALSE(Visible(window_, "C")) << "rows stay as the cylinder left them";
+}
+
+TEST_F(VolumeTest, PyramidBeforeItsBaseComputesNothing)
+{
+    Click(window_, "Command2");
+    TypeAll(window_, {{"A", "2"}, {"B", "5"}});
+    Click(window_, "GoCmd4");
+    Click(window_, "Command3");
+    TypeAll(window_, {{"A", "2"}, {"B", "3"}});
+    auto* go = Find<QWidget>(window_, "GoCmd4");
+    EXPECT_FALSE(go->isVisibleTo(window_) && go->isEnabled()) << "no enabled GO in view";
+    EXPECT_EQ(Str(go->toolTip()), "Choose a base first");
+    Click(window_, "GoCmd4");
+    QTest::keyClick(Find<QWidget>(window_, "B"), Qt::Key_Return);
+    EXPECT_EQ(AnswerText(window_), "");
+    Click(window_, "RectBase2");
+    EXPECT_EQ(Str(Find<QWidget>(window_, "GoCmd6")->toolTip()), "Volume = A × B × C / 3");
 }
 
 TEST_F(VolumeTest, RoundSolidDisablesEveryBaseButLeavesTheRowInView)
@@ -348,22 +365,22 @@ TEST_F(VolumeTest, ClearEmptiesBoxesAndAnswerOnly)
     Click(window_, "GoCmd9");
     Click(window_, "ClearCmd");
     EXPECT_EQ(BoxText(window_, "A"), "");
-    EXPECT_EQ(LabelText(window_, "Answer"), "");
+    EXPECT_EQ(AnswerText(window_), "");
     EXPECT_EQ(LabelText(window_, "Labela"), "A (radius):");
     EXPECT_EQ(Str(window_->windowTitle()), "Shapewright - Volume of Sphere");
 }
 
-TEST_F(VolumeTest, BadBoxIsNamedAndAnswerKept)
+TEST_F(VolumeTest, BadBoxIsNamedAndAnswerCleared)
 {
     Click(window_, "Command1");
     Click(window_, "PolyBase1");
     TypeAll(window_, {{"A", "2"}, {"B", "10"}, {"C", "3"}, {"d", "6"}});
     Click(window_, "GoCmd3");
-    ASSERT_EQ(LabelText(window_, "Answer"), "180");
+    ASSERT_EQ(AnswerText(window_), "180");
     Type(window_, "d", "six");
     Click(window_, "GoCmd3");
     EXPECT_EQ(TakeMessage(window_), "Box D (# of sides) does not hold a number:\n\"six\"");
-    EXPECT_EQ(LabelText(window_, "Answer"), "180");
+    EXPECT_EQ(AnswerText(window_), "");
 }
 
 TEST(SurfaceAreaCaptionTest, PrismTriangleCaptionAndOkRestores)

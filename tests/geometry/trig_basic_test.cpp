@@ -3,6 +3,8 @@
 // TrigBasic: functions, formats, undefined values, bad input, Clear and Close.
 #include "TestSupport.h"
 
+#include <QAccessible>
+#include <QFrame>
 #include <QRadioButton>
 
 namespace geometry::test {
@@ -54,7 +56,7 @@ TEST_P(TrigCaseTest, Answer)
     Type(trig, "DegreeTxt", c.degrees);
     Click(trig, "GoCmd");
     EXPECT_EQ(TakeMessage(trig), "");
-    EXPECT_EQ(LabelText(trig, "Answer"), c.answer);
+    EXPECT_EQ(AnswerText(trig), c.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trig, TrigCaseTest, testing::ValuesIn(kTrigCases),
@@ -81,7 +83,7 @@ TEST_F(TrigBasicTest, StartState)
     EXPECT_TRUE(Checked("Option1"));
     EXPECT_TRUE(Checked("Exact"));
     EXPECT_EQ(BoxText(trig_, "DegreeTxt"), "");
-    EXPECT_EQ(LabelText(trig_, "Answer"), "");
+    EXPECT_EQ(AnswerText(trig_), "");
     EXPECT_EQ(Str(Find<QWidget>(trig_, "GoCmd")->property("text").toString()), "Calculate!");
 }
 
@@ -90,10 +92,10 @@ TEST_F(TrigBasicTest, EmptyAngleBecomesZero)
     Click(trig_, "Option2");
     Click(trig_, "GoCmd");
     EXPECT_EQ(BoxText(trig_, "DegreeTxt"), "0");
-    EXPECT_EQ(LabelText(trig_, "Answer"), "1.0000");
+    EXPECT_EQ(AnswerText(trig_), "1.0000");
 }
 
-TEST_F(TrigBasicTest, NotANumberKeepsAnswerAndText)
+TEST_F(TrigBasicTest, NotANumberKeepsTheTextAndClearsTheAnswer)
 {
     Type(trig_, "DegreeTxt", "30");
     Click(trig_, "GoCmd");
@@ -101,7 +103,7 @@ TEST_F(TrigBasicTest, NotANumberKeepsAnswerAndText)
     Click(trig_, "GoCmd");
     EXPECT_EQ(TakeMessage(trig_), "Box Degree does not hold a number:\n\"thirty\"");
     EXPECT_EQ(BoxText(trig_, "DegreeTxt"), "thirty");
-    EXPECT_EQ(LabelText(trig_, "Answer"), "0.5000");
+    EXPECT_EQ(AnswerText(trig_), "") << "the angle changed";
 }
 
 TEST_F(TrigBasicTest, ResultBeyondADoubleIsReported)
@@ -110,7 +112,43 @@ TEST_F(TrigBasicTest, ResultBeyondADoubleIsReported)
     Type(trig_, "DegreeTxt", "1e-310");
     Click(trig_, "GoCmd");
     EXPECT_EQ(TakeMessage(trig_), "The result is out of range.");
-    EXPECT_EQ(LabelText(trig_, "Answer"), "");
+    EXPECT_EQ(AnswerText(trig_), "");
+}
+
+TEST_F(TrigBasicTest, ReturnCalculates)
+{
+    Type(trig_, "DegreeTxt", "30");
+    QTest::keyClick(Find<QWidget>(trig_, "DegreeTxt"), Qt::Key_Return);
+    EXPECT_EQ(AnswerText(trig_), "0.5000");
+}
+
+TEST_F(TrigBasicTest, AnotherFunctionClearsTheAnswer)
+{
+    Type(trig_, "DegreeTxt", "30");
+    Click(trig_, "GoCmd");
+    Click(trig_, "Option2");
+    EXPECT_EQ(AnswerText(trig_), "");
+    EXPECT_EQ(WorkingText(trig_), "");
+}
+
+TEST_F(TrigBasicTest, AnotherFormatShowsTheAnswerAgainAtOnce)
+{
+    Type(trig_, "DegreeTxt", "60");
+    Click(trig_, "GoCmd");
+    ASSERT_EQ(AnswerText(trig_), "0.8660");
+    Click(trig_, "MoreExact");
+    EXPECT_EQ(AnswerText(trig_), "0.86602540");
+    EXPECT_EQ(WorkingText(trig_), "sin 60° = 0.86602540");
+}
+
+TEST_F(TrigBasicTest, DividerLinesAreNotInTheAccessibilityTree)
+{
+    for (QFrame* frame : trig_->findChildren<QFrame*>()) {
+        const bool isLine =
+            frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine;
+        EXPECT_FALSE(isLine) << Str(frame->objectName());
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(trig_)->role(), QAccessible::Window);
 }
 
 TEST_F(TrigBasicTest, OptionGroupsAreIndependent)
@@ -131,7 +169,7 @@ TEST_F(TrigBasicTest, ClearKeepsTheOptions)
     Click(trig_, "GoCmd");
     Click(trig_, "ClearCmd");
     EXPECT_EQ(BoxText(trig_, "DegreeTxt"), "");
-    EXPECT_EQ(LabelText(trig_, "Answer"), "");
+    EXPECT_EQ(AnswerText(trig_), "");
     EXPECT_TRUE(Checked("Option5"));
     EXPECT_TRUE(Checked("MoreExact"));
 }
@@ -145,7 +183,7 @@ TEST_F(TrigBasicTest, CloseHidesAndTheMenuShowsTheSameValues)
     EXPECT_FALSE(trig_->isVisible());
     EXPECT_EQ(Open("TrigBasicMnu", "TrigBasic"), trig_);
     EXPECT_EQ(BoxText(trig_, "DegreeTxt"), "60");
-    EXPECT_EQ(LabelText(trig_, "Answer"), "0.5000");
+    EXPECT_EQ(AnswerText(trig_), "0.5000");
     EXPECT_TRUE(Checked("Option2"));
 }
 
