@@ -11,9 +11,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace {
@@ -31,6 +34,12 @@ void Settle()
 void Click(QWidget* window, const char* name)
 {
     window->findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+}
+
+void ChooseUnit(QWidget* window, const char* unit)
+{
+    window->findChild<QComboBox*>(QStringLiteral("Unit"))
+        ->setCurrentText(QString::fromLatin1(unit));
 }
 
 void Type(QWidget* window, std::initializer_list<std::pair<const char*, const char*>> boxes)
@@ -56,6 +65,9 @@ bool Save(QWidget* window, const QDir& folder, const char* name)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The units chosen here are not remembered in the user's own settings.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     if (argc < 2) {
         std::fputs("usage: shapewright_screenshots <output folder>\n", stderr);
         return 2;
@@ -67,6 +79,7 @@ int main(int argc, char* argv[])
     main.show();
 
     QWidget* area = main.ShowWindow(TWindow::Area);
+    ChooseUnit(area, "cm");
     Click(area, "Command1");
     Type(area, {{"A", "4"}, {"B", "6"}, {"C", "10"}});
     Click(area, "GoCmd1");
@@ -79,6 +92,7 @@ int main(int argc, char* argv[])
     ok = Save(perimeter, folder, "perimeter") && ok;
 
     QWidget* surface = main.ShowWindow(TWindow::SurfaceArea);
+    ChooseUnit(surface, "m");
     Click(surface, "Command3");
     Click(surface, "RectBase2");
     Type(surface, {{"A", "4"}, {"B", "3"}, {"C", "5"}, {"d", "14"}});
@@ -86,6 +100,7 @@ int main(int argc, char* argv[])
     ok = Save(surface, folder, "surfacearea") && ok;
 
     QWidget* volume = main.ShowWindow(TWindow::Volume);
+    ChooseUnit(volume, "in");
     Click(volume, "Command2");
     Type(volume, {{"A", "2"}, {"B", "5"}});
     Click(volume, "GoCmd4");
