@@ -53,6 +53,7 @@ private:
 
 using BuiltinRoutine = void (*)(BuiltinCall&);
 
+// How many argument entries a built-in takes; an empty argument counts as one entry.
 struct ArgRule
 {
     enum Kind : std::uint8_t
@@ -62,25 +63,66 @@ struct ArgRule
         AtLeastOne,
         EmptyOnly
     } kind;
-    std::uint8_t min = 1, max = 1;
+    std::uint8_t min = 1, max = 1; // read by Exact (min) and Range
     bool Accepts(const TStack& args) const;
 };
 
+constexpr ArgRule Exactly(std::uint8_t n)
+{
+    return {ArgRule::Exact, n, n};
+}
+constexpr ArgRule Between(std::uint8_t min, std::uint8_t max)
+{
+    return {ArgRule::Range, min, max};
+}
+constexpr ArgRule OneOrMore()
+{
+    return {ArgRule::AtLeastOne};
+}
+// Only the empty parentheses of true() and false().
+constexpr ArgRule EmptyOnly()
+{
+    return {ArgRule::EmptyOnly};
+}
+
+// The families the help groups the built-ins by.
+enum class Family : std::uint8_t
+{
+    Math,
+    Financial,
+    Statistical,
+    Logical,
+    Text,
+    Conversion,
+    Bits,
+    Notation
+};
+
+// One built-in: everything the engine and the help know of it. The help reads the table
+// through tallybox_tables, so a built-in is described here and nowhere else.
 struct BuiltinRow
 {
     std::string_view name;
-    BuiltinRoutine routine;
     ArgRule rule;
-    TTokenKind resultKind;  // tkNumber, tkString, tkVariable (boolean); tkEnd: the chosen argument
-    std::string_view label; // in the count check's error
-    std::string_view guardLabel; // in the guarded part's error
-    int code;
+    int code; // carried by the parameter-mismatch error
+    BuiltinRoutine routine;
+    Family family;
+    std::string_view forms;    // the call forms, one per line
+    std::string_view summary;  // help text; {{expr}} shows expr with its result
+    std::string_view example;  // an expression the help runs
+    std::string_view expected; // what the example gives; "RANDOM a b" for a number in [a, b)
+    // The error labels, when they are not the name in capitals and a full stop.
+    std::string_view label = {};      // in the count check's error
+    std::string_view guardLabel = {}; // in the guarded part's error; empty: label
+
+    std::string CountLabel() const;
+    std::string GuardLabel() const;
 };
 
 // The built-ins in the order names are compared.
 std::span<const BuiltinRow> BuiltinTable();
 const BuiltinRow* FindBuiltin(std::string_view functionToken); // "abs(" in any ASCII case
-[[noreturn]] void RaiseParameterMismatch(std::string_view label, int code);
+std::string_view FamilyName(Family family);
 
 // Routines, one per built-in; each family file defines its own.
 // Math

@@ -14,9 +14,12 @@ Usage (from anywhere):
     calculator/app/help/make-help.py --check    exit 1 if tallybox.hlp is not what would be written
     calculator/app/help/make-help.py --eval PATH   use that tallybox-eval
     calculator/app/help/make-help.py --keypad PATH use that tallybox-keypad (prints the keypad layouts)
+    calculator/app/help/make-help.py --tables PATH use that tallybox_tables (prints the built-ins)
 
-The evaluator and tallybox-keypad are looked for in build/help/ under the repository; when
-they are missing they are built there (engine only, two jobs).
+The built-in functions (call forms, text, example) come from the engine's own table, which
+tallybox_tables prints. The evaluator, tallybox-keypad and tallybox_tables are looked for in
+build/help/ under the repository; when they are missing they are built there (engine only, two
+jobs).
 """
 
 import argparse
@@ -35,8 +38,10 @@ BUILD = os.path.join(ROOT, "build", "help")
 
 EVAL = None          # path of tallybox-eval, set in main()
 KEYPAD = None        # path of tallybox-keypad, set in main()
+TABLES = None        # path of tallybox_tables, set in main()
 CHANGED = []         # examples whose output differs from what the text expects
 _cache = {}
+_tables = None       # what tallybox_tables printed
 
 
 def build_tool(folder, target):
@@ -50,6 +55,15 @@ def build_tool(folder, target):
         subprocess.run(["cmake", "--build", BUILD, "-j2", "--target", target], check=True,
                        stdout=subprocess.DEVNULL)
     return exe
+
+
+def tables():
+    """The program's own tables, as tallybox_tables prints them."""
+    global _tables
+    if _tables is None:
+        p = subprocess.run([TABLES], capture_output=True, text=True, encoding="latin-1", check=True)
+        _tables = json.loads(p.stdout)
+    return _tables
 
 
 def run(expr, sets=()):
@@ -138,11 +152,13 @@ def example_table(rows, head=("Expression", "Result", "")):
 
 
 # ---------------------------------------------------------------------------------------
-# The built-in functions, by family. Each row: call form, what it does, example, expected.
-# The example of a rand row is random: its result is marked so that --check ignores it.
+# The built-in functions, by family. Each function's call forms, text, example and expected
+# result come from the engine's own table (printed by tallybox_tables); here is only what the
+# help says about a family as a whole. The example of a rand row is random: its expected
+# result reads "RANDOM a b", and --check ignores the number shown.
 
 FAMILIES = [
-    ("fam-math", "Mathematical and trigonometric functions", """
+    ("math", "fam-math", "Mathematical and trigonometric functions", """
 <p>All arguments are numbers. The trigonometric functions <code>sin</code>, <code>cos</code> and
 <code>tan</code> take their angle, and <code>asin</code>, <code>acos</code>, <code>atan</code> and
 <code>atan2</code> give theirs, in the angle unit chosen with the Deg, Rad and Grad buttons
@@ -151,65 +167,8 @@ FAMILIES = [
 <p>The rounding functions work on the decimal value you see: {{rounddown(0.29, 2) ~ 0.29}} and
 {{round(2.675, 2) ~ 2.68}}. Where a value lies exactly halfway, <code>round</code> and
 <code>fix</code> go to the even neighbour.</p>
-""", [
-        ("abs(x)", "Absolute value: x without its sign.", "abs(-3)", "3"),
-        ("acos(x)", "Arc cosine of x (from -1 to 1): an angle from 0 to 180 degrees.", "acos(0.5)", "60"),
-        ("acosh(x)", "Inverse hyperbolic cosine; x must be 1 or more.", "acosh(2)", "1.31695789692482"),
-        ("asin(x)", "Arc sine of x (from -1 to 1): an angle from -90 to 90 degrees.", "asin(0.5)", "30"),
-        ("asinh(x)", "Inverse hyperbolic sine.", "asinh(1)", "0.881373587019543"),
-        ("atan(x)", "Arc tangent of x: an angle from -90 to 90 degrees.", "atan(1)", "45"),
-        ("atan2(x, y)", "Angle from the positive x axis to the point (x, y), from -180 to 180 degrees. "
-         "The x coordinate comes first. atan2(0, 0) is 0.", "atan2(0, 1)", "90"),
-        ("atanh(x)", "Inverse hyperbolic tangent; x must lie between -1 and 1 (both excluded).",
-         "atanh(0.5)", "0.549306144334055"),
-        ("ceiling(number, significance)", "Rounds number up to a multiple of significance (towards plus "
-         "infinity for a positive significance): {{ceiling(-2.5, 1) ~ -2}}. A significance of 0 gives 0.",
-         "ceiling(4.42, 0.05)", "4.45"),
-        ("cos(angle)", "Cosine.", "cos(60)", "0.5"),
-        ("cosh(x)", "Hyperbolic cosine.", "cosh(1)", "1.54308063481524"),
-        ("degrees(x)", "Converts an angle in radians to degrees.", "degrees(pi())", "180"),
-        ("even(x)", "Rounds x away from zero to an even whole number: {{even(-3) ~ -4}}.", "even(3)", "4"),
-        ("exp(x)", "e (2.71828...) to the power x.", "exp(1)", "2.71828182845905"),
-        ("fact(n)", "Factorial: 1 &times; 2 &times; ... &times; n. A fraction of n is dropped; n from 0 to 1754.",
-         "fact(5)", "120"),
-        ("fix(x)", "Rounds x to the nearest whole number; exactly halfway goes to the even one: "
-         "{{fix(2.5) ~ 2}}.", "fix(3.5)", "4"),
-        ("floor(number, significance)", "Rounds number towards zero to a multiple of significance: "
-         "{{floor(-7, 2) ~ -6}}. A significance of 0 gives 0.", "floor(4.42, 0.05)", "4.4"),
-        ("int(x)", "The largest whole number not above x (rounds down).", "int(-2.5)", "-3"),
-        ("ln(x)", "Natural logarithm (base e); x above 0.", "ln(10)", "2.30258509299405"),
-        ("log(x, base)", "Logarithm of x to the given base; both above 0, base not 1.", "log(8, 2)", "3"),
-        ("log10(x)", "Common logarithm (base 10); x above 0.", "log10(1000)", "3"),
-        ("mod(a, b)", "Remainder of a divided by b, with the sign of a: {{mod(-7, 3) ~ -1}}. b must not be 0.",
-         "mod(7, 3)", "1"),
-        ("odd(x)", "Rounds x away from zero to an odd whole number; odd(0) is 1.", "odd(2)", "3"),
-        ("pi()", "The number &pi;.", "pi()", "3.14159265358979"),
-        ("power(base, exponent)", "base to the power exponent, like <code>^</code>. The x^y key inserts "
-         "<code>Power(</code>.", "power(2, 10)", "1024"),
-        ("product(x1, x2, ...)", "Multiplies all its arguments.", "product(2, 3, 4)", "24"),
-        ("radians(x)", "Converts an angle in degrees to radians.", "radians(180)", "3.14159265358979"),
-        ("rand()<br>rand(limit)<br>rand(a, b)", "A random number, new at every call: rand() from 0 up to 1, "
-         "rand(limit) from 0 up to limit, rand(a, b) from a up to b (the upper end excluded; a must not be "
-         "greater than b).", "rand(10)", "RANDOM 0 10"),
-        ("round(x, digits)", "Rounds x to the given number of decimals; exactly halfway goes to the even "
-         "neighbour. 0 digits round to a whole number, negative digits to tens, hundreds, ...: "
-         "{{round(1245.7, -1) ~ 1250}}, {{round(2.5, 0) ~ 2}}.", "round(2.675, 2)", "2.68"),
-        ("rounddown(x, digits)", "Cuts x to the given number of decimals, towards zero; negative digits cut "
-         "to tens, hundreds, ...", "rounddown(3.14159, 2)", "3.14"),
-        ("roundup(x, digits)", "Rounds x away from zero to the given number of decimals.",
-         "roundup(3.14159, 2)", "3.15"),
-        ("sign(x)", "1 for a positive x, -1 for a negative x, 0 for 0.", "sign(-0.0001)", "-1"),
-        ("sin(angle)", "Sine.", "sin(30)", "0.5"),
-        ("sinh(x)", "Hyperbolic sine.", "sinh(1)", "1.1752011936438"),
-        ("sqrt(x)", "Square root; x must not be negative.", "sqrt(2)", "1.4142135623731"),
-        ("sum(x1, x2, ...)", "Adds all its arguments.", "sum(1, 2, 3)", "6"),
-        ("sumsq(x1, x2, ...)", "Adds the squares of its arguments.", "sumsq(3, 4)", "25"),
-        ("tan(angle)", "Tangent. Fails at 90, 270, ... degrees, where the tangent has no value.", "tan(45)", "1"),
-        ("tanh(x)", "Hyperbolic tangent.", "tanh(0.5)", "0.46211715726001"),
-        ("trunc(x)<br>trunc(x, digits)", "As rounddown: cuts x towards zero to the given number of decimals, "
-         "or to a whole number when digits is left out: {{trunc(-3.7) ~ -3}}.", "trunc(3.789, 1)", "3.7"),
-    ]),
-    ("fam-fin", "Financial functions", """
+"""),
+    ("financial", "fam-fin", "Financial functions", """
 <p>Money follows the cash-flow convention: what you pay out is negative, what you receive is
 positive. A loan of 1000 that you receive (pv = 1000) therefore has negative payments.</p>
 <table border="1" cellspacing="0" cellpadding="4" width="100%">
@@ -228,180 +187,48 @@ and its life in periods (a whole number)</td></tr>
 <p>Every argument must be given; there are no optional ones (write 0 for an fv or a type you do
 not need). Arguments described as whole numbers must be written without a fraction:
 2.5 periods fail.</p>
-""", [
-        ("db(cost, salvage, life, period, month)", "Fixed declining-balance depreciation for period, at a "
-         "rate rounded to three decimals. month is the number of months in the first year (0 means 12); "
-         "below 12 there is a short last period, life + 1.", "db(10000, 1000, 5, 1, 12)", "3690"),
-        ("ddb(cost, salvage, life, period, factor)", "Declining-balance depreciation for period: each period takes factor / life "
-         "of the book value (factor 2: double declining balance). Never takes the book value below salvage.",
-         "ddb(1000, 100, 5, 1, 2)", "400"),
-        ("fv(rate, nper, pmt, pv, type)", "Future value: the balance after nper payments of pmt, starting from "
-         "pv. Example: saving 100 a month for a year at 0.5% a month.", "fv(0.005, 12, -100, 0, 0)",
-         "1233.55623728999"),
-        ("ipmt(rate, per, nper, pv, fv, type)", "The interest part of the payment in period per. Example: "
-         "first month of a loan of 1000 over 12 months at 1% a month.", "ipmt(0.01, 1, 12, 1000, 0, 0)", "-10"),
-        ("nper(rate, pmt, pv, fv, type)", "Number of periods needed (not rounded to whole periods). Fails when "
-         "no number of periods can balance the payments.", "nper(0.01, -100, 1000, 0, 0)", "10.5886444594232"),
-        ("pmt(rate, nper, pv, fv, type)", "Payment per period. Example: a loan of 1000 over 12 months at 1% "
-         "a month.", "pmt(0.01, 12, 1000, 0, 0)", "-88.8487886783417"),
-        ("ppmt(rate, per, nper, pv, fv, type)", "The repayment (principal) part of the payment in period per; "
-         "ipmt + ppmt is the whole payment.", "ppmt(0.01, 1, 12, 1000, 0, 0)", "-78.8487886783417"),
-        ("pv(rate, nper, pmt, fv, type)", "Present value: what nper payments of pmt (and a final balance fv) "
-         "are worth today.", "pv(0.005, 12, -100, 0, 0)", "1161.89320668164"),
-        ("rate(nper, pmt, pv, fv, type, guess)", "Interest rate per period, to 15 decimals. Only rates from 0 "
-         "up to 1 (100%) are found; otherwise the function fails. guess must be a number but is not used.",
-         "rate(12, -100, 1000, 0, 0, 0)", "0.029228540769133"),
-        ("sln(cost, salvage, life)", "Straight-line depreciation per period.", "sln(1000, 100, 9)", "100"),
-        ("syd(cost, salvage, life, period)", "Sum-of-years'-digits depreciation for period.",
-         "syd(1000, 100, 5, 1)", "300"),
-        ("vdb(cost, salvage, life, start, end, factor, no_switch)", "Declining-balance depreciation (as ddb) "
-         "added up over the periods after start up to and including end. no_switch 0 switches to straight "
-         "line when that gives more; 1 never switches.", "vdb(2400, 300, 10, 0, 1, 2, 0)", "480"),
-    ]),
-    ("fam-stat", "Statistical and combinatorial functions", """
+"""),
+    ("statistical", "fam-stat", "Statistical and combinatorial functions", """
 <p>The statistical functions take one or more numbers. <code>combin</code> and <code>permut</code>
 take two whole numbers n and k, with k from 0 to n and n from 1 to 1754.</p>
-""", [
-        ("avedev(x1, x2, ...)", "Average of the distances of the values from their mean.", "avedev(1, 2, 3, 4)", "1"),
-        ("average(x1, x2, ...)", "Arithmetic mean.", "average(1, 2, 3, 4)", "2.5"),
-        ("combin(n, k)", "Number of ways to choose k items out of n, order not counting.", "combin(5, 2)", "10"),
-        ("kurt(x1, x2, ...)", "Excess kurtosis of a sample (how peaked the values are, compared with a normal "
-         "distribution). Needs at least 4 values, not all equal.", "kurt(1, 2, 3, 4)", "-1.2"),
-        ("max(x1, x2, ...)", "The largest value.", "max(3, 7, 7, 2)", "7"),
-        ("median(x1, x2, ...)", "The middle value in order of size; for an even count, the mean of the two "
-         "middle values.", "median(4, 1, 3, 2)", "2.5"),
-        ("min(x1, x2, ...)", "The smallest value.", "min(-1, -5, 0)", "-5"),
-        ("mode(x1, x2, ...)", "The most frequent value; on a tie the one that comes first. 0 when no value "
-         "occurs twice: {{mode(1, 2, 3) ~ 0}}.", "mode(1, 2, 2, 3, 3)", "2"),
-        ("permut(n, k)", "Number of ordered arrangements of k items out of n.", "permut(5, 2)", "20"),
-        ("stdev(x1, x2, ...)", "Standard deviation of a sample (divides by n - 1); needs two values or more.",
-         "stdev(2, 4, 4, 4, 5, 5, 7, 9)", "2.1380899352994"),
-        ("stdevp(x1, x2, ...)", "Standard deviation of a whole population (divides by n).",
-         "stdevp(2, 4, 4, 4, 5, 5, 7, 9)", "2"),
-        ("var(x1, x2, ...)", "Variance of a sample (divides by n - 1); needs two values or more.",
-         "var(1, 2, 3, 4)", "1.66666666666667"),
-        ("varp(x1, x2, ...)", "Variance of a whole population (divides by n).", "varp(1, 2, 3, 4)", "1.25"),
-    ]),
-    ("fam-logic", "Logical functions", """
+"""),
+    ("logical", "fam-logic", "Logical functions", """
 <p>A truth value is the result of a comparison, <code>True</code>, <code>False</code>,
 <code>true()</code> or <code>false()</code>. The main window shows True as -1 and False as 0.
 <code>and</code>, <code>or</code> and <code>not</code> also accept the texts "1" and "0" and
 variables that hold 1 or 0, but not a plain number: {{and(1 < 2, 5) ~ Parameter mismatch for function AND.}}.
 The condition of <code>if</code> must be a truth value.</p>
-""", [
-        ("and(x1, x2, ...)", "True when every argument is true. Stops at the first false one.",
-         "and(1 < 2, 2 < 3)", "-1"),
-        ("false()", "The truth value False. The parentheses stay empty.", "false()", "0"),
-        ("if(condition, a, b)", "a when condition is true, otherwise b. a and b can be numbers or texts. Both "
-         "are worked out first, so an error in either fails the whole expression.",
-         'if(1 < 2, "yes", "no")', "yes"),
-        ("not(x)", "The opposite truth value.", "not(1 > 2)", "-1"),
-        ("or(x1, x2, ...)", "True when at least one argument is true. Stops at the first true one.",
-         "or(1 > 2, 2 < 3)", "-1"),
-        ("true()", "The truth value True. The parentheses stay empty.", "true()", "-1"),
-    ]),
-    ("fam-text", "Text functions", """
+"""),
+    ("text", "fam-text", "Text functions", """
 <p>Texts are written in double quotes. A text argument must be a text: a number is not accepted
 ({{upper(5) ~ Parameter mismatch for function UPPER.}}; write <code>"5"</code>), and a variable
 given where a text is expected stands for its own name, not its value. Positions count from 1.
 Changes and comparisons of letter case concern the letters A to Z only.</p>
-""", [
-        ("char(code)", "The character with the given code, 0 to 255 (Latin-1); other codes wrap around "
-         "modulo 256.", "char(65)", "A"),
-        ("clean(text)", "Removes the control characters (codes 0 to 31 and 128 to 159).",
-         'clean("a" & char(9) & "b")', "ab"),
-        ("code(text)", "The code, 0 to 255, of a text of exactly one character.", 'code("A")', "65"),
-        ("concatenate(t1, t2, ...)", "Joins the texts, as <code>&amp;</code> does.",
-         'concatenate("Tally", "box", "!")', "Tallybox!"),
-        ("dollar(amount)", "The amount written as money in the currency format of your regional settings "
-         "(here United States): {{dollar(-5) ~ ($5.00)}}.", "dollar(1234.5)", "$1,234.50"),
-        ("exact(t1, t2)", "True when the two texts are identical, letter case included.",
-         'exact("abc", "ABC")', "0"),
-        ("find(find_text, within_text, start)", "Looks for find_text in within_text from position start, "
-         "letter case counting. Gives the number of characters passed over from start before the match "
-         "(0 when it matches right at start), or -1 when there is none.", 'find("b", "abcabc", 3)', "2"),
-        ("left(text, count)", "The first count characters.", 'left("abcdef", 2)', "ab"),
-        ("len(text)", "The number of characters.", 'len("Tallybox")', "8"),
-        ("lower(text)", "Capital letters made small.", 'lower("Hello")', "hello"),
-        ("mid(text, start, count)", "count characters from position start.", 'mid("abcdef", 2, 3)', "bcd"),
-        ("proper(text)", "A capital at the start of every word, small letters elsewhere. Any character other "
-         "than a letter ends a word.", 'proper("hello wORLD")', "Hello World"),
-        ("replace(old_text, start, count, new_text)", "Replaces count characters from position start with "
-         "new_text.", 'replace("abcdef", 2, 3, "XY")', "aXYef"),
-        ("rept(text, times)", "The text repeated times times.", 'rept("ab", 3)', "ababab"),
-        ("right(text, start)", "The text from position start to its end. Note: start is a position, not a "
-         "count.", 'right("abcdef", 3)', "cdef"),
-        ("search(find_text, within_text, start)", "As find, but letter case does not count.",
-         'search("B", "abcabc", 1)', "1"),
-        ("substitute(text, old, new, instance)", "Replaces the instance-th occurrence of old with new; "
-         "instance 0 replaces them all: {{substitute(\"abab\", \"b\", \"X\", 0) ~ aXaX}}.",
-         'substitute("abab", "b", "X", 2)', "abaX"),
-        ("trim(text)", "Shortens every run of spaces to a single space (a run at the start or the end "
-         "leaves one space there).", 'trim("a    b")', "a b"),
-        ("upper(text)", "Small letters made capital.", 'upper("abc")', "ABC"),
-    ]),
-    ("fam-conv", "Unit conversions", """
+"""),
+    ("conversion", "fam-conv", "Unit conversions", """
 <p>Each takes one number. Opposite conversions use the same factor, so converting forth and
 back returns the value. Note the factors: a pound is taken as 1/2.2 kg, a gallon is the
 imperial gallon (4.54609 litres), a fluid ounce is 28.4 ml, and kelvins are Celsius plus 273.</p>
-""", [
-        ("cmfeet(x)", "Centimetres to feet.", "cmfeet(30.48)", "1"),
-        ("cminch(x)", "Centimetres to inches.", "cminch(2.54)", "1"),
-        ("ctof(x)", "Degrees Celsius to degrees Fahrenheit.", "ctof(100)", "212"),
-        ("ctok(x)", "Degrees Celsius to kelvins (adds 273).", "ctok(0)", "273"),
-        ("feetcm(x)", "Feet to centimetres.", "feetcm(1)", "30.48"),
-        ("feetm(x)", "Feet to metres.", "feetm(1)", "0.3048"),
-        ("ftoc(x)", "Degrees Fahrenheit to degrees Celsius.", "ftoc(212)", "100"),
-        ("galltr(x)", "Imperial gallons to litres.", "galltr(1)", "4.54609"),
-        ("incm(x)", "Inches to centimetres.", "incm(1)", "2.54"),
-        ("kgpound(x)", "Kilograms to pounds (times 2.2).", "kgpound(1)", "2.2"),
-        ("kmmile(x)", "Kilometres to miles (times 0.62138).", "kmmile(1)", "0.62138"),
-        ("ltrgal(x)", "Litres to imperial gallons.", "ltrgal(4.54609)", "1"),
-        ("mfeet(x)", "Metres to feet.", "mfeet(1)", "3.28083989501312"),
-        ("milekm(x)", "Miles to kilometres.", "milekm(1)", "1.60932118832277"),
-        ("mloz(x)", "Millilitres to fluid ounces.", "mloz(28.4)", "1"),
-        ("ozml(x)", "Fluid ounces to millilitres.", "ozml(1)", "28.4"),
-        ("poundkg(x)", "Pounds to kilograms.", "poundkg(1)", "0.454545454545455"),
-        ("sqfeetsqm(x)", "Square feet to square metres.", "sqfeetsqm(10.76391)", "1"),
-        ("sqmsqfeet(x)", "Square metres to square feet.", "sqmsqfeet(1)", "10.76391"),
-    ]),
-    ("fam-bits", "Bit functions", """
+"""),
+    ("bits", "fam-bits", "Bit functions", """
 <p>The bit functions work on 32-bit whole numbers (from -2147483648 to 2147483647) written
 without a fraction. Bit 1 is the lowest bit, bit 32 the sign bit.</p>
-""", [
-        ("bitsleft(value, n)", "Shifts the bits of value n places to the left (n taken modulo 32); a 1 "
-         "reaching bit 32 makes the result negative.", "bitsleft(1, 4)", "16"),
-        ("bitsright(value, n)", "Shifts the bits n places to the right, zeros entering at the top.",
-         "bitsright(16, 4)", "1"),
-        ("bitsoff(value, n)", "The value with bit n (1 to 32) cleared; any other n leaves the value unchanged.",
-         "bitsoff(255, 8)", "127"),
-        ("bitson(value, n)", "The value with bit n (1 to 32) set; any other n leaves the value unchanged.",
-         "bitson(0, 8)", "128"),
-    ]),
-    ("fam-notation", "Roman numerals, credit card check and number to words", "", [
-        ("roman(number)<br>roman(number, form)", "The number (0 to 3999) as a Roman numeral. Form 0, the "
-         "default, is the classic notation; forms 1 to 4 allow ever shorter subtractions, 4 being the most "
-         "concise: {{roman(1999, 4) ~ MIM}}. True stands for form 0 and False for form 4.",
-         "roman(1999)", "MCMXCIX"),
-        ("creditcardtype(number)", "Checks a card number, given as a text of digits and spaces, with its "
-         "check digit. Gives the first digit of a valid number (4 for a number that starts with 4) and 0 for "
-         "an invalid one.", 'creditcardtype("4111 1111 1111 1111")', "4"),
-        ("numbertowords(value)", "The amount in English words with hundredths, as on a cheque, up to "
-         "2147483647.99. The sign is not written.", "numbertowords(45.5)", "Forty Five and Fifty Hundredths"),
-    ]),
+"""),
+    ("notation", "fam-notation", "Roman numerals, credit card check and number to words", ""),
 ]
 
 
 def function_tables():
+    builtins = tables()["builtins"]
     parts = []
     names = []
-    for anchor, title, intro, rows in FAMILIES:
+    for family, anchor, title, intro in FAMILIES:
         parts.append('<h3><a name="%s"></a>%s</h3>' % (anchor, title))
         parts.append(fill(intro))
         parts.append('<table border="1" cellspacing="0" cellpadding="4" width="100%">')
         parts.append('<tr><th width="62%">Function and what it does</th><th width="38%">Example</th></tr>')
-        for form, what, example, expected in rows:
-            name = form.split("(")[0]
+        for row in sorted((r for r in builtins if r["family"] == family), key=lambda r: r["name"]):
+            name, example, expected = row["name"], row["example"], row["expected"]
             names.append((name, anchor))
             got = run(example)
             if expected.startswith("RANDOM"):
@@ -416,17 +243,18 @@ def function_tables():
             else:
                 check(example, (), expected, got)
                 result = code(got)
-            forms = "<br>".join("<b>%s</b>" % code(f) for f in form.split("<br>"))
+            forms = "<br>".join("<b>%s</b>" % code(f) for f in row["forms"])
             parts.append('<tr><td><a name="f-%s"></a>%s<br>%s</td><td>%s<br>gives %s</td></tr>'
-                         % (name, forms, fill(what), code(example), result))
+                         % (name, forms, fill(row["summary"]), code(example), result))
         parts.append("</table>")
         parts.append('<p class="top"><a href="#contents">Contents</a> &middot; <a href="#index">Function index</a></p>')
+    listed = len(names)
+    assert listed == len(builtins), "the help lists %d of the %d built-ins" % (listed, len(builtins))
     return "\n".join(parts), names
 
 
 def function_index(names):
     names = sorted(names)
-    assert len(names) == 116, "the help must list the 116 built-in functions, it lists %d" % len(names)
     cols = 6
     per = (len(names) + cols - 1) // cols
     out = ['<table cellspacing="0" cellpadding="2" width="100%"><tr>']
@@ -747,7 +575,7 @@ by commas, and <code>)</code>: {{max(3, 7, 2) ~ 7}}. There must be no blank betw
 the parenthesis, and the name is the same in capitals or small letters ({{Sin(30) ~ 0.5}}). A
 function without arguments still needs its parentheses: <code>pi()</code>. Calls can be nested and
 used like numbers: {{2+abs(-1) ~ 3}}. Multiplication is never implied: write
-<code>2*sin(30)</code>, not <code>2sin(30)</code>. All 116 functions are listed under
+<code>2*sin(30)</code>, not <code>2sin(30)</code>. All @@count@@ functions are listed under
 <a href="#functions">Functions</a>.</p>
 
 <h3><a name="comparisons"></a>Comparisons</h3>
@@ -770,7 +598,7 @@ with the truth value of <code>2&lt;3</code>. To test a range use
 
 <!-- ================================================================== -->
 <h2><a name="functions"></a>Functions</h2>
-<p>Tallybox has 116 built-in functions. In the tables, each example shows what the main window
+<p>Tallybox has @@count@@ built-in functions. In the tables, each example shows what the main window
 displays (angles in degrees). Arguments named <i>x</i>, <i>number</i> and the like are numbers;
 arguments described as whole numbers must be written without a fraction; text arguments must be
 texts in quotes. A function that gets the wrong number of arguments, an argument of the wrong
@@ -905,6 +733,7 @@ def generate():
     usage, samples = cli_section()
     parts = {
         "style": STYLE,
+        "count": str(len(names)),
         "index": function_index(names),
         "functions": functions,
         "layouts": layouts_section(),
@@ -924,14 +753,16 @@ def mask_random(text):
 
 
 def main():
-    global EVAL, KEYPAD
+    global EVAL, KEYPAD, TABLES
     ap = argparse.ArgumentParser(description="Write the Tallybox help file from the engine's own results.")
     ap.add_argument("--eval", help="path of tallybox-eval (default: build it in build/help)")
     ap.add_argument("--keypad", help="path of tallybox-keypad (default: build it in build/help)")
+    ap.add_argument("--tables", help="path of tallybox_tables (default: build it in build/help)")
     ap.add_argument("--check", action="store_true", help="only compare with the committed tallybox.hlp")
     args = ap.parse_args()
     EVAL = args.eval or build_tool("cli", "tallybox-eval")
     KEYPAD = args.keypad or build_tool(os.path.join("calculator", "keypad"), "tallybox-keypad")
+    TABLES = args.tables or build_tool(os.path.join("tools", "tables"), "tallybox_tables")
 
     text = generate()
     for line in CHANGED:
