@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "EvalObject.h"
 
+#include "AsciiText.h"
 #include "FigConstants.h"
 #include "FloatMath.h"
 #include "NumberText.h"
@@ -15,20 +16,13 @@ namespace tallybox {
 
 namespace {
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
+// The name as the user wrote it, without the opening parenthesis of the call.
+std::string UserFunctionFailure(const std::string& functionToken, const char* what)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
+    std::string_view name(functionToken);
+    if (name.ends_with('('))
+        name.remove_suffix(1);
+    return FormatMessage(FormatMessage(FigConstants::UserFunctionFailed, name), what);
 }
 
 std::uint64_t MillisecondsSinceMidnight()
@@ -101,7 +95,7 @@ std::vector<std::pair<std::string, std::string>>::const_iterator
 TccEvalObject::FindVariable(const std::string& name) const
 {
     for (auto it = variables_.begin(); it != variables_.end(); ++it)
-        if (EqualsNoCase(it->first, name))
+        if (EqualsIgnoreCase(it->first, name))
             return it;
     return variables_.end();
 }
@@ -122,6 +116,7 @@ void TccEvalObject::SetVariable(const std::string& name, const Variant& value)
     if (!ReadIdentifier(name, 1, ident, next) || next != static_cast<int>(name.size()) + 1 ||
         ident.back() == '(') {
         lastError_ = SyntaxMessage(13, 0) + name;
+        lastErrorCode_ = 13;
         throw EngineError(lastError_, 13);
     }
     std::string text = value.ToText(Format);
@@ -156,64 +151,58 @@ void TccEvalObject::SetExpression(const std::string& text)
         expression_ = text;
         valid_ = true;
     } catch (const EngineError& e) {
-        lastError_ = e.what();
-        if (ErrorException || !OnErrorDetect)
-            throw;
-        ReportError(lastError_);
+        Failed(e, Operation::SetExpression);
     } catch (const std::bad_alloc&) {
-        lastError_ = "Out of memory";
-        if (ErrorException || !OnErrorDetect)
-            throw EngineError(lastError_, 0);
-        ReportError(lastError_);
+        Failed(EngineError(FigConstants::OutOfMemory, 0), Operation::SetExpression);
     }
 }
 
 Variant TccEvalObject::Evaluate()
 {
-    std::string failure;
-    int code = 0;
     try {
         if (!valid_)
             throw EngineError(FigConstants::InvalidExpression, 0);
-        if (needsEvaluation_) {
-            Token t = RunPostfix();
-            needsEvaluation_ = false;
-            if (t.kind == tkNumber) {
-                resultKind_ = tkNumber;
-                resultText_ = std::move(t.text);
-            } else if (t.kind == tkVariable &&
-                       (EqualsNoCase(t.text, "true") || EqualsNoCase(t.text, "false"))) {
-                resultKind_ = tkVariable;
-                resultText_ = std::move(t.text);
-            } else if (t.kind == tkVariable) {
-                // The lookup may fail; the result then stays to be computed.
-                needsEvaluation_ = true;
-                resultText_ = VariableValue(t.text);
-                resultKind_ = tkString;
-                needsEvaluation_ = false;
-            } else {
-                resultKind_ = tkString;
-                resultText_ = std::move(t.text);
-            }
-        }
+        if (needsEvaluation_)
+            StoreResult(RunPostfix());
         return BuildResult();
     } catch (const EngineError& e) {
-        failure = e.what();
-        code = e.Code();
-        if (ErrorException) {
-            lastError_ = failure;
-            throw;
-        }
+        Failed(e, Operation::Evaluate);
     } catch (const std::bad_alloc&) {
-        failure = "Out of memory";
-        if (ErrorException) {
-            lastError_ = failure;
-            throw EngineError(failure, 0);
-        }
+        Failed(EngineError(FigConstants::OutOfMemory, 0), Operation::Evaluate);
     }
-    (void)code;
-    ReportError(failure);
     return Variant();
+}
+
+void TccEvalObject::StoreResult(Token t)
+{
+    if (t.kind == tkNumber) {
+        resultKind_ = tkNumber;
+        resultText_ = std::move(t.text);
+    } else if (t.kind == tkVariable &&
+               (EqualsIgnoreCase(t.text, "true") || EqualsIgnoreCase(t.text, "false"))) {
+        resultKind_ = tkVariable;
+        resultText_ = std::move(t.text);
+    } else if (t.kind == tkVariable) {
+        // The lookup may fail; the result then stays to be computed.
+        resultText_ = VariableValue(t.text);
+        resultKind_ = tkString;
+    } else {
+        resultKind_ = tkString;
+        resultText_ = std::move(t.text);
+    }
+    needsEvaluation_ = false;
+}
+
+// The error protocol: the message and code are kept, then the error goes to the caller or to
+// the error event. Without an event, a failed conversion propagates unchanged and a failed
+// evaluation reports that no event is assigned.
+void TccEvalObject::Failed(const EngineError& error, Operation operation)
+{
+    lastError_ = error.what();
+    lastErrorCode_ = error.Code();
+    if (ErrorException || (operation == Operation::SetExpression && !OnErrorDetect))
+        throw error;
+    ReportError(lastError_);
 }
 
 std::string TccEvalObject::EvaluateText()
@@ -249,7 +238,7 @@ Variant TccEvalObject::BuildResult() const
     case tkVariable:
         switch (BoolStyle) {
         case ccBoolean:
-            return Variant::FromBool(EqualsNoCase(resultText_, "true"));
+            return Variant::FromBool(EqualsIgnoreCase(resultText_, "true"));
         case ccNumerical:
             return Variant::FromDouble(static_cast<double>(TokenToFloat(resultText_, tkVariable)));
         case ccString:
@@ -539,7 +528,15 @@ Token TccEvalObject::CallUserFunction(const std::string& name, TStack& args)
         parameters = Variant::FromText(std::move(joined));
     }
     Variant returnVal = Variant::Null();
-    OnUserFunction(this, name, parameters, returnVal);
+    try {
+        OnUserFunction(this, name, parameters, returnVal);
+    } catch (const EngineError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw EngineError(UserFunctionFailure(name, e.what()), 19);
+    } catch (...) {
+        throw EngineError(UserFunctionFailure(name, FigConstants::UnknownFailure), 19);
+    }
     if (returnVal.IsNull())
         throw EngineError(FormatMessage(FigConstants::UserFunctionUndefined, name), 19);
     switch (returnVal.GetKind()) {
@@ -571,7 +568,23 @@ void TccEvalObject::ReportError(const std::string& message)
     lastError_ = message;
     if (!OnErrorDetect)
         throw EngineError(FigConstants::NoErrorDetectHandler, 19);
-    OnErrorDetect(this, message);
+    // The handler is the host's: whatever it throws leaves as an engine error.
+    try {
+        OnErrorDetect(this, message);
+    } catch (const EngineError&) {
+        throw;
+    } catch (const std::exception& e) {
+        HandlerFailed(e.what());
+    } catch (...) {
+        HandlerFailed(FigConstants::UnknownFailure);
+    }
+}
+
+void TccEvalObject::HandlerFailed(const char* what)
+{
+    lastError_ = FormatMessage(FigConstants::ErrorHandlerFailed, what);
+    lastErrorCode_ = 19;
+    throw EngineError(lastError_, 19);
 }
 
 } // namespace tallybox

@@ -52,6 +52,7 @@ public:
     void SetVariable(const std::string& name, const Variant& value);
     std::string VariableValue(const std::string& name) const;
     const std::string& LastError() const { return lastError_; }
+    int LastErrorCode() const { return lastErrorCode_; } // the code of LastError
     const std::string& Expression() const { return expression_; }
 
     // Settings, read and written at any time.
@@ -84,6 +85,14 @@ public:
     const TStack& Postfix() const { return postfix_; }
 
 private:
+    enum class Operation
+    {
+        SetExpression,
+        Evaluate
+    };
+    void Failed(const EngineError& error, Operation operation);
+    [[noreturn]] void HandlerFailed(const char* what);
+    void StoreResult(Token t);
     Token RunPostfix();
     void ApplyAddSub(const std::string& op);
     void ApplyNegate(const std::string& op);
@@ -108,6 +117,7 @@ private:
     bool valid_ = true;
     bool needsEvaluation_ = true;
     std::string lastError_;
+    int lastErrorCode_ = 0;
     std::mt19937_64 random_;
 };
 

@@ -22,6 +22,7 @@ inline constexpr const char* FiguradoError = "Figurado Error.";
 inline constexpr const char* AtPosition = " At position : ";
 
 inline constexpr const char* InvalidExpression = "Invalid expression.";
+inline constexpr const char* OutOfMemory = "Out of memory";
 inline constexpr const char* VariableNotDefined = "Variable not defined: %s";
 inline constexpr const char* MismatchAddition = "Type mismatch for Addition. ";
 inline constexpr const char* MismatchMulDivPow =
@@ -46,6 +47,9 @@ inline constexpr const char* UserFunctionUndefined =
 inline constexpr const char* UnsupportedReturnType =
     "The Return Type from the user function was not of a supported Type.";
 inline constexpr const char* NoErrorDetectHandler = "No ErrorDetect Handler defined. Error:";
+inline constexpr const char* UserFunctionFailed = "User function %s failed: %s";
+inline constexpr const char* ErrorHandlerFailed = "Error handler failed: %s";
+inline constexpr const char* UnknownFailure = "unknown error";
 
 inline constexpr const char* ParameterMismatch = "Parameter mismatch for function %s";
 

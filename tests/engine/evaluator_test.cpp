@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/EvalObject.h"
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -341,4 +343,108 @@ TEST(UserFunctions, ParametersAndReturnValues)
     }
     reply = Variant::FromBool(true);
     EXPECT_EQ(Eval(ev, "myfunc(1)=True"), "-1"); // behaves like a comparison's result
+}
+
+namespace {
+
+// A host callback that fails: what it throws, and what the evaluator then reports.
+struct ThrowingHost
+{
+    const char* name;
+    std::function<void()> raise;
+    std::string message;
+    int code;
+};
+
+void PrintTo(const ThrowingHost& host, std::ostream* os)
+{
+    *os << host.name;
+}
+
+class UserFunctionThrows : public ::testing::TestWithParam<ThrowingHost>
+{
+};
+
+} // namespace
+
+// Whatever a host function throws comes back as an engine error on the normal path: the
+// handler hears it and LastError holds it, instead of an exception escaping Evaluate.
+TEST_P(UserFunctionThrows, ReachesTheErrorHandler)
+{
+    const ThrowingHost& host = GetParam();
+    TccEvalObject ev;
+    ev.OnUserFunction = [&](TccEvalObject*, const std::string&, const Variant&, Variant&) {
+        host.raise();
+    };
+    std::vector<std::string> heard;
+    ev.OnErrorDetect = [&](TccEvalObject*, const std::string& m) { heard.push_back(m); };
+    ev.SetExpression("1+myfunc(2)");
+    EXPECT_EQ(ev.EvaluateText(), "");
+    EXPECT_EQ(heard, std::vector<std::string>{host.message});
+    EXPECT_EQ(ev.LastError(), host.message);
+    EXPECT_EQ(ev.LastErrorCode(), host.code);
+}
+
+TEST_P(UserFunctionThrows, PropagatesAsEngineError)
+{
+    const ThrowingHost& host = GetParam();
+    TccEvalObject ev;
+    ev.OnUserFunction = [&](TccEvalObject*, const std::string&, const Variant&, Variant&) {
+        host.raise();
+    };
+    ev.ErrorException = true;
+    EXPECT_EQ(Eval(ev, "1+myfunc(2)"), "error " + std::to_string(host.code) + ": " + host.message);
+    EXPECT_EQ(ev.LastError(), host.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostCallbacks, UserFunctionThrows,
+    ::testing::Values(ThrowingHost{"StandardException",
+                                   [] { throw std::runtime_error("disk gone"); },
+                                   "User function myfunc failed: disk gone", 19},
+                      ThrowingHost{"OutOfRange", [] { throw std::out_of_range("index 9"); },
+                                   "User function myfunc failed: index 9", 19},
+                      ThrowingHost{"NotAnException", [] { throw 42; },
+                                   "User function myfunc failed: unknown error", 19},
+                      ThrowingHost{"EngineErrorPassesUnchanged",
+                                   [] { throw EngineError("Host says no", 7); }, "Host says no",
+                                   7}),
+    [](const ::testing::TestParamInfo<ThrowingHost>& paramInfo) {
+        return std::string(paramInfo.param.name);
+    });
+
+TEST(HostCallbacks, ThrowingErrorHandlerBecomesAnEngineError)
+{
+    TccEvalObject ev;
+    ev.OnErrorDetect = [](TccEvalObject*, const std::string&) {
+        throw std::runtime_error("log full");
+    };
+    ev.SetExpression("1/0");
+    try {
+        ev.Evaluate();
+        FAIL() << "the handler's failure must reach the caller";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(std::string(e.what()), "Error handler failed: log full");
+        EXPECT_EQ(e.Code(), 19);
+    }
+    EXPECT_EQ(ev.LastError(), "Error handler failed: log full");
+    EXPECT_THROW(ev.SetExpression("2 3"), EngineError);
+    EXPECT_EQ(ev.LastError(), "Error handler failed: log full");
+}
+
+TEST(ErrorProtocol, LastErrorCodeKeepsTheCode)
+{
+    TccEvalObject ev;
+    ev.OnErrorDetect = [](TccEvalObject*, const std::string&) {};
+    ev.SetExpression("2+");
+    ev.Evaluate();
+    EXPECT_EQ(ev.LastErrorCode(), 14);
+    ev.SetExpression("1)");
+    EXPECT_EQ(ev.LastErrorCode(), 10);
+    ev.SetExpression("1/0");
+    ev.Evaluate();
+    EXPECT_EQ(ev.LastErrorCode(), 0);
+    ev.SetExpression("sqrt(-1)");
+    ev.Evaluate();
+    EXPECT_EQ(ev.LastErrorCode(), 136);
 }
