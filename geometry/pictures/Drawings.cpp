@@ -15,7 +15,7 @@ void AreaTrapezoid(QPainter& p)
 {
     Outline(p, QPolygonF({QPointF(10, 120), QPointF(120, 120), QPointF(90, 35), QPointF(40, 35)}));
     Dashed(p, QPointF(55, 35), QPointF(55, 120));
-    Dim(p, QPointF(62, 35), QPointF(62, 120), "A", -8);
+    Dim(p, QPointF(62, 35), QPointF(62, 120), "A", 8);
     Dim(p, QPointF(10, 132), QPointF(120, 132), "B", -8);
     Dim(p, QPointF(40, 24), QPointF(90, 24), "C", 8);
 }
@@ -131,7 +131,7 @@ void VolPdTriangle(QPainter& p)
     Pyramid(p, base, apex);
     Dashed(p, apex, QPointF(60, 116));
     Dim(p, base[0] + QPointF(0, 10), base[1] + QPointF(0, 10), "B", -8);
-    Dim(p, base[1] + QPointF(6, 0), base[2] + QPointF(6, 0), "A", -8);
+    Dim(p, base[1] + QPointF(6, 0), base[2] + QPointF(6, 0), "A", -14);
     Dim(p, QPointF(112, 20), QPointF(112, 116), "C", -8);
 }
 
@@ -172,7 +172,7 @@ void Cone(QPainter& p, bool slant)
     p.setBrush(kFill);
     p.drawPolygon(QPolygonF({centre + QPointF(-42, 0), centre + QPointF(42, 0), apex}));
     p.restore();
-    Dim(p, centre, centre + QPointF(42, 0), "A", -8);
+    Dim(p, centre, centre + QPointF(42, 0), "A", 8);
     if (slant) {
         Dim(p, apex, centre + QPointF(42, 0), "B", 10);
         return;
@@ -197,8 +197,9 @@ void SaCylinder(QPainter& p)
     p.drawLine(QPointF(102, 30), QPointF(102, 120));
     p.restore();
     Ellipse(p, top, 40, 12);
-    Dim(p, top, top + QPointF(40, 0), "A", -8);
-    Dim(p, QPointF(112, 30), QPointF(112, 120), "B", -8);
+    Dim(p, top, top + QPointF(40, 0), nullptr);
+    Letter(p, QPointF(42, 30), "A");
+    Dim(p, QPointF(112, 30), QPointF(112, 120), "B", 8);
 }
 
 void SaSphere(QPainter& p)
@@ -212,7 +213,7 @@ void SaSphere(QPainter& p)
     p.setPen(QPen(kShape, 1, Qt::DashLine));
     p.drawEllipse(centre, 52, 14);
     p.restore();
-    Dim(p, centre, centre + QPointF(52, 0), "A", -8);
+    Dim(p, centre, centre + QPointF(36.8, -36.8), "A", 8);
 }
 
 void SaPrismTriangle(QPainter& p)
@@ -258,8 +259,8 @@ void SaPdTriangle(QPainter& p)
     Dim(p, base[0] + QPointF(0, 10), base[1] + QPointF(0, 10), "B", -8);
     Dashed(p, base[2], QPointF(base[2].x(), base[0].y()));
     Letter(p, QPointF(base[2].x() + 8, 116), "A");
-    Dim(p, apex, (base[0] + base[1]) / 2, "C", 8);
-    Letter(p, QPointF(25, 112), "D");
+    Dim(p, apex, (base[0] + base[1]) / 2, "C", -8);
+    Letter(p, QPointF(7, 114), "D");
 }
 
 void SaPdRectangle(QPainter& p)

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
-// The pictures of the pyramid on a polygonal base, the busiest ones: every letter stands clear
-// of the shape's lines.
+// The pictures: every letter stands clear of the shape's lines.
 #include "DrawingKit.h"
 #include "Drawings.h"
 #include "PictureList.h"
@@ -40,9 +39,7 @@ TEST_P(LetterTest, ClearOfTheLines)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, LetterTest,
-                         testing::Values(PictureInfo(TPicture::VolPdPolygon),
-                                         PictureInfo(TPicture::SaPdPolygon)),
+INSTANTIATE_TEST_SUITE_P(Pictures, LetterTest, testing::ValuesIn(kPictures),
                          [](const testing::TestParamInfo<TPictureInfo>& paramInfo) {
                              std::string name = paramInfo.param.file;
                              return name.substr(0, name.find('.'));
