@@ -344,9 +344,17 @@ def cli_section():
     return usage, "\n".join(samples)
 
 
-def run_cli(args):
+def cli_lines_sample():
+    """Lines from the input: a comment, an assignment, Ans and an error in its place."""
+    lines = ["rate := 5%  # a year", "1000*(1+rate)^2", "", "Ans-1000", "1/0"]
+    shown = " ".join("'%s'" % line for line in lines)
+    return "$ printf '%%s\\n' %s | tallybox-eval --inline-errors\n%s" % (
+        shown, run_cli(["--inline-errors"], "\n".join(lines) + "\n"))
+
+
+def run_cli(args, lines=None):
     p = subprocess.run([EVAL] + args, capture_output=True, text=True, encoding="latin-1",
-                       env=dict(os.environ, LC_ALL="C"))
+                       input=lines, env=dict(os.environ, LC_ALL="C"))
     return (p.stdout + p.stderr).rstrip("\n")
 
 
@@ -638,7 +646,9 @@ input, or from the files given with <code>-f</code>. It skips blank lines and wh
 with the number of its line (<code>tallybox-eval: 2: Floating point division by zero</code>, or
 <code>tallybox-eval: FILE:2: &hellip;</code>), and the exit status is 1 at the end. With
 <code>--inline-errors</code> the message takes the place of the result as
-<code>error: MESSAGE</code>, so that each output line answers one input line.
+<code>error: MESSAGE</code>, so that each output line answers one input line:</p>
+<pre>@@cli_lines@@</pre>
+<p>
 <code>X := 2*3</code> stores the result in the variable X; <code>Ans</code> always holds the last
 result; <code>quit</code> or <code>exit</code> ends the run. A failure to read the input or to write
 the output gives status 2.</p>
@@ -739,6 +749,7 @@ def generate():
         "layouts": layouts_section(),
         "cli_samples": esc(samples).replace("&nbsp;", " "),
         "cli_usage": esc(usage).replace("&nbsp;", " "),
+        "cli_lines": esc(cli_lines_sample()).replace("&nbsp;", " "),
         "messages": messages_rows(),
     }
     text = fill(TEMPLATE)
