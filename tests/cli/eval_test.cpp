@@ -248,6 +248,9 @@ TEST(IOFailures, ClosedPipeEndsQuietly)
 // No allocation failure ends the process: the line that needed it fails, the next go on.
 TEST(OutOfMemory, TheLineFailsAndReadingGoesOn)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
     // 300 MB of blanks on one line, under a 300 MB limit of address space.
     Outcome r = Shell("{ head -c 300000000 /dev/zero | tr \"\\0\" \" \"; printf \"\\n1+1\\n\"; } "
                       "| (ulimit -v 300000; EVAL)");
