@@ -16,6 +16,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <histedit.h>
+#include <new>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -236,7 +237,9 @@ public:
         const std::string dir = path_.substr(0, path_.rfind('/'));
         MakeFolders(dir);
         const std::string temp = path_ + ".new";
-        FILE* f = std::fopen(temp.c_str(), "w");
+        // What was typed is the user's own business: only they may read it.
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "w");
         if (!f) {
             ReportError("cannot write " + path_ + ": " + std::strerror(errno));
             return;
@@ -327,7 +330,8 @@ int RunEditor(const EditLibrary& lib, EditLine* el, History* h, Session& session
 {
     int status = kExitOk;
     HistEvent ev;
-    sigset_t editMask;
+    sigset_t editMask; // Ctrl-C blocked, as the caller set it
+    sigprocmask(SIG_SETMASK, nullptr, &editMask);
     for (;;) {
         interrupted.store(false);
         int count = 0;
@@ -340,15 +344,20 @@ int RunEditor(const EditLibrary& lib, EditLine* el, History* h, Session& session
             out.Line("");
             return status;
         }
-        std::string line(input);
-        if (!line.empty() && line.back() == '\n')
-            line.pop_back();
-        if (line.find_first_not_of(' ') != std::string::npos)
-            lib.history(h, &ev, H_ENTER, line.c_str());
-        // Ctrl-C during the evaluation reaches the handler at once.
-        sigprocmask(SIG_SETMASK, &runMask, &editMask);
-        const Session::Result r = session.Run(line);
-        sigprocmask(SIG_SETMASK, &editMask, nullptr);
+        Session::Result r{Session::Result::Kind::Failed, "Out of memory"};
+        try {
+            std::string line(input);
+            if (!line.empty() && line.back() == '\n')
+                line.pop_back();
+            if (line.find_first_not_of(' ') != std::string::npos)
+                lib.history(h, &ev, H_ENTER, line.c_str());
+            // Ctrl-C during the evaluation reaches the handler at once.
+            sigprocmask(SIG_SETMASK, &runMask, nullptr);
+            r = session.Run(line);
+            sigprocmask(SIG_SETMASK, &editMask, nullptr);
+        } catch (const std::bad_alloc&) {
+            sigprocmask(SIG_SETMASK, &editMask, nullptr);
+        }
         if (!Show(r, out, status))
             return status;
     }

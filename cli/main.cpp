@@ -204,6 +204,10 @@ int Run(Session& session, TccEvalObject& ev, const Options& o)
         return RunFiles(session, o, {"-"});
     } catch (const IOFailure& f) {
         return ReportIOFailure(f);
+    } catch (const std::bad_alloc&) {
+        // Every line catches its own; this is what is left when even that had no room.
+        ReportError("Out of memory");
+        return kExitTrouble;
     }
 }
 

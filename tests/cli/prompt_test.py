@@ -92,6 +92,7 @@ class PromptTest(unittest.TestCase):
         self.assertEqual(p.finish(), 0)
         with open(self.history) as f:
             self.assertEqual(f.read(), "6*7\nquit\n")
+        self.assertEqual(os.stat(self.history).st_mode & 0o777, 0o600)
         p = Prompt(self.home)
         p.type(UP + UP + "+1\r", "43")
         p.type(CTRL_D)
