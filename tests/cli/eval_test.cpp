@@ -4,6 +4,8 @@
 // failures of reading and writing.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -30,15 +32,33 @@ void ReplaceAll(std::string& s, const std::string& from, const std::string& to)
         s.replace(at, from.size(), to);
 }
 
-const std::string kDir = ::testing::TempDir();
-const std::string kIn = kDir + "cli_in";
+// A folder of this test process's own: other test programs run beside it.
+std::string MakeFolder()
+{
+    std::string pattern = ::testing::TempDir() + "cli_eval_XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        std::abort();
+    return pattern + "/";
+}
+
+const std::string kDir = MakeFolder();
+const std::string kIn = kDir + "in";
+
+struct RemoveFolderAtExit
+{
+    ~RemoveFolderAtExit()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(kDir, ignored);
+    }
+} removeFolderAtExit;
 
 // Runs a shell command in a clean environment (only LOCPATH and the given variables), with
 // "EVAL" standing for tallybox-eval and "IN" for a file holding the input.
 Outcome Shell(std::string command, const std::string& input = "",
               const std::string& env = "LC_ALL=C")
 {
-    const std::string out = kDir + "cli_out", err = kDir + "cli_err";
+    const std::string out = kDir + "out", err = kDir + "err";
     std::ofstream(kIn, std::ios::binary) << input;
     ReplaceAll(command, "EVAL", TALLYBOX_EVAL);
     ReplaceAll(command, "IN", kIn);

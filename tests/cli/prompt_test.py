@@ -16,6 +16,7 @@ import time
 import unittest
 
 EVAL = None
+SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "libedit-leaks.supp")
 UP = "\x1b[A"
 CTRL_C = "\x03"
 CTRL_D = "\x04"
@@ -26,7 +27,11 @@ class Prompt:
 
     def __init__(self, state_home):
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": "vt100", "LC_ALL": "C",
-               "HOME": state_home, "XDG_STATE_HOME": state_home}
+               "HOME": state_home, "XDG_STATE_HOME": state_home,
+               "LSAN_OPTIONS": "suppressions=" + SUPPRESSIONS}
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):  # a sanitizer build's settings
+            if name in os.environ:
+                env[name] = os.environ[name]
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             os.execve(EVAL, [EVAL], env)
