@@ -229,13 +229,12 @@ std::optional<double> Ratio(double numerator, double denominator)
 
 std::optional<double> TrigValue(TTrigFunction function, double degrees)
 {
-    // fmod is exact, so adding whole turns never moves an angle off its table value.
+    // fmod is exact, so adding whole turns never moves an angle off its table value. A
+    // negative angle too small to survive the added turn stays as it is: 360 would make
+    // csc -1E-300 undefined.
     double reduced = std::fmod(degrees, 360.0);
-    if (reduced < 0) {
+    if (reduced < 0 && reduced + 360.0 < 360.0) {
         reduced += 360.0;
-    }
-    if (reduced >= 360.0) {
-        reduced = 0;
     }
     double s = 0;
     double c = 1;

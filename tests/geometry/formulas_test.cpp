@@ -180,6 +180,8 @@ const TRadianCase kRadianCases[] = {
     {"Sin10", TTrigFunction::Sine, 10, "0.17364817766693"},
     {"Cos1", TTrigFunction::Cosine, 1, "0.999847695156391"},
     {"Tan89", TTrigFunction::Tangent, 89, "57.2899616307594"},
+    {"CscTinyNegative", TTrigFunction::Cosecant, -1e-300, "-5.72957795130823E+301"},
+    {"SinTinyNegative", TTrigFunction::Sine, -1e-300, "-1.74532925199433E-302"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Trig, TrigRadianTest, testing::ValuesIn(kRadianCases),

@@ -63,8 +63,8 @@ const TLongestCase kLongestCases[] = {
      "TrigBasic",
      {"Option4", "MostExact", nullptr},
      "GoCmd",
-     {"1E-300", nullptr, nullptr, nullptr},
-     "5.72957795130823E+301"},
+     {"-1E-300", nullptr, nullptr, nullptr},
+     "-5.72957795130823E+301"},
 };
 
 class LongestAnswerTest : public ShapewrightTest, public testing::WithParamInterface<TLongestCase>
