@@ -2,6 +2,7 @@
 # SPDX-FileCopyrightText: The Tallybox authors
 # SPDX-License-Identifier: MIT
 # tallybox-eval beside bc: one expression per process, and 10,000 expressions from stdin.
+# Run it on a quiet machine: each figure is the best of a few tries.
 # usage: bench/cli/compare_bc.sh [path/to/tallybox-eval]
 set -euo pipefail
 eval_bin="${1:-$(dirname "$0")/../../build/default/cli/tallybox-eval}"
@@ -11,13 +12,30 @@ trap 'rm -rf "$work"' EXIT
 
 now() { date +%s%N; }
 
-# One process per expression: mean wall time over $runs starts.
+# One process per expression: mean wall time over $runs starts, the best of three blocks
+# (a busy machine only ever makes a block slower).
 per_process() {
-  local start end
-  start=$(now)
-  for ((i = 0; i < runs; i++)); do "$@" >/dev/null; done
-  end=$(now)
-  echo $(( (end - start) / runs / 1000 ))
+  local start end best=0 block
+  for ((b = 0; b < 3; b++)); do
+    start=$(now)
+    for ((i = 0; i < runs; i++)); do "$@" >/dev/null; done
+    end=$(now)
+    block=$(( (end - start) / runs / 1000 ))
+    if (( best == 0 || block < best )); then best=$block; fi
+  done
+  echo $best
+}
+
+# Microseconds for one run of "$@" with stdin and stdout as given, the best of five.
+best_of_five() {
+  local input=$1 output=$2 start end best=0 t
+  shift 2
+  for ((b = 0; b < 5; b++)); do
+    start=$(now); "$@" < "$input" > "$output"; end=$(now)
+    t=$(( (end - start) / 1000 ))
+    if (( best == 0 || t < best )); then best=$t; fi
+  done
+  echo $best
 }
 
 t_eval=$(per_process "$eval_bin" "12.5*(3+4)/7-2^3")
@@ -28,12 +46,16 @@ t_bc_direct=$(per_process bc -q <<<"12.5*(3+4)/7-2^3")
 awk 'BEGIN { srand(7); for (i = 0; i < 10000; i++) {
   a = int(rand() * 1000) + 1; b = int(rand() * 100) + 1; c = int(rand() * 10) + 1;
   printf "sqrt(%d.%d)*(%d+%d)/%d-%d^2\n", a, b, b, c, c, c } }' > "$work/in.txt"
-start=$(now); "$eval_bin" < "$work/in.txt" > "$work/out_eval.txt"; end=$(now); s_eval=$(( (end - start) / 1000 ))
-start=$(now); bc -l < "$work/in.txt" > "$work/out_bc.txt"; end=$(now); s_bc=$(( (end - start) / 1000 ))
+s_eval=$(best_of_five "$work/in.txt" "$work/out_eval.txt" "$eval_bin")
+s_bc=$(best_of_five "$work/in.txt" "$work/out_bc.txt" bc -l)
+# The same lines with a comment each: what comment stripping costs.
+sed 's/$/  # a note/' "$work/in.txt" > "$work/in_comments.txt"
+s_comments=$(best_of_five "$work/in_comments.txt" "$work/out_comments.txt" "$eval_bin")
 
 printf '%-44s %10s %10s %8s\n' "measure" "tallybox" "bc" "ratio"
 printf '%-44s %8d us %8d us %8.2f\n' "one expression per process (via sh | bc)" "$t_eval" "$t_bc" "$(echo "$t_eval / $t_bc" | bc -l)"
 printf '%-44s %8d us %8d us %8.2f\n' "one expression per process (bc <<<)" "$t_eval" "$t_bc_direct" "$(echo "$t_eval / $t_bc_direct" | bc -l)"
 printf '%-44s %8d/s %8d/s %8.2f\n' "10,000 expressions from stdin (per second)" \
   "$(( 10000 * 1000000 / s_eval ))" "$(( 10000 * 1000000 / s_bc ))" "$(echo "$s_bc / $s_eval" | bc -l)"
+printf '%-44s %8d/s\n' "the same lines with a comment each" "$(( 10000 * 1000000 / s_comments ))"
 echo "lines out: tallybox $(wc -l < "$work/out_eval.txt"), bc $(wc -l < "$work/out_bc.txt")"

@@ -132,6 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "\xEF\xBB\xBF"
                 "1+2\n",
                 "3\n", "", 0},
+        RunCase{"ByteOrderMarkSkippedInAFile", "-f IN -f IN",
+                "\xEF\xBB\xBF"
+                "1+2\n",
+                "3\n3\n", "", 0},
         RunCase{"FilesInOrderWithTheirNames", "-f IN --file=-", "1\n1/0\n", "1\n1\n",
                 "tallybox-eval: IN:2: Floating point division by zero\n"
                 "tallybox-eval: 2: Floating point division by zero\n",
