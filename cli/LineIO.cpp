@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <string>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -124,6 +125,29 @@ void Output::Flush()
         throw;
     }
     pending_.clear();
+}
+
+int ReportIOFailure(const IOFailure& f)
+{
+    constexpr int kTrouble = 2;
+    // A reader that went away (SIGPIPE ignored) is no error worth a message.
+    if (!f.reading && f.error == EPIPE)
+        return kTrouble;
+    std::string message = f.reading ? "read error: " : "write error: ";
+    if (!f.file.empty())
+        message += f.file + ": ";
+    ReportError(message + std::strerror(f.error));
+    return kTrouble;
+}
+
+int WriteNow(std::string_view text)
+{
+    try {
+        WriteAll(STDOUT_FILENO, text);
+        return 0;
+    } catch (const IOFailure& f) {
+        return ReportIOFailure(f);
+    }
 }
 
 void ReportError(std::string_view message)

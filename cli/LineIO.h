@@ -60,6 +60,13 @@ private:
     bool byLine_;
 };
 
+// Reports a read or write failure (a closed pipe quietly); the exit status, 2.
+int ReportIOFailure(const IOFailure& failure);
+
+// Writes a text that ends in a newline to standard output at once; the exit status: 0, or 2
+// after reporting a failure.
+int WriteNow(std::string_view text);
+
 // One line on standard error, prefixed with the program's name; failures are ignored, as
 // nothing is left to report them on.
 void ReportError(std::string_view message);

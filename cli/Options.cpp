@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Options.h"
 
+#include "cli/LineIO.h"
+
 #include <getopt.h>
-#include <iostream>
 #include <string_view>
 
 #ifndef TALLYBOX_VERSION
@@ -58,7 +59,7 @@ constexpr const char* kShortOptions = ":a:b:s:f:hV";
 
 int UsageError(const std::string& message)
 {
-    std::cerr << "tallybox-eval: " << message << " (try --help)\n";
+    ReportError(message + " (try --help)");
     return kExitTrouble;
 }
 
@@ -121,11 +122,9 @@ std::optional<int> TakeOption(int opt, const char* arg, char** argv, Options& o)
         o.inlineErrors = true;
         return std::nullopt;
     case 'h':
-        std::cout << kUsage << std::flush;
-        return std::cout ? kExitOk : kExitTrouble;
+        return WriteNow(kUsage);
     case 'V':
-        std::cout << "tallybox-eval " TALLYBOX_VERSION "\n" << std::flush;
-        return std::cout ? kExitOk : kExitTrouble;
+        return WriteNow("tallybox-eval " TALLYBOX_VERSION "\n");
     case ':':
         return UsageError("option " + Spelling(opt, argv) + " needs a value");
     default:

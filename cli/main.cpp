@@ -180,18 +180,6 @@ int RunFiles(Session& session, const Options& o, const std::vector<std::string>&
     return run.status;
 }
 
-int ReportIOFailure(const IOFailure& f)
-{
-    // A reader that went away (SIGPIPE ignored) is no error worth a message.
-    if (!f.reading && f.error == EPIPE)
-        return kExitTrouble;
-    std::string message = f.reading ? "read error: " : "write error: ";
-    if (!f.file.empty())
-        message += f.file + ": ";
-    ReportError(message + std::strerror(f.error));
-    return kExitTrouble;
-}
-
 int Run(Session& session, TccEvalObject& ev, const Options& o)
 {
     try {

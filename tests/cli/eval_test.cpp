@@ -245,6 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                "tallybox-eval: write error: No space left on device\n"},
         IOCase{"FullDiskFromInput", "EVAL <IN >/dev/full",
                "tallybox-eval: write error: No space left on device\n"},
+        IOCase{"HelpOnAFullDisk", "EVAL --help >/dev/full",
+               "tallybox-eval: write error: No space left on device\n"},
         IOCase{"ClosedOutput", "EVAL 1 >&-", "tallybox-eval: write error: Bad file descriptor\n"},
         IOCase{"DirectoryAsInput", "EVAL </", "tallybox-eval: read error: Is a directory\n"},
         IOCase{"ClosedInput", "EVAL <&-", "tallybox-eval: read error: Bad file descriptor\n"},
