@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 namespace tallybox {
 
@@ -262,9 +261,8 @@ bool ParseInteger(std::string_view text, std::int32_t& value)
 
 namespace {
 
-// The 15 significant digits of v (without trailing zeros) and its decimal exponent:
-// v = 0.d1d2... * 10^(exp10+1), i.e. d1 stands at 10^exp10.
-int Digits15(long double v, char* digits, int& exp10)
+// SignificantDigits15 of a positive v, mostly without the slow exact conversion.
+Digits15 FastDigits15(long double v)
 {
     // Fast path: scale into [1E14, 1E15) with one exact power of ten and round. The scaled
     // value is off by less than 1E-4, so only a near tie needs the exact conversion below.
@@ -293,36 +291,19 @@ int Digits15(long double v, char* digits, int& exp10)
                         r /= 10;
                         ++e;
                     }
-                    char buf[24] = {};
-                    auto end = std::to_chars(buf, buf + sizeof buf, r).ptr;
-                    int n = static_cast<int>(end - buf);
-                    std::memcpy(digits, buf, static_cast<std::size_t>(n));
-                    while (n > 1 && digits[n - 1] == '0')
-                        --n;
-                    exp10 = e;
-                    return n;
+                    Digits15 out{};
+                    out.count = static_cast<int>(
+                        std::to_chars(out.digits, out.digits + sizeof out.digits, r).ptr -
+                        out.digits);
+                    while (out.count > 1 && out.digits[out.count - 1] == '0')
+                        --out.count;
+                    out.exp10 = e;
+                    return out;
                 }
             }
         }
     }
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    // Shape: d.ddddddddddddddde[+-]xx
-    int n = 0;
-    const char* p = buf;
-    digits[n++] = *p++;
-    if (*p == '.') {
-        ++p;
-        while (*p != 'e')
-            digits[n++] = *p++;
-    }
-    ++p; // 'e'
-    int e = 0;
-    std::from_chars(p[0] == '+' ? p + 1 : p, r.ptr, e);
-    exp10 = e;
-    while (n > 1 && digits[n - 1] == '0')
-        --n;
-    return n;
+    return SignificantDigits15(v);
 }
 
 } // namespace
@@ -342,9 +323,10 @@ std::string FloatToText15(long double value, char sep)
         return std::string(buf, r.ptr);
     }
     const bool negative = value < 0;
-    char digits[40];
-    int exp10 = 0;
-    const int n = Digits15(negative ? -value : value, digits, exp10);
+    const Digits15 split = FastDigits15(negative ? -value : value);
+    const char* digits = split.digits;
+    const int n = split.count;
+    const int exp10 = split.exp10;
     std::string out;
     out.reserve(24);
     if (negative)
@@ -378,14 +360,23 @@ std::string FloatToText15(long double value, char sep)
     return out;
 }
 
-long double RoundTo15(long double value)
+Digits15 SignificantDigits15(long double value)
 {
-    if (value == 0 || std::isnan(value) || std::isinf(value))
-        return value;
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    long double out = value;
-    std::from_chars(buf, r.ptr, out);
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14)
+            .ptr;
+    // Shape: d.ddddddddddddddde[+-]xx
+    Digits15 out{};
+    const char* p = buf;
+    out.digits[out.count++] = *p++;
+    if (*p == '.')
+        for (++p; *p != 'e'; ++p)
+            out.digits[out.count++] = *p;
+    ++p; // 'e'
+    std::from_chars(*p == '+' ? p + 1 : p, end, out.exp10);
+    while (out.count > 1 && out.digits[out.count - 1] == '0')
+        --out.count;
     return out;
 }
 

@@ -21,7 +21,17 @@ std::size_t NumberLiteralLength(std::string_view text, char decimalSeparator);
 
 // Rounded to 15 significant digits; fixed for 0.0001 <= |v| < 1E15, else 1.5E-7 / 1E20.
 std::string FloatToText15(long double value, char decimalSeparator = '.');
-// The same value rounded to 15 significant digits, as a number.
-long double RoundTo15(long double value);
+
+// The 15 significant digits of |value| as to_chars rounds them, trailing zeros dropped:
+// |value| = 0.d1d2... * 10^(exp10 + 1), i.e. d1 stands at 10^exp10. value must be finite and
+// not 0.
+struct Digits15
+{
+    char digits[15];
+    int count;
+    int exp10;
+    std::string_view Text() const { return {digits, static_cast<std::size_t>(count)}; }
+};
+Digits15 SignificantDigits15(long double value);
 
 } // namespace tallybox

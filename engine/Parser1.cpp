@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "Parser1.h"
 
+#include "AsciiText.h"
 #include "FigConstants.h"
 #include "NumberText.h"
 
@@ -25,25 +26,11 @@ Token TStack::Pop()
     return t;
 }
 
-void TStack::Pop(std::string& text, TTokenKind& kind)
-{
-    Token t = Pop();
-    text = std::move(t.text);
-    kind = t.kind;
-}
-
 Token TStack::Peek() const
 {
     if (Empty())
         return Token{"", tkEnd};
     return LifoMode ? entries_.back() : entries_[head_];
-}
-
-void TStack::Peek(std::string& text, TTokenKind& kind) const
-{
-    Token t = Peek();
-    text = std::move(t.text);
-    kind = t.kind;
 }
 
 TTokenKind TStack::TopKind() const
@@ -57,17 +44,13 @@ TTokenKind TStack::TopKind() const
 
 namespace {
 
-bool IsLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 bool IsIdentChar(char c)
 {
-    return IsLetter(c) || IsDigit(c) || c == '_';
+    return IsAsciiLetter(c) || IsDigit(c) || c == '_';
 }
 int Len(std::string_view t)
 {
@@ -145,7 +128,7 @@ bool ReadIdentifier(std::string_view text, int pos, std::string& name, int& next
     next = pos;
     if (pos < 1 || pos > Len(text))
         return false;
-    if (!IsLetter(At(text, pos)) && At(text, pos) != '_')
+    if (!IsAsciiLetter(At(text, pos)) && At(text, pos) != '_')
         return false;
     int p = pos;
     while (p <= Len(text) && IsIdentChar(At(text, p)))
@@ -266,7 +249,7 @@ void NextToken(std::string_view text, int start, TTokenKind& kind, std::string& 
         token = ",";
         return;
     }
-    if (IsLetter(c) || c == '_') {
+    if (IsAsciiLetter(c) || c == '_') {
         ReadIdentifier(text, p, token, next);
         kind = token.back() == '(' ? tkFunction : tkVariable;
         return;

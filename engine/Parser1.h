@@ -53,9 +53,7 @@ public:
     }
     void Push(Token t) { entries_.push_back(std::move(t)); }
     Token Pop();
-    void Pop(std::string& text, TTokenKind& kind);
     Token Peek() const;
-    void Peek(std::string& text, TTokenKind& kind) const;
     TTokenKind TopKind() const;
     int Count() const { return static_cast<int>(entries_.size() - head_); }
     bool Empty() const { return entries_.size() == head_; }

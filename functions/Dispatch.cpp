@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
+#include "engine/AsciiText.h"
 #include "engine/FigConstants.h"
 #include "engine/FloatMath.h"
 #include "functions/Builtins.h"
@@ -330,24 +331,6 @@ constexpr BuiltinRow kTable[] = {
 };
 static_assert(std::size(kTable) == 116);
 
-std::string LowerAscii(std::string_view s)
-{
-    std::string out(s);
-    for (char& ch : out)
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-    return out;
-}
-
-std::string DefaultLabel(std::string_view name)
-{
-    std::string out(name);
-    for (char& ch : out)
-        if (ch >= 'a' && ch <= 'z')
-            ch = static_cast<char>(ch - 'a' + 'A');
-    return out + ".";
-}
-
 [[noreturn]] void RaiseParameterMismatch(const std::string& label, int code)
 {
     throw EngineError(FormatMessage(FigConstants::ParameterMismatch, label), code);
@@ -362,7 +345,8 @@ std::span<const BuiltinRow> BuiltinTable()
 
 std::string BuiltinRow::CountLabel() const
 {
-    return label.empty() ? DefaultLabel(name) : std::string(label);
+    // Most labels are the name in capitals and a full stop.
+    return label.empty() ? UpperAscii(name) + "." : std::string(label);
 }
 
 std::string BuiltinRow::GuardLabel() const

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // Logical and text built-ins. Every failure here becomes the function's parameter mismatch.
+#include "engine/AsciiText.h"
 #include "functions/Builtins.h"
 #include "functions/common/TextRoutines.h"
 
@@ -54,9 +55,9 @@ void Fn_if(BuiltinCall& c)
     if (condition.kind != tkVariable)
         throw EngineError("Condition is not a boolean");
     bool chooseFirst;
-    if (CF::EqualsIgnoreCase(condition.text, "True"))
+    if (EqualsIgnoreCase(condition.text, "True"))
         chooseFirst = true;
-    else if (CF::EqualsIgnoreCase(condition.text, "False"))
+    else if (EqualsIgnoreCase(condition.text, "False"))
         chooseFirst = false;
     else
         throw EngineError("Condition is not a boolean");
@@ -67,9 +68,9 @@ void Fn_if(BuiltinCall& c)
 void Fn_not(BuiltinCall& c)
 {
     const std::string x = PopTruthText(c);
-    if (CF::EqualsIgnoreCase(x, c.Eval.VariableValue("True")))
+    if (EqualsIgnoreCase(x, c.Eval.VariableValue("True")))
         c.SetBool(false);
-    else if (CF::EqualsIgnoreCase(x, c.Eval.VariableValue("False")))
+    else if (EqualsIgnoreCase(x, c.Eval.VariableValue("False")))
         c.SetBool(true);
     else
         throw EngineError("Not a truth value");
@@ -79,7 +80,7 @@ void Fn_and(BuiltinCall& c)
 {
     const std::string f = c.Eval.VariableValue("False");
     while (c.Count() > 0)
-        if (CF::EqualsIgnoreCase(PopTruthText(c), f)) {
+        if (EqualsIgnoreCase(PopTruthText(c), f)) {
             c.SetBool(false); // the rest is not examined
             return;
         }
@@ -90,7 +91,7 @@ void Fn_or(BuiltinCall& c)
 {
     const std::string f = c.Eval.VariableValue("False");
     while (c.Count() > 0)
-        if (!CF::EqualsIgnoreCase(PopTruthText(c), f)) {
+        if (!EqualsIgnoreCase(PopTruthText(c), f)) {
             c.SetBool(true); // the rest is not examined
             return;
         }
@@ -146,8 +147,8 @@ void Fn_find(BuiltinCall& c)
 
 void Fn_search(BuiltinCall& c)
 {
-    const std::string findText = CF::UpperAscii(c.PopText());
-    const std::string within = CF::UpperAscii(c.PopText());
+    const std::string findText = UpperAscii(c.PopText());
+    const std::string within = UpperAscii(c.PopText());
     const std::int32_t start = c.PopInteger();
     c.SetInteger(FindFrom(findText, within, start));
 }
@@ -181,12 +182,12 @@ void Fn_len(BuiltinCall& c)
 
 void Fn_lower(BuiltinCall& c)
 {
-    c.SetText(CF::LowerAscii(c.PopText()));
+    c.SetText(LowerAscii(c.PopText()));
 }
 
 void Fn_upper(BuiltinCall& c)
 {
-    c.SetText(CF::UpperAscii(c.PopText()));
+    c.SetText(UpperAscii(c.PopText()));
 }
 
 void Fn_proper(BuiltinCall& c)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // Roman numerals, the card-number check and numbers in words.
+#include "engine/AsciiText.h"
 #include "functions/Builtins.h"
 #include "functions/common/NotationRoutines.h"
 #include "functions/common/TextRoutines.h"
@@ -16,9 +17,9 @@ void Fn_roman(BuiltinCall& c)
     if (c.Count() > 0) {
         // True asks for the classic form, False for the most concise.
         const Token t = c.PopToken();
-        if (CF::EqualsIgnoreCase(t.text, "True"))
+        if (EqualsIgnoreCase(t.text, "True"))
             form = 0;
-        else if (CF::EqualsIgnoreCase(t.text, "False"))
+        else if (EqualsIgnoreCase(t.text, "False"))
             form = 4;
         else
             form = c.Eval.TokenToInteger(t.text, t.kind);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "HostWindow.h"
 
-#include <cctype>
+#include "engine/AsciiText.h"
+
 #include <cmath>
 
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+using tallybox::EqualsIgnoreCase;
 using tallybox::TCalcPanel;
 using tallybox::TccEvalObject;
 using tallybox::Variant;
@@ -50,10 +52,7 @@ void HostWindow::Connect(TCalcPanel* panel, const QString& name)
     // The host's own function. Names arrive with their "(", in the case the user typed.
     panel->SetOnUserFunction([](TccEvalObject*, const std::string& function,
                                 const Variant& parameters, Variant& returnValue) {
-        std::string lower = function;
-        for (char& c : lower)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (lower != "cube(" || !parameters.IsFloat())
+        if (!EqualsIgnoreCase(function, "cube(") || !parameters.IsFloat())
             return; // Null: the engine reports it
         const double x = parameters.AsDouble();
         const double result = x * x * x;

@@ -4,8 +4,8 @@
 
 #include "engine/EngineError.h"
 #include "engine/FloatMath.h"
+#include "engine/NumberText.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace tallybox::CommonFunctionsUnit {
@@ -25,28 +25,12 @@ Decimal15 ToDecimal15(long double v)
     Decimal15 d;
     if (v == 0)
         return d;
-    char buf[64];
-    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14).ptr;
-    // Shape: [-]d.ddddddddddddddde[+-]xx
-    const char* p = buf;
-    const bool negative = *p == '-';
-    if (negative)
-        ++p;
-    std::int64_t digits = *p++ - '0';
-    std::int64_t places = 0;
-    if (*p == '.') {
-        for (++p; *p != 'e'; ++p, ++places)
-            digits = digits * 10 + (*p - '0');
-    }
-    ++p;
-    int exp10 = 0;
-    std::from_chars(*p == '+' ? p + 1 : p, end, exp10);
-    d.exponent = exp10 - places;
-    while (digits % 10 == 0) {
-        digits /= 10;
-        ++d.exponent;
-    }
-    d.digits = negative ? -digits : digits;
+    const Digits15 split = SignificantDigits15(v);
+    for (const char c : split.Text())
+        d.digits = d.digits * 10 + (c - '0');
+    d.exponent = split.exp10 - (split.count - 1);
+    if (v < 0)
+        d.digits = -d.digits;
     return d;
 }
 

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "functions/common/TextRoutines.h"
 
+#include "engine/AsciiText.h"
 #include "engine/EngineError.h"
+#include "engine/NumberText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string.h> // memmem: linear-time search (two-way algorithm for long parts)
@@ -13,23 +14,6 @@
 namespace tallybox::CommonFunctionsUnit {
 
 namespace {
-
-constexpr bool IsUpper(char ch)
-{
-    return ch >= 'A' && ch <= 'Z';
-}
-constexpr bool IsLower(char ch)
-{
-    return ch >= 'a' && ch <= 'z';
-}
-constexpr char ToUpper(char ch)
-{
-    return IsLower(ch) ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
-constexpr char ToLower(char ch)
-{
-    return IsUpper(ch) ? static_cast<char>(ch - 'A' + 'a') : ch;
-}
 
 // Offset of the first occurrence of part in s at or after from, or npos. The text is searched
 // in windows a little longer than part, so that a call that finds part early never touches
@@ -65,32 +49,6 @@ bool IncrementDigits(std::string& digits)
 }
 
 } // namespace
-
-std::string UpperAscii(std::string_view s)
-{
-    std::string out(s);
-    for (char& ch : out)
-        ch = ToUpper(ch);
-    return out;
-}
-
-std::string LowerAscii(std::string_view s)
-{
-    std::string out(s);
-    for (char& ch : out)
-        ch = ToLower(ch);
-    return out;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (ToUpper(a[i]) != ToUpper(b[i]))
-            return false;
-    return true;
-}
 
 std::string_view SubText(std::string_view s, std::int64_t start, std::int64_t count)
 {
@@ -130,14 +88,13 @@ std::string ProperCase(std::string_view s)
     std::string out = LowerAscii(s);
     bool inWord = false;
     for (char& ch : out) {
-        if (!inWord) {
-            if (IsLower(ch)) {
-                ch = ToUpper(ch);
-                inWord = true;
-            }
-        } else if (!IsUpper(ch) && !IsLower(ch)) {
+        if (!IsAsciiLetter(ch)) {
             inWord = false;
+            continue;
         }
+        if (!inWord)
+            ch = UpperAscii(ch);
+        inWord = true;
     }
     return out;
 }
@@ -216,21 +173,9 @@ std::string CurrencyText(double amount, const NumberFormat& fmt)
     std::string digits = "0";
     int point = 1;
     if (amount != 0) {
-        char buf[64];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(amount),
-                                       std::chars_format::scientific, 14);
-        if (ec != std::errc())
-            throw EngineError("Amount out of range");
-        const std::string_view sci(buf, static_cast<std::size_t>(end - buf));
-        const std::size_t e = sci.find('e');
-        digits.assign(1, sci[0]);
-        digits.append(sci.substr(2, e - 2));
-        int exponent = 0;
-        std::string_view exp = sci.substr(e + 1);
-        if (!exp.empty() && exp[0] == '+')
-            exp.remove_prefix(1);
-        std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
-        point = exponent + 1;
+        const Digits15 split = SignificantDigits15(amount);
+        digits.assign(split.Text());
+        point = split.exp10 + 1;
     }
     if (point < 1) {
         digits.insert(0, static_cast<std::size_t>(1 - point), '0');

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Text routines behind the text built-ins. Texts are single-byte; positions count from 1;
-// case rules touch only the ASCII letters. Every routine is linear in its texts.
+// case rules touch only the ASCII letters (engine/AsciiText.h). Every routine is linear in its
+// texts.
 #include "engine/NumberFormat.h"
 
 #include <cstdint>
@@ -10,10 +11,6 @@
 #include <string_view>
 
 namespace tallybox::CommonFunctionsUnit {
-
-std::string UpperAscii(std::string_view s);
-std::string LowerAscii(std::string_view s);
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 // The part of s that starts at position start and is count characters long: a start below 1
 // counts as 1 (count unchanged), a start beyond the end or a negative count gives "", a
