@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 #pragma once
-// Message texts of the engine and the built-ins. They are the system's own words: callers and
-// tests compare them exactly, trailing blanks included.
+// Message texts of the engine and the built-ins, all of them: no other file spells out a
+// message. They are the system's own words: callers and tests compare them exactly, trailing
+// blanks included.
 
 namespace tallybox::FigConstants {
 
@@ -20,6 +21,18 @@ inline constexpr const char* UnmatchedOpen = "Unmatched Open Parenthesis. ";
 inline constexpr const char* InvalidVariableName = "Invalid Variable Name. ";
 inline constexpr const char* FiguradoError = "Figurado Error.";
 inline constexpr const char* AtPosition = " At position : ";
+
+// The texts of the conversion's error codes; any other code reads FiguradoError.
+struct CodeText
+{
+    int code;
+    const char* text;
+};
+inline constexpr CodeText kSyntaxTexts[] = {
+    {1, SyntaxError},      {2, IncorrectPercent}, {3, StringMismatch},       {4, NumericalSyntax},
+    {5, OperatorSyntax},   {7, UnexpectedEnd},    {8, IllegalCharacter},     {9, CommaOutside},
+    {10, UnmatchedClosed}, {11, UnmatchedOpen},   {13, InvalidVariableName},
+};
 
 inline constexpr const char* InvalidExpression = "Invalid expression.";
 inline constexpr const char* OutOfMemory = "Out of memory";
@@ -52,5 +65,40 @@ inline constexpr const char* ErrorHandlerFailed = "Error handler failed: %s";
 inline constexpr const char* UnknownFailure = "unknown error";
 
 inline constexpr const char* ParameterMismatch = "Parameter mismatch for function %s";
+
+// The built-ins' own failures. The guard of the dispatcher replaces each with the function's
+// parameter mismatch, so they reach a user only through a routine called directly.
+inline constexpr const char* DbMonths = "Months in the first year must be from 1-12 for DB()";
+inline constexpr const char* DbPeriod = "The period for DB must be between 1 and the Life";
+inline constexpr const char* Ddb = "DDB parameter out of bounds.";
+inline constexpr const char* Fv = "Error in FV Payment or Periods parameter.";
+inline constexpr const char* Ipmt = "Error in IPMT parameter values.";
+inline constexpr const char* NperType = "NPER, Payment type not 1 or 0.";
+inline constexpr const char* NperNoSolution =
+    "NPER, no number of periods reaches the future value.";
+inline constexpr const char* Pmt = "Error in PMT parameter values.";
+inline constexpr const char* Ppmt = "Error in PPMT parameter values.";
+inline constexpr const char* Pv = "PV periods < 0 or PaymentType <> 0,1";
+inline constexpr const char* Rate = "Rate Periods<0 or PaymentType <> 0,1";
+inline constexpr const char* RateNotFound = "RATE, no rate between 0 and 1 balances the payments.";
+inline constexpr const char* Syd = "SYD parameter error. Life<1 or Period>Life";
+inline constexpr const char* Vdb = "VDB parameter out of bounds.";
+inline constexpr const char* FactorialNegative = "Factorials cannot be negative.";
+inline constexpr const char* KurtCount = "KURT needs 4 or more args.";
+inline constexpr const char* KurtZero = "Kurt div by zero.";
+inline constexpr const char* MedianEmpty = "MEDIAN needs 1 or more args.";
+inline constexpr const char* Permut = "Permut error.";
+inline constexpr const char* Combin = "Combin error.";
+inline constexpr const char* RomanRange = "Roman numeral value or form out of range.";
+inline constexpr const char* CardCharacter =
+    "Card number with a character other than a digit or a space.";
+inline constexpr const char* WordsRange = "Amount too large for words.";
+inline constexpr const char* NegativeRepeat = "Negative repeat count";
+inline constexpr const char* RepeatTooLong = "Repeated text too long";
+inline constexpr const char* AmountRange = "Amount out of range";
+inline constexpr const char* NotTruthValue = "Not a truth value";
+inline constexpr const char* ConditionNotBoolean = "Condition is not a boolean";
+inline constexpr const char* NotOneCharacter = "Not one character";
+inline constexpr const char* NegativePositionOrCount = "Negative position or count";
 
 } // namespace tallybox::FigConstants

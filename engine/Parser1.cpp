@@ -288,49 +288,13 @@ bool TransitionAllowed(TTokenKind previous, TTokenKind following)
 
 std::string SyntaxMessage(int code, int position)
 {
-    using namespace FigConstants;
-    const char* text;
-    switch (code) {
-    case 1:
-        text = SyntaxError;
-        break;
-    case 2:
-        text = IncorrectPercent;
-        break;
-    case 3:
-        text = StringMismatch;
-        break;
-    case 4:
-        text = NumericalSyntax;
-        break;
-    case 5:
-        text = OperatorSyntax;
-        break;
-    case 7:
-        text = UnexpectedEnd;
-        break;
-    case 8:
-        text = IllegalCharacter;
-        break;
-    case 9:
-        text = CommaOutside;
-        break;
-    case 10:
-        text = UnmatchedClosed;
-        break;
-    case 11:
-        text = UnmatchedOpen;
-        break;
-    case 13:
-        text = InvalidVariableName;
-        break;
-    default:
-        text = FiguradoError;
-        break;
-    }
+    const char* text = FigConstants::FiguradoError;
+    for (const FigConstants::CodeText& entry : FigConstants::kSyntaxTexts)
+        if (entry.code == code)
+            text = entry.text;
     std::string msg = text;
     if (position > 0) {
-        msg += AtPosition;
+        msg += FigConstants::AtPosition;
         msg += std::to_string(position - 1);
     }
     return msg;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Logical and text built-ins. Every failure here becomes the function's parameter mismatch.
 #include "engine/AsciiText.h"
+#include "engine/FigConstants.h"
 #include "functions/Builtins.h"
 #include "functions/common/TextRoutines.h"
 
@@ -23,7 +24,7 @@ std::string PopTruthText(BuiltinCall& c)
         return c.Eval.VariableValue(t.text);
     if (t.kind == tkString)
         return t.text;
-    throw EngineError("Not a truth value");
+    throw EngineError(FigConstants::NotTruthValue);
 }
 
 // find and search: where find_text first occurs in within_text from start, counted from
@@ -53,14 +54,14 @@ void Fn_if(BuiltinCall& c)
 {
     const Token condition = c.PopToken();
     if (condition.kind != tkVariable)
-        throw EngineError("Condition is not a boolean");
+        throw EngineError(FigConstants::ConditionNotBoolean);
     bool chooseFirst;
     if (EqualsIgnoreCase(condition.text, "True"))
         chooseFirst = true;
     else if (EqualsIgnoreCase(condition.text, "False"))
         chooseFirst = false;
     else
-        throw EngineError("Condition is not a boolean");
+        throw EngineError(FigConstants::ConditionNotBoolean);
     Token first = c.PopToken();
     c.SetToken(chooseFirst ? std::move(first) : c.PopToken());
 }
@@ -73,7 +74,7 @@ void Fn_not(BuiltinCall& c)
     else if (EqualsIgnoreCase(x, c.Eval.VariableValue("False")))
         c.SetBool(true);
     else
-        throw EngineError("Not a truth value");
+        throw EngineError(FigConstants::NotTruthValue);
 }
 
 void Fn_and(BuiltinCall& c)
@@ -115,7 +116,7 @@ void Fn_code(BuiltinCall& c)
 {
     const std::string s = c.PopText();
     if (s.size() != 1)
-        throw EngineError("Not one character");
+        throw EngineError(FigConstants::NotOneCharacter);
     c.SetInteger(static_cast<unsigned char>(s[0]));
 }
 
@@ -202,7 +203,7 @@ void Fn_replace(BuiltinCall& c)
     const std::int64_t count = c.PopInteger();
     const std::string replacement = c.PopText();
     if (start < 0 || count < 0)
-        throw EngineError("Negative position or count");
+        throw EngineError(FigConstants::NegativePositionOrCount);
     const auto size = static_cast<std::int64_t>(old.size());
     std::string out(CF::SubText(old, 1, start - 1));
     out += replacement;

@@ -13,22 +13,10 @@ namespace tallybox::CommonFunctionsUnit {
 
 namespace {
 
-constexpr int kDbCode = 200;
-constexpr int kDdbCode = 201;
-constexpr int kFvCode = 202;
-constexpr int kIpmtCode = 203;
-constexpr int kNperCode = 204;
-constexpr int kPmtCode = 205;
-constexpr int kPpmtCode = 206;
-constexpr int kPvCode = 207;
-constexpr int kRateCode = 208;
-constexpr int kSydCode = 210;
-constexpr int kVdbCode = 211;
-
-void Require(bool valid, const char* message, int code)
+void Require(bool valid, const char* message)
 {
     if (!valid)
-        throw EngineError(message, code);
+        throw EngineError(message);
 }
 
 bool IsPaymentType(std::int32_t type)
@@ -156,7 +144,7 @@ private:
 
 double Fv(double rate, std::int32_t nper, double pmt, double pv, std::int32_t type)
 {
-    Require(IsPaymentType(type) && nper >= 0, kFvMessage, kFvCode);
+    Require(IsPaymentType(type) && nper >= 0, FigConstants::Fv);
     const long double g = CompoundFactor(rate, nper);
     const long double h = type == 1 ? 1.0L + rate : 1.0L;
     return fp::ToDouble(-(fp::Div(g - 1, rate) * pmt * h + pv * g));
@@ -164,7 +152,7 @@ double Fv(double rate, std::int32_t nper, double pmt, double pv, std::int32_t ty
 
 double Pmt(double rate, std::int32_t nper, double pv, double fv, std::int32_t type)
 {
-    Require(IsPaymentType(type) && nper >= 0, kPmtMessage, kPmtCode);
+    Require(IsPaymentType(type) && nper >= 0, FigConstants::Pmt);
     const long double g = CompoundFactor(rate, nper);
     long double payment = fp::Div(-(pv * g * rate + static_cast<long double>(fv) * rate), g - 1);
     if (type == 1)
@@ -174,7 +162,7 @@ double Pmt(double rate, std::int32_t nper, double pv, double fv, std::int32_t ty
 
 double Pv(double rate, std::int32_t nper, double pmt, double fv, std::int32_t type)
 {
-    Require(nper >= 0 && IsPaymentType(type), kPvMessage, kPvCode);
+    Require(nper >= 0 && IsPaymentType(type), FigConstants::Pv);
     const long double g = CompoundFactor(rate, nper);
     const long double h = type == 1 ? 1.0L + rate : 1.0L;
     return fp::ToDouble(fp::Div(-(h * pmt * (g - 1)), rate * g) - fp::Div(fv, g));
@@ -182,7 +170,7 @@ double Pv(double rate, std::int32_t nper, double pmt, double fv, std::int32_t ty
 
 double Nper(double rate, double pmt, double pv, double fv, std::int32_t type)
 {
-    Require(IsPaymentType(type), kNperTypeMessage, kNperCode);
+    Require(IsPaymentType(type), FigConstants::NperType);
     const long double q = type == 1 ? pmt * (1.0L + rate) : static_cast<long double>(pmt);
     const long double toFuture = fp::Check(q - static_cast<long double>(fv) * rate);
     const long double fromPresent = fp::Check(q + static_cast<long double>(pv) * rate);
@@ -190,7 +178,7 @@ double Nper(double rate, double pmt, double pv, double fv, std::int32_t type)
     if (toFuture == 0 || fromPresent == 0 || base == 0)
         fp::Invalid(); // the logarithm of 0
     // (1 + rate)^nper is their quotient: of opposite signs, no count of periods gives it.
-    Require((toFuture < 0) == (fromPresent < 0), kNperNoSolutionMessage, kNperCode);
+    Require((toFuture < 0) == (fromPresent < 0), FigConstants::NperNoSolution);
     const long double logQuotient =
         std::log10(std::fabs(toFuture)) - std::log10(std::fabs(fromPresent));
     return fp::ToDouble(fp::Div(logQuotient, std::log10(base)));
@@ -198,21 +186,21 @@ double Nper(double rate, double pmt, double pv, double fv, std::int32_t type)
 
 double Rate(std::int32_t nper, double pmt, double pv, double fv, std::int32_t type, double)
 {
-    Require(nper >= 0 && IsPaymentType(type), kRateMessage, kRateCode);
+    Require(nper >= 0 && IsPaymentType(type), FigConstants::Rate);
     // The search assumes V rises with r, as for a loan; when V falls (an investment) the
     // same search runs on -V, so mirrored cash flows give the same rate.
     if (const auto r = DigitSearch(nper, pmt, pv, fv, type, 1.0L))
         return *r;
     if (const auto r = DigitSearch(nper, pmt, pv, fv, type, -1.0L))
         return *r;
-    throw EngineError(kRateNotFoundMessage, kRateCode);
+    throw EngineError(FigConstants::RateNotFound);
 }
 
 double Ipmt(double rate, std::int32_t per, std::int32_t nper, double pv, double fv,
             std::int32_t type)
 {
-    Require(IsPaymentType(type) && nper >= per && per >= 1 && nper >= 1, kIpmtMessage, kIpmtCode);
-    Require(per <= kMaxWalkedPeriods, kIpmtMessage, kIpmtCode);
+    Require(IsPaymentType(type) && nper >= per && per >= 1 && nper >= 1, FigConstants::Ipmt);
+    Require(per <= kMaxWalkedPeriods, FigConstants::Ipmt);
     auto [payment, balance] = StartAnnuity(rate, nper, pv, fv, type);
     double interest = 0;
     for (std::int32_t k = per - type; k > 0; --k) {
@@ -225,8 +213,8 @@ double Ipmt(double rate, std::int32_t per, std::int32_t nper, double pv, double 
 double Ppmt(double rate, std::int32_t per, std::int32_t nper, double pv, double fv,
             std::int32_t type)
 {
-    Require(IsPaymentType(type) && nper >= per && per >= 1 && nper >= 1, kPpmtMessage, kPpmtCode);
-    Require(per <= kMaxWalkedPeriods, kPpmtMessage, kPpmtCode);
+    Require(IsPaymentType(type) && nper >= per && per >= 1 && nper >= 1, FigConstants::Ppmt);
+    Require(per <= kMaxWalkedPeriods, FigConstants::Ppmt);
     auto [payment, balance] = StartAnnuity(rate, nper, pv, fv, type);
     double principal = payment;
     for (std::int32_t k = per - type; k > 0; --k) {
@@ -243,7 +231,7 @@ double Sln(double cost, double salvage, std::int32_t life)
 
 double Syd(double cost, double salvage, std::int32_t life, std::int32_t period)
 {
-    Require(period <= life && life >= 1, kSydMessage, kSydCode);
+    Require(period <= life && life >= 1, FigConstants::Syd);
     // In extended precision: life * (life + 1) and life - period + 1 overflow 32 bits.
     const long double lifeLength = life;
     const long double periodsLeft = lifeLength - period + 1;
@@ -254,18 +242,18 @@ double Syd(double cost, double salvage, std::int32_t life, std::int32_t period)
 double Ddb(double cost, double salvage, std::int32_t life, std::int32_t period, double factor)
 {
     Require(cost >= 0 && salvage >= 0 && life >= 1 && period >= 1 && period <= life && factor >= 0,
-            kDdbMessage, kDdbCode);
-    Require(period <= kMaxWalkedPeriods, kDdbMessage, kDdbCode);
+            FigConstants::Ddb);
+    Require(period <= kMaxWalkedPeriods, FigConstants::Ddb);
     return DecliningBalance(cost, salvage, life, factor).Amount(period);
 }
 
 double Db(double cost, double salvage, std::int32_t life, std::int32_t period, std::int32_t month)
 {
-    Require(month >= 0 && month <= 12, kDbMonthsMessage, kDbCode);
+    Require(month >= 0 && month <= 12, FigConstants::DbMonths);
     if (month == 0)
         month = 12;
     const std::int64_t lastPeriod = month == 12 ? life : std::int64_t{life} + 1;
-    Require(period >= 1 && period <= lastPeriod, kDbPeriodMessage, kDbCode);
+    Require(period >= 1 && period <= lastPeriod, FigConstants::DbPeriod);
 
     const long double exponent = fp::Div(1, life);
     const long double ratio = fp::Div(salvage, cost);
@@ -289,7 +277,7 @@ double Db(double cost, double salvage, std::int32_t life, std::int32_t period, s
     if (period <= life)
         return fp::ToDouble(amount(period));
 
-    Require(life <= kMaxWalkedPeriods, kDbPeriodMessage, kDbCode);
+    Require(life <= kMaxWalkedPeriods, FigConstants::DbPeriod);
     long double prior = 0;
     for (std::int32_t p = 1; p <= life; ++p)
         prior = fp::Check(prior + amount(p));
@@ -301,8 +289,8 @@ double Vdb(double cost, double salvage, std::int32_t life, std::int32_t start, s
 {
     Require(cost >= 0 && salvage >= 0 && life >= 1 && start >= 0 && start <= end && end <= life &&
                 factor >= 0 && (noSwitch == 0 || noSwitch == 1),
-            kVdbMessage, kVdbCode);
-    Require(end <= kMaxWalkedPeriods, kVdbMessage, kVdbCode);
+            FigConstants::Vdb);
+    Require(end <= kMaxWalkedPeriods, FigConstants::Vdb);
     DecliningBalance declining(cost, salvage, life, factor);
 
     std::int32_t switchPeriod = life;

@@ -7,25 +7,8 @@
 
 namespace tallybox::CommonFunctionsUnit {
 
-// Each routine checks its values first and raises an EngineError with one of these texts and
-// its function's code; arithmetic faults raise the floating-point errors. Results are doubles.
-inline constexpr const char* kDbMonthsMessage =
-    "Months in the first year must be from 1-12 for DB()";
-inline constexpr const char* kDbPeriodMessage = "The period for DB must be between 1 and the Life";
-inline constexpr const char* kDdbMessage = "DDB parameter out of bounds.";
-inline constexpr const char* kFvMessage = "Error in FV Payment or Periods parameter.";
-inline constexpr const char* kIpmtMessage = "Error in IPMT parameter values.";
-inline constexpr const char* kNperTypeMessage = "NPER, Payment type not 1 or 0.";
-inline constexpr const char* kNperNoSolutionMessage =
-    "NPER, no number of periods reaches the future value.";
-inline constexpr const char* kPmtMessage = "Error in PMT parameter values.";
-inline constexpr const char* kPpmtMessage = "Error in PPMT parameter values.";
-inline constexpr const char* kPvMessage = "PV periods < 0 or PaymentType <> 0,1";
-inline constexpr const char* kRateMessage = "Rate Periods<0 or PaymentType <> 0,1";
-inline constexpr const char* kRateNotFoundMessage =
-    "RATE, no rate between 0 and 1 balances the payments.";
-inline constexpr const char* kSydMessage = "SYD parameter error. Life<1 or Period>Life";
-inline constexpr const char* kVdbMessage = "VDB parameter out of bounds.";
+// Each routine checks its values first and raises an EngineError with its own text
+// (FigConstants); arithmetic faults raise the floating-point errors. Results are doubles.
 
 // The routines that walk period by period (the balances of ipmt and ppmt, the earlier
 // amounts of ddb, db and vdb) refuse to walk more periods than this, so that no call runs

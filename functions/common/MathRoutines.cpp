@@ -150,7 +150,7 @@ double RoundToDigits(std::int32_t digits, long double x, Direction direction)
 long double Factorial(std::int32_t n)
 {
     if (n < 0)
-        throw EngineError(kFactorialNegativeMessage);
+        throw EngineError(FigConstants::FactorialNegative);
     long double product = 1;
     for (std::int32_t i = 2; i <= n; ++i) {
         product *= i;

@@ -8,8 +8,6 @@
 
 namespace tallybox::CommonFunctionsUnit {
 
-inline constexpr const char* kFactorialNegativeMessage = "Factorials cannot be negative.";
-
 // n! in extended precision; fails for n below 0 or too large for the extended range.
 long double Factorial(std::int32_t n);
 // x rounded to digits decimals (a tie to the even neighbour), as a double. A digits of 0 or

@@ -12,11 +12,6 @@ namespace tallybox::CommonFunctionsUnit {
 
 namespace {
 
-[[noreturn]] void Mismatch(std::string_view label, int code)
-{
-    throw EngineError(FormatMessage(FigConstants::ParameterMismatch, label), code);
-}
-
 // One row of the Roman tables: taken when v >= atLeast, form >= minForm and v >= exactFrom
 // (exactFrom == atLeast where the row has no extra condition).
 struct RomanRow
@@ -91,7 +86,7 @@ std::string GroupWords(int group)
 std::string RomanNumeral(std::int32_t number, std::int32_t form)
 {
     if (number < 0 || number > 3999 || form < 0 || form > 4)
-        Mismatch("ROMAN.", 129);
+        throw EngineError(FigConstants::RomanRange);
     std::string out;
     int v = number;
     out.append(static_cast<std::size_t>(v / 1000), 'M');
@@ -110,7 +105,7 @@ std::int32_t CreditCardType(const std::string& cardNumber)
         if (ch >= '0' && ch <= '9')
             digits.push_back(ch);
         else if (ch != ' ')
-            Mismatch("CREDITCARDTYPE.", 800);
+            throw EngineError(FigConstants::CardCharacter);
     }
     if (digits.empty())
         return 0;
@@ -129,7 +124,7 @@ std::int32_t CreditCardType(const std::string& cardNumber)
 std::string NumberToWords(double x)
 {
     if (!std::isfinite(x))
-        Mismatch("NUMBERTOWORDS.", 801);
+        throw EngineError(FigConstants::WordsRange);
     const long double magnitude = std::fabs(static_cast<long double>(x));
     long double whole = std::truncl(magnitude);
     // Ties to the even neighbour (the default rounding mode).
@@ -139,7 +134,7 @@ std::string NumberToWords(double x)
         hundredths = 0;
     }
     if (whole >= 2147483648.0L)
-        Mismatch("NUMBERTOWORDS.", 801);
+        throw EngineError(FigConstants::WordsRange);
     const auto w = static_cast<std::int64_t>(whole);
     const int c = static_cast<int>(hundredths);
 

@@ -15,11 +15,6 @@ namespace tallybox::CommonFunctionsUnit {
 
 namespace {
 
-constexpr int kCombinCode = 302;
-constexpr int kKurtCode = 303;
-constexpr int kMedianCode = 305;
-constexpr int kPermutCode = 308;
-
 struct RunningSums
 {
     double s1 = 0; // x1 + ... + xn
@@ -112,10 +107,10 @@ double Stdevp(std::span<const double> values)
 double Kurt(std::span<const double> values)
 {
     if (values.size() < 4)
-        throw EngineError(kKurtCountMessage, kKurtCode);
+        throw EngineError(FigConstants::KurtCount);
     const double s = fp::ToDouble(SquareRoot(SampleVariance(values)));
     if (s == 0)
-        throw EngineError(kKurtZeroMessage, kKurtCode);
+        throw EngineError(FigConstants::KurtZero);
     const double m = Mean(values);
     double fourthPowers = 0;
     for (const double x : values) {
@@ -153,7 +148,7 @@ double Min(std::span<const double> values)
 double Median(std::span<const double> values)
 {
     if (values.empty())
-        throw EngineError(kMedianEmptyMessage, kMedianCode);
+        throw EngineError(FigConstants::MedianEmpty);
     // Selection gives the same middle values as sorting the whole copy, in linear time.
     std::vector<double> copy(values.begin(), values.end());
     const auto middle = copy.begin() + static_cast<std::ptrdiff_t>(copy.size() / 2);
@@ -202,7 +197,7 @@ double Mode(std::span<const double> values)
 double Combin(std::int32_t n, std::int32_t k)
 {
     if (n < 1 || k < 0 || k > n)
-        throw EngineError(FormatMessage(FigConstants::ParameterMismatch, "COMBIN."), kCombinCode);
+        throw EngineError(FigConstants::Combin);
     const long double all = Factorial(n);
     return fp::ToDouble(fp::Div(all, Factorial(k) * Factorial(n - k)));
 }
@@ -210,7 +205,7 @@ double Combin(std::int32_t n, std::int32_t k)
 double Permut(std::int32_t n, std::int32_t k)
 {
     if (n < 1 || k < 0 || k > n)
-        throw EngineError(kPermutMessage, kPermutCode);
+        throw EngineError(FigConstants::Permut);
     const long double all = Factorial(n);
     return fp::ToDouble(fp::Div(all, Factorial(n - k)));
 }

@@ -9,11 +9,6 @@
 
 namespace tallybox::CommonFunctionsUnit {
 
-inline constexpr const char* kKurtCountMessage = "KURT needs 4 or more args.";
-inline constexpr const char* kKurtZeroMessage = "Kurt div by zero.";
-inline constexpr const char* kMedianEmptyMessage = "MEDIAN needs 1 or more args.";
-inline constexpr const char* kPermutMessage = "Permut error.";
-
 // No values give 0 for Average, AveDev, Max, Min and Mode.
 double Average(std::span<const double> values);
 double AveDev(std::span<const double> values);

@@ -4,6 +4,7 @@
 
 #include "engine/AsciiText.h"
 #include "engine/EngineError.h"
+#include "engine/FigConstants.h"
 #include "engine/NumberText.h"
 
 #include <algorithm>
@@ -151,11 +152,11 @@ std::string TrimSpaces(std::string_view s)
 std::string RepeatText(std::string_view s, std::int32_t times)
 {
     if (times < 0)
-        throw EngineError("Negative repeat count");
+        throw EngineError(FigConstants::NegativeRepeat);
     if (s.empty() || times == 0)
         return {};
     if (static_cast<std::int64_t>(s.size()) * times > MaxRepeatBytes)
-        throw EngineError("Repeated text too long");
+        throw EngineError(FigConstants::RepeatTooLong);
     std::string out;
     out.reserve(s.size() * static_cast<std::size_t>(times));
     for (std::int32_t i = 0; i < times; ++i)
@@ -166,7 +167,7 @@ std::string RepeatText(std::string_view s, std::int32_t times)
 std::string CurrencyText(double amount, const NumberFormat& fmt)
 {
     if (!std::isfinite(amount))
-        throw EngineError("Amount out of range");
+        throw EngineError(FigConstants::AmountRange);
     const int decimals = std::clamp(fmt.CurrencyDecimals, 0, 30);
 
     // The 15 significant digits every number carries, and the place of the decimal point.

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
+#include "engine/FigConstants.h"
 #include "engine/NumberText.h"
 #include "engine/Parser1.h"
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +228,61 @@ TEST(SyntaxMessage, PositionAndUnknownCodes)
     EXPECT_EQ(SyntaxMessage(1, 4), "Syntax Error.  At position : 3");
     EXPECT_EQ(SyntaxMessage(12, 0), "Figurado Error.");
     EXPECT_EQ(SyntaxMessage(6, 0), "Figurado Error.");
+}
+
+namespace {
+
+struct CodeMessage
+{
+    const char* name;
+    int code;
+    const char* text;
+};
+
+void PrintTo(const CodeMessage& m, std::ostream* os)
+{
+    *os << m.name;
+}
+
+class SyntaxCodes : public ::testing::TestWithParam<CodeMessage>
+{
+};
+
+} // namespace
+
+TEST_P(SyntaxCodes, HaveTheirOwnText)
+{
+    EXPECT_EQ(SyntaxMessage(GetParam().code, 0), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, SyntaxCodes,
+    ::testing::Values(CodeMessage{"Syntax", 1, "Syntax Error. "},
+                      CodeMessage{"Percent", 2, "Incorrect Use of \"%\" "},
+                      CodeMessage{"String", 3, "Error with string. Possibly a mismatch of \"\"'s."},
+                      CodeMessage{"Numerical", 4, "Numerical syntax error. "},
+                      CodeMessage{"Operator", 5, "Operator syntax error. "},
+                      CodeMessage{"UnexpectedEnd", 7, "Unexpected end of Expression. "},
+                      CodeMessage{"IllegalCharacter", 8, "Illegal Character encountered. "},
+                      CodeMessage{"CommaOutside", 9,
+                                  "Comma's must be used inside of functions only. Syntax Error "},
+                      CodeMessage{"UnmatchedClosed", 10, "Unmatched closed parenthesis. "},
+                      CodeMessage{"UnmatchedOpen", 11, "Unmatched Open Parenthesis. "},
+                      CodeMessage{"InvalidVariableName", 13, "Invalid Variable Name. "}),
+    [](const ::testing::TestParamInfo<CodeMessage>& paramInfo) {
+        return std::string(paramInfo.param.name);
+    });
+
+// A code in the message table without a text, or twice, would show the wrong message.
+TEST(Messages, EveryCodeHasOneText)
+{
+    std::set<int> codes;
+    for (const FigConstants::CodeText& entry : FigConstants::kSyntaxTexts) {
+        EXPECT_TRUE(codes.insert(entry.code).second) << "code " << entry.code << " twice";
+        ASSERT_NE(entry.text, nullptr) << "code " << entry.code;
+        EXPECT_STRNE(entry.text, "") << "code " << entry.code;
+        EXPECT_STRNE(entry.text, FigConstants::FiguradoError) << "code " << entry.code;
+    }
 }
 
 TEST(NumberText, FloatToText15)

@@ -114,8 +114,8 @@ TEST(CreditCard, Failures)
         CommonFunctionsUnit::CreditCardType("12a");
         ADD_FAILURE() << "no error";
     } catch (const EngineError& e) {
-        EXPECT_STREQ(e.what(), "Parameter mismatch for function CREDITCARDTYPE.");
-        EXPECT_EQ(e.Code(), 800);
+        EXPECT_STREQ(e.what(), "Card number with a character other than a digit or a space.");
+        EXPECT_EQ(e.Code(), 0);
     }
 }
 
