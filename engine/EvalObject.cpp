@@ -11,10 +11,69 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <optional>
 
 namespace tallybox {
 
 namespace {
+
+bool IsText(TTokenKind kind)
+{
+    return kind == tkString || kind == tkVariable;
+}
+
+bool IsComparable(TTokenKind kind)
+{
+    return kind == tkNumber || kind == tkVariable || kind == tkString;
+}
+
+enum class Relation
+{
+    Greater,
+    Less,
+    Equal,
+    GreaterOrEqual,
+    LessOrEqual,
+    NotEqual
+};
+
+std::optional<Relation> ReadRelation(std::string_view op)
+{
+    static constexpr std::pair<std::string_view, Relation> kRelations[] = {
+        {">", Relation::Greater},         {"<", Relation::Less},         {"=", Relation::Equal},
+        {">=", Relation::GreaterOrEqual}, {"<=", Relation::LessOrEqual}, {"<>", Relation::NotEqual},
+    };
+    for (const auto& [text, relation] : kRelations)
+        if (text == op)
+            return relation;
+    return std::nullopt;
+}
+
+bool Holds(Relation relation, int order)
+{
+    switch (relation) {
+    case Relation::Greater:
+        return order > 0;
+    case Relation::Less:
+        return order < 0;
+    case Relation::Equal:
+        return order == 0;
+    case Relation::GreaterOrEqual:
+        return order >= 0;
+    case Relation::LessOrEqual:
+        return order <= 0;
+    case Relation::NotEqual:
+        return order != 0;
+    }
+    return false;
+}
+
+// Byte by byte as unsigned characters; a text that is the start of another comes first.
+int TextOrder(std::string_view a, std::string_view b)
+{
+    const int c = a.compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
 
 // The name as the user wrote it, without the opening parenthesis of the call.
 std::string UserFunctionFailure(const std::string& functionToken, const char* what)
@@ -49,17 +108,24 @@ bool TccEvalObject::TextToFloat(const std::string& text, long double& value) con
     return ParseNumber(text, Format.DecimalSeparator, value);
 }
 
-long double TccEvalObject::TokenToFloat(const std::string& text, TTokenKind kind) const
+std::optional<long double> TccEvalObject::TryTokenToFloat(const std::string& text,
+                                                          TTokenKind kind) const
 {
     long double v;
-    if (kind == tkNumber) {
-        if (TextToFloat(text, v))
-            return v;
-    } else if (kind == tkVariable) {
+    if (kind == tkNumber && TextToFloat(text, v))
+        return v;
+    if (kind == tkVariable) {
         auto it = FindVariable(text);
         if (it != variables_.end() && TextToFloat(it->second, v))
             return v;
     }
+    return std::nullopt;
+}
+
+long double TccEvalObject::TokenToFloat(const std::string& text, TTokenKind kind) const
+{
+    if (const auto v = TryTokenToFloat(text, kind))
+        return *v;
     throw EngineError(FigConstants::CannotFloat, 0);
 }
 
@@ -79,7 +145,7 @@ std::int32_t TccEvalObject::TokenToInteger(const std::string& text, TTokenKind k
 
 std::string TccEvalObject::TokenToText(const std::string& text, TTokenKind kind) const
 {
-    if (kind == tkString || kind == tkVariable)
+    if (IsText(kind))
         return text;
     throw EngineError(FigConstants::CannotString, 0);
 }
@@ -247,9 +313,22 @@ Variant TccEvalObject::BuildResult() const
         return Variant::FromText(resultText_);
     case tkString:
         return Variant::FromText(resultText_);
-    default:
-        return Variant::FromText("");
+    case tkStart: // nothing evaluated yet
+    case tkEnd:
+    case tkSign:
+    case tkPercent:
+    case tkConcat:
+    case tkTensExponent:
+    case tkMulDivPow:
+    case tkCompare:
+    case tkOpenParen:
+    case tkCloseParen:
+    case tkFunction:
+    case tkComma:
+    case tkEmptyArg:
+        break;
     }
+    return Variant::FromText("");
 }
 
 Token TccEvalObject::RunPostfix()
@@ -290,7 +369,9 @@ Token TccEvalObject::RunPostfix()
         case tkFunction:
             DispatchFunction(t.text);
             break;
-        default:
+        case tkStart: // the conversion never emits these
+        case tkEnd:
+        case tkCloseParen:
             throw EngineError(SyntaxMessage(1, 0), 1);
         }
     }
@@ -308,13 +389,10 @@ void TccEvalObject::Fail(const char* message, int code) const
 
 long double TccEvalObject::OperandFloat(const Token& t, const char* message, int code) const
 {
-    long double v;
-    try {
-        v = TokenToFloat(t.text, t.kind);
-    } catch (const EngineError&) {
+    const auto v = TryTokenToFloat(t.text, t.kind);
+    if (!v)
         Fail(message, code);
-    }
-    return fp::ToDouble(v);
+    return fp::ToDouble(*v);
 }
 
 void TccEvalObject::ApplyAddSub(const std::string& op)
@@ -370,120 +448,56 @@ void TccEvalObject::ApplyConcat()
 {
     const Token right = operands_.Pop();
     const Token left = operands_.Pop();
-    std::string l, r;
-    try {
-        r = TokenToText(right.text, right.kind);
-        l = TokenToText(left.text, left.kind);
-    } catch (const EngineError&) {
+    if (!IsText(right.kind) || !IsText(left.kind))
         Fail(FigConstants::MismatchConcat, 17);
-    }
-    operands_.Push(l + r, tkString);
+    operands_.Push(left.text + right.text, tkString);
 }
 
 void TccEvalObject::ApplyCompare(const std::string& op)
 {
-    enum Rel
-    {
-        GT,
-        LT,
-        EQ,
-        GE,
-        LE,
-        NE
-    };
-    Rel rel;
-    if (op == ">")
-        rel = GT;
-    else if (op == "<")
-        rel = LT;
-    else if (op == "=")
-        rel = EQ;
-    else if (op == ">=")
-        rel = GE;
-    else if (op == "<=")
-        rel = LE;
-    else if (op == "<>")
-        rel = NE;
-    else
+    const std::optional<Relation> relation = ReadRelation(op);
+    if (!relation || operands_.Count() < 2)
         Fail(FigConstants::CompareMismatch, 18);
-    if (operands_.Count() < 2)
-        Fail(FigConstants::CompareMismatch, 18);
-
     const Token right = operands_.Pop();
     const Token left = operands_.Pop();
-    auto isValue = [](TTokenKind k) { return k == tkNumber || k == tkVariable || k == tkString; };
-    if (!isValue(left.kind) || !isValue(right.kind))
+    if (!IsComparable(left.kind) || !IsComparable(right.kind))
         Fail(FigConstants::CompareMismatch, 18);
+    operands_.Push(Holds(*relation, CompareOrder(left, right)) ? "True" : "False", tkVariable);
+}
 
-    auto fromOrder = [&](int c) { // c < 0, 0, > 0: left against right
-        switch (rel) {
-        case GT:
-            return c > 0;
-        case LT:
-            return c < 0;
-        case EQ:
-            return c == 0;
-        case GE:
-            return c >= 0;
-        case LE:
-            return c <= 0;
-        case NE:
-            return c != 0;
-        }
-        return false;
-    };
-    auto numeric = [&](double& l, double& r) {
-        long double lv, rv;
-        try {
-            lv = TokenToFloat(left.text, left.kind);
-            rv = TokenToFloat(right.text, right.kind);
-        } catch (const EngineError&) {
-            return false;
-        }
-        try {
-            l = fp::ToDouble(lv);
-            r = fp::ToDouble(rv);
-        } catch (const EngineError&) {
-            Fail(FigConstants::CompareMismatch, 18);
-        }
-        return true;
-    };
-    auto textOrder = [&] {
-        const auto& a = left.text;
-        const auto& b = right.text;
-        const std::size_t n = std::min(a.size(), b.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-            if (x != y)
-                return x < y ? -1 : 1;
-        }
-        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-    };
-
-    bool result;
-    double l = 0, r = 0;
+// Below 0, 0 or above 0 as left comes before, with or after right. Two numbers compare by
+// value, a number comes before any text, variables compare by value when both have one,
+// and texts (and names without a value) byte by byte.
+int TccEvalObject::CompareOrder(const Token& left, const Token& right) const
+{
     const TTokenKind lk = left.kind, rk = right.kind;
     if (lk == tkNumber && rk == tkNumber) {
-        if (!numeric(l, r))
+        const std::optional<int> order = NumericOrder(left, right);
+        if (!order)
             Fail(FigConstants::CompareMismatch, 18);
-        result = fromOrder(l < r ? -1 : (l > r ? 1 : 0));
-    } else if (lk == tkString || rk == tkString) {
-        if (lk == tkNumber)
-            result = fromOrder(-1); // number below text
-        else if (rk == tkNumber)
-            result = fromOrder(1); // text above number
-        else
-            result = fromOrder(textOrder());
-    } else if (numeric(l, r)) {
-        result = fromOrder(l < r ? -1 : (l > r ? 1 : 0));
-    } else if (lk == tkNumber) {
-        result = fromOrder(-1);
-    } else if (rk == tkNumber) {
-        result = fromOrder(1);
-    } else {
-        result = fromOrder(textOrder());
+        return *order;
     }
-    operands_.Push(result ? "True" : "False", tkVariable);
+    if (lk != tkString && rk != tkString)
+        if (const std::optional<int> order = NumericOrder(left, right))
+            return *order;
+    if (lk == tkNumber)
+        return -1;
+    if (rk == tkNumber)
+        return 1;
+    return TextOrder(left.text, right.text);
+}
+
+std::optional<int> TccEvalObject::NumericOrder(const Token& left, const Token& right) const
+{
+    const auto lv = TryTokenToFloat(left.text, left.kind);
+    const auto rv = TryTokenToFloat(right.text, right.kind);
+    if (!lv || !rv)
+        return std::nullopt;
+    const double l = static_cast<double>(*lv), r = static_cast<double>(*rv);
+    // Values beyond the double range cannot be compared.
+    if (std::isinf(l) || std::isinf(r))
+        Fail(FigConstants::CompareMismatch, 18);
+    return l < r ? -1 : (l > r ? 1 : 0);
 }
 
 // ---- User functions and errors ----
@@ -508,7 +522,18 @@ Token TccEvalObject::CallUserFunction(const std::string& name, TStack& args)
         case tkEmptyArg:
             parameters = Variant::FromText("");
             break;
-        default:
+        case tkStart:
+        case tkEnd:
+        case tkSign:
+        case tkPercent:
+        case tkConcat:
+        case tkTensExponent:
+        case tkMulDivPow:
+        case tkCompare:
+        case tkOpenParen:
+        case tkCloseParen:
+        case tkFunction:
+        case tkComma:
             throw EngineError(FigConstants::TokenTypeError, 0);
         }
     } else {

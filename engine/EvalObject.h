@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -66,6 +67,8 @@ public:
 
     // Conversions shared by the operators and the built-ins (failures carry code 0).
     long double TokenToFloat(const std::string& text, TTokenKind kind) const;
+    // The same without raising: no value when the token has none.
+    std::optional<long double> TryTokenToFloat(const std::string& text, TTokenKind kind) const;
     std::int32_t TokenToInteger(const std::string& text, TTokenKind kind) const;
     std::string TokenToText(const std::string& text, TTokenKind kind) const;
     std::string FloatToText15(long double value) const;
@@ -103,6 +106,8 @@ private:
     Variant BuildResult() const;
     [[noreturn]] void Fail(const char* message, int code) const;
     long double OperandFloat(const Token& t, const char* message, int code) const;
+    int CompareOrder(const Token& left, const Token& right) const;
+    std::optional<int> NumericOrder(const Token& left, const Token& right) const;
     std::vector<std::pair<std::string, std::string>>::const_iterator
     FindVariable(const std::string& name) const;
 

@@ -313,6 +313,181 @@ bool IsUnary(const Token& t)
     return t.kind == tkSign && t.text.size() == 2;
 }
 
+// One conversion: reads the tokens left to right, moves operators through the operator stack
+// by their binding, and keeps the open parentheses and calls in nesting ('O' or 'F').
+class PostfixBuilder
+{
+public:
+    PostfixBuilder(std::string_view expression, TStack& output, const LexerContext& ctx,
+                   TStack& ops)
+        : expression_(expression)
+        , output_(output)
+        , ctx_(ctx)
+        , ops_(ops)
+    {}
+
+    void Run()
+    {
+        const int length = Len(expression_);
+        std::string text;
+        TTokenKind kind;
+        while (pos_ <= length) {
+            NextToken(expression_, pos_, kind, text, pos_, ctx_);
+            if (kind == tkSign && ReadSign(text, kind)) {
+                pos_ = SkipSpaces(expression_, pos_);
+                continue; // the previous kind stays: the operand must be allowed there
+            }
+            if (!TransitionAllowed(previous_, kind))
+                RaiseSyntax(1, pos_);
+            Take(text, kind);
+            previous_ = kind;
+            pos_ = SkipSpaces(expression_, pos_);
+        }
+        while (!ops_.Empty()) {
+            Token t = ops_.Pop();
+            if (t.kind != tkOpenParen)
+                output_.Push(std::move(t));
+        }
+    }
+
+private:
+    // A sign where a number may begin is part of the number, or, when no number follows, a
+    // unary sign on the operand that follows (true), binding tighter than any binary
+    // operator. Elsewhere a run of signs is one binary operator.
+    bool ReadSign(std::string& text, TTokenKind& kind)
+    {
+        if (TransitionAllowed(previous_, tkNumber)) {
+            int next;
+            if (ReadNumber(expression_, pos_, text, next, ctx_)) {
+                kind = tkNumber;
+                pos_ = next;
+                return false;
+            }
+            ReadSignRun(expression_, pos_, text, pos_);
+            ops_.Push("u" + text, tkSign);
+            return true;
+        }
+        if (TransitionAllowed(previous_, tkSign))
+            ReadSignRun(expression_, pos_, text, pos_);
+        return false;
+    }
+
+    void Take(const std::string& text, TTokenKind kind)
+    {
+        switch (kind) {
+        case tkNumber:
+        case tkPercent:
+        case tkVariable:
+        case tkString:
+            output_.Push(text, kind);
+            return;
+        case tkSign:
+        case tkTensExponent:
+        case tkMulDivPow:
+        case tkConcat:
+        case tkCompare:
+            MoveBoundOperators(text, kind);
+            ops_.Push(text, kind);
+            return;
+        case tkOpenParen:
+            nesting_.push_back('O');
+            ops_.Push(text, kind);
+            return;
+        case tkFunction:
+            nesting_.push_back('F');
+            ops_.Push(text, kind);
+            output_.Push("F", tkOpenParen);
+            return;
+        case tkCloseParen:
+            CloseParenthesis();
+            return;
+        case tkComma:
+            Comma(text);
+            return;
+        case tkEnd:
+            RaiseSyntax(7, pos_);
+        case tkStart:
+        case tkEmptyArg:
+            break; // the lexer gives neither
+        }
+        RaiseSyntax(12, pos_);
+    }
+
+    // Before an operator goes on the stack, the operators that bind at least as tightly move
+    // to the output.
+    void MoveBoundOperators(const std::string& text, TTokenKind kind)
+    {
+        if (kind == tkSign) {
+            MoveWhile([](const Token& t) {
+                return t.kind == tkSign || t.kind == tkTensExponent || t.kind == tkMulDivPow;
+            });
+        } else if (kind == tkMulDivPow && text == "^") {
+            // "^" binds tighter than "*" and "/", and groups from the left.
+            MoveWhile([](const Token& t) {
+                return IsUnary(t) || t.kind == tkTensExponent ||
+                       (t.kind == tkMulDivPow && t.text == "^");
+            });
+        } else if (kind == tkMulDivPow) {
+            MoveWhile([](const Token& t) {
+                return IsUnary(t) || t.kind == tkTensExponent || t.kind == tkMulDivPow;
+            });
+        } else if (kind == tkConcat || kind == tkCompare) {
+            MoveWhile([](const Token& t) {
+                return t.kind == tkSign || t.kind == tkConcat || t.kind == tkTensExponent ||
+                       t.kind == tkMulDivPow;
+            });
+        }
+        // "**" binds tightest: nothing moves before it.
+    }
+
+    template <typename Pred> void MoveWhile(Pred pred)
+    {
+        while (!ops_.Empty() && pred(ops_.Entries().back()))
+            output_.Push(ops_.Pop());
+    }
+
+    // Moves operators down to the matching opening parenthesis or call, which closes.
+    void CloseParenthesis()
+    {
+        if (nesting_.empty())
+            RaiseSyntax(10, pos_);
+        const bool call = nesting_.back() == 'F';
+        if (call && (previous_ == tkFunction || previous_ == tkComma))
+            output_.Push("", tkEmptyArg);
+        const TTokenKind opening = call ? tkFunction : tkOpenParen;
+        while (ops_.TopKind() != opening) {
+            output_.Push(ops_.Pop());
+            if (ops_.Empty())
+                RaiseSyntax(10, pos_);
+        }
+        if (call)
+            output_.Push(ops_.Pop()); // the function token follows its arguments
+        else
+            ops_.Pop();
+        nesting_.pop_back();
+    }
+
+    // Ends an argument of the innermost call; a comma outside a call is an error.
+    void Comma(const std::string& text)
+    {
+        if (nesting_.empty() || nesting_.back() != 'F')
+            RaiseSyntax(9, pos_);
+        while (!ops_.Empty() && ops_.TopKind() != tkFunction)
+            output_.Push(ops_.Pop());
+        if (previous_ == tkFunction || previous_ == tkComma)
+            output_.Push("", tkEmptyArg);
+        output_.Push(text, tkComma);
+    }
+
+    std::string_view expression_;
+    TStack& output_;
+    const LexerContext& ctx_;
+    TStack& ops_;
+    std::string nesting_;
+    TTokenKind previous_ = tkStart;
+    int pos_ = 1;
+};
+
 } // namespace
 
 void ToPostfix(std::string_view expression, TStack& output, const LexerContext& ctx)
@@ -331,137 +506,7 @@ void ToPostfix(std::string_view expression, TStack& output, const LexerContext& 
     output.Clear();
     ops.Clear();
     ops.LifoMode = true;
-    std::string nesting;
-    TTokenKind previous = tkStart;
-    int pos = 1;
-    const int length = Len(expression);
-    std::string text;
-    TTokenKind kind;
-
-    auto move = [&] { output.Push(ops.Pop()); };
-    auto moveWhile = [&](auto pred) {
-        while (!ops.Empty() && pred(ops.Entries().back()))
-            move();
-    };
-
-    while (pos <= length) {
-        NextToken(expression, pos, kind, text, pos, ctx);
-        bool unary = false;
-        if (kind == tkSign) {
-            if (TransitionAllowed(previous, tkNumber)) {
-                int next;
-                if (ReadNumber(expression, pos, text, next, ctx)) {
-                    kind = tkNumber;
-                    pos = next;
-                } else {
-                    // A sign where a number may begin but none follows: a unary sign on the
-                    // operand that follows, binding tighter than any binary operator.
-                    ReadSignRun(expression, pos, text, pos);
-                    unary = true;
-                }
-            } else if (TransitionAllowed(previous, tkSign)) {
-                ReadSignRun(expression, pos, text, pos);
-            }
-        }
-        if (unary) {
-            ops.Push("u" + text, tkSign);
-            pos = SkipSpaces(expression, pos);
-            continue; // the previous kind stays: the operand must be allowed there
-        }
-        if (!TransitionAllowed(previous, kind))
-            RaiseSyntax(1, pos);
-
-        switch (kind) {
-        case tkNumber:
-        case tkPercent:
-        case tkVariable:
-        case tkString:
-            output.Push(text, kind);
-            break;
-        case tkSign:
-            moveWhile([](const Token& t) {
-                return t.kind == tkSign || t.kind == tkTensExponent || t.kind == tkMulDivPow;
-            });
-            ops.Push(text, kind);
-            break;
-        case tkTensExponent:
-            ops.Push(text, kind);
-            break;
-        case tkMulDivPow:
-            if (text == "^") {
-                // "^" binds tighter than "*" and "/", and groups from the left.
-                moveWhile([](const Token& t) {
-                    return IsUnary(t) || t.kind == tkTensExponent ||
-                           (t.kind == tkMulDivPow && t.text == "^");
-                });
-            } else {
-                moveWhile([](const Token& t) {
-                    return IsUnary(t) || t.kind == tkTensExponent || t.kind == tkMulDivPow;
-                });
-            }
-            ops.Push(text, kind);
-            break;
-        case tkConcat:
-        case tkCompare:
-            moveWhile([](const Token& t) {
-                return t.kind == tkSign || t.kind == tkConcat || t.kind == tkTensExponent ||
-                       t.kind == tkMulDivPow;
-            });
-            ops.Push(text, kind);
-            break;
-        case tkOpenParen:
-            nesting.push_back('O');
-            ops.Push(text, kind);
-            break;
-        case tkFunction:
-            nesting.push_back('F');
-            ops.Push(text, kind);
-            output.Push("F", tkOpenParen);
-            break;
-        case tkCloseParen:
-            if (nesting.empty())
-                RaiseSyntax(10, pos);
-            if (nesting.back() == 'F') {
-                if (previous == tkFunction || previous == tkComma)
-                    output.Push("", tkEmptyArg);
-                while (ops.TopKind() != tkFunction) {
-                    move();
-                    if (ops.Empty())
-                        RaiseSyntax(10, pos);
-                }
-                move();
-            } else {
-                while (ops.TopKind() != tkOpenParen) {
-                    move();
-                    if (ops.Empty())
-                        RaiseSyntax(10, pos);
-                }
-                ops.Pop();
-            }
-            nesting.pop_back();
-            break;
-        case tkComma:
-            if (nesting.empty() || nesting.back() != 'F')
-                RaiseSyntax(9, pos);
-            while (!ops.Empty() && ops.TopKind() != tkFunction)
-                move();
-            if (previous == tkFunction || previous == tkComma)
-                output.Push("", tkEmptyArg);
-            output.Push(text, kind);
-            break;
-        case tkEnd:
-            RaiseSyntax(7, pos);
-        default:
-            RaiseSyntax(12, pos);
-        }
-        previous = kind;
-        pos = SkipSpaces(expression, pos);
-    }
-    while (!ops.Empty()) {
-        Token t = ops.Pop();
-        if (t.kind != tkOpenParen)
-            output.Push(std::move(t));
-    }
+    PostfixBuilder(expression, output, ctx, ops).Run();
 }
 
 } // namespace tallybox

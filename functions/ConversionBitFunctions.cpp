@@ -7,7 +7,7 @@
 
 namespace tallybox {
 
-namespace CF = CommonFunctionsUnit;
+namespace cfu = CommonFunctionsUnit;
 
 namespace {
 
@@ -27,96 +27,96 @@ void Bits(BuiltinCall& c, std::int32_t (*routine)(std::int32_t, std::int32_t))
 
 void Fn_cmfeet(BuiltinCall& c)
 {
-    Convert(c, CF::CmFeet);
+    Convert(c, cfu::CmFeet);
 }
 void Fn_cminch(BuiltinCall& c)
 {
-    Convert(c, CF::CmInch);
+    Convert(c, cfu::CmInch);
 }
 void Fn_ctof(BuiltinCall& c)
 {
-    Convert(c, CF::CToF);
+    Convert(c, cfu::CToF);
 }
 void Fn_ctok(BuiltinCall& c)
 {
-    Convert(c, CF::CToK);
+    Convert(c, cfu::CToK);
 }
 void Fn_feetcm(BuiltinCall& c)
 {
-    Convert(c, CF::FeetCm);
+    Convert(c, cfu::FeetCm);
 }
 void Fn_feetm(BuiltinCall& c)
 {
-    Convert(c, CF::FeetM);
+    Convert(c, cfu::FeetM);
 }
 void Fn_ftoc(BuiltinCall& c)
 {
-    Convert(c, CF::FToC);
+    Convert(c, cfu::FToC);
 }
 void Fn_galltr(BuiltinCall& c)
 {
-    Convert(c, CF::GalLtr);
+    Convert(c, cfu::GalLtr);
 }
 void Fn_incm(BuiltinCall& c)
 {
-    Convert(c, CF::InCm);
+    Convert(c, cfu::InCm);
 }
 void Fn_kgpound(BuiltinCall& c)
 {
-    Convert(c, CF::KgPound);
+    Convert(c, cfu::KgPound);
 }
 void Fn_kmmile(BuiltinCall& c)
 {
-    Convert(c, CF::KmMile);
+    Convert(c, cfu::KmMile);
 }
 void Fn_ltrgal(BuiltinCall& c)
 {
-    Convert(c, CF::LtrGal);
+    Convert(c, cfu::LtrGal);
 }
 void Fn_mfeet(BuiltinCall& c)
 {
-    Convert(c, CF::MFeet);
+    Convert(c, cfu::MFeet);
 }
 void Fn_milekm(BuiltinCall& c)
 {
-    Convert(c, CF::MileKm);
+    Convert(c, cfu::MileKm);
 }
 void Fn_mloz(BuiltinCall& c)
 {
-    Convert(c, CF::MlOz);
+    Convert(c, cfu::MlOz);
 }
 void Fn_ozml(BuiltinCall& c)
 {
-    Convert(c, CF::OzMl);
+    Convert(c, cfu::OzMl);
 }
 void Fn_poundkg(BuiltinCall& c)
 {
-    Convert(c, CF::PoundKg);
+    Convert(c, cfu::PoundKg);
 }
 void Fn_sqfeetsqm(BuiltinCall& c)
 {
-    Convert(c, CF::SqFeetSqM);
+    Convert(c, cfu::SqFeetSqM);
 }
 void Fn_sqmsqfeet(BuiltinCall& c)
 {
-    Convert(c, CF::SqMSqFeet);
+    Convert(c, cfu::SqMSqFeet);
 }
 
 void Fn_bitsleft(BuiltinCall& c)
 {
-    Bits(c, CF::BitsLeft);
+    Bits(c, cfu::BitsLeft);
 }
 void Fn_bitsright(BuiltinCall& c)
 {
-    Bits(c, CF::BitsRight);
+    Bits(c, cfu::BitsRight);
 }
 void Fn_bitsoff(BuiltinCall& c)
 {
-    Bits(c, CF::BitsOff);
+    Bits(c, cfu::BitsOff);
 }
 void Fn_bitson(BuiltinCall& c)
 {
-    Bits(c, CF::BitsOn);
+    Bits(c, cfu::BitsOn);
 }
 
 } // namespace tallybox

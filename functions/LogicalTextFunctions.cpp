@@ -11,7 +11,7 @@
 
 namespace tallybox {
 
-namespace CF = CommonFunctionsUnit;
+namespace cfu = CommonFunctionsUnit;
 
 namespace {
 
@@ -32,8 +32,8 @@ std::string PopTruthText(BuiltinCall& c)
 std::int64_t FindFrom(const std::string& findText, const std::string& within, std::int32_t start)
 {
     const std::string_view part =
-        CF::SubText(within, start, static_cast<std::int64_t>(within.size()));
-    return CF::SearchText(findText, part) - 1;
+        cfu::SubText(within, start, static_cast<std::int64_t>(within.size()));
+    return cfu::SearchText(findText, part) - 1;
 }
 
 } // namespace
@@ -122,7 +122,7 @@ void Fn_code(BuiltinCall& c)
 
 void Fn_clean(BuiltinCall& c)
 {
-    c.SetText(CF::CleanText(c.PopText()));
+    c.SetText(cfu::CleanText(c.PopText()));
 }
 
 void Fn_concatenate(BuiltinCall& c)
@@ -135,7 +135,7 @@ void Fn_concatenate(BuiltinCall& c)
 
 void Fn_dollar(BuiltinCall& c)
 {
-    c.SetText(CF::CurrencyText(c.PopDouble(), c.Eval.Format));
+    c.SetText(cfu::CurrencyText(c.PopDouble(), c.Eval.Format));
 }
 
 void Fn_find(BuiltinCall& c)
@@ -158,14 +158,14 @@ void Fn_left(BuiltinCall& c)
 {
     const std::string s = c.PopText();
     const std::int32_t count = c.PopInteger();
-    c.SetText(std::string(CF::SubText(s, 1, count)));
+    c.SetText(std::string(cfu::SubText(s, 1, count)));
 }
 
 void Fn_right(BuiltinCall& c)
 {
     const std::string s = c.PopText();
     const std::int64_t start = c.PopInteger();
-    c.SetText(std::string(CF::SubText(s, start, static_cast<std::int64_t>(s.size()) - start + 1)));
+    c.SetText(std::string(cfu::SubText(s, start, static_cast<std::int64_t>(s.size()) - start + 1)));
 }
 
 void Fn_mid(BuiltinCall& c)
@@ -173,7 +173,7 @@ void Fn_mid(BuiltinCall& c)
     const std::string s = c.PopText();
     const std::int32_t start = c.PopInteger();
     const std::int32_t count = c.PopInteger();
-    c.SetText(std::string(CF::SubText(s, start, count)));
+    c.SetText(std::string(cfu::SubText(s, start, count)));
 }
 
 void Fn_len(BuiltinCall& c)
@@ -193,7 +193,7 @@ void Fn_upper(BuiltinCall& c)
 
 void Fn_proper(BuiltinCall& c)
 {
-    c.SetText(CF::ProperCase(c.PopText()));
+    c.SetText(cfu::ProperCase(c.PopText()));
 }
 
 void Fn_replace(BuiltinCall& c)
@@ -205,9 +205,9 @@ void Fn_replace(BuiltinCall& c)
     if (start < 0 || count < 0)
         throw EngineError(FigConstants::NegativePositionOrCount);
     const auto size = static_cast<std::int64_t>(old.size());
-    std::string out(CF::SubText(old, 1, start - 1));
+    std::string out(cfu::SubText(old, 1, start - 1));
     out += replacement;
-    out += CF::SubText(old, start + count, size);
+    out += cfu::SubText(old, start + count, size);
     c.SetText(std::move(out));
 }
 
@@ -215,7 +215,7 @@ void Fn_rept(BuiltinCall& c)
 {
     const std::string s = c.PopText();
     const std::int32_t times = c.PopInteger();
-    c.SetText(CF::RepeatText(s, times));
+    c.SetText(cfu::RepeatText(s, times));
 }
 
 void Fn_substitute(BuiltinCall& c)
@@ -224,12 +224,12 @@ void Fn_substitute(BuiltinCall& c)
     const std::string oldPart = c.PopText();
     const std::string newPart = c.PopText();
     const std::int32_t instance = c.PopInteger();
-    c.SetText(CF::SubstituteText(text, oldPart, newPart, instance));
+    c.SetText(cfu::SubstituteText(text, oldPart, newPart, instance));
 }
 
 void Fn_trim(BuiltinCall& c)
 {
-    c.SetText(CF::TrimSpaces(c.PopText()));
+    c.SetText(cfu::TrimSpaces(c.PopText()));
 }
 
 } // namespace tallybox

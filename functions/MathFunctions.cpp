@@ -13,7 +13,7 @@ namespace tallybox {
 
 namespace {
 
-namespace routines = CommonFunctionsUnit;
+namespace cfu = CommonFunctionsUnit;
 
 constexpr long double kPi = 3.1415926535897932385L;
 constexpr long double kDegreesToRadians = kPi / 180;
@@ -154,7 +154,7 @@ void Fn_ceiling(BuiltinCall& c)
 {
     const double number = c.PopDouble();
     const double significance = c.PopDouble();
-    c.SetDouble(routines::Ceiling(number, significance));
+    c.SetDouble(cfu::Ceiling(number, significance));
 }
 
 void Fn_cos(BuiltinCall& c)
@@ -187,7 +187,7 @@ void Fn_degrees(BuiltinCall& c)
 
 void Fn_even(BuiltinCall& c)
 {
-    c.SetDouble(routines::Even(c.PopDouble()));
+    c.SetDouble(cfu::Even(c.PopDouble()));
 }
 
 void Fn_exp(BuiltinCall& c)
@@ -202,7 +202,7 @@ void Fn_fact(BuiltinCall& c)
         c.SetInteger(1);
         return;
     }
-    c.SetExtended(routines::Factorial(n));
+    c.SetExtended(cfu::Factorial(n));
 }
 
 void Fn_fix(BuiltinCall& c)
@@ -218,7 +218,7 @@ void Fn_floor(BuiltinCall& c)
         c.SetInteger(0);
         return;
     }
-    c.SetExtended(routines::Floor(number, significance));
+    c.SetExtended(cfu::Floor(number, significance));
 }
 
 void Fn_int(BuiltinCall& c)
@@ -257,12 +257,12 @@ void Fn_mod(BuiltinCall& c)
 {
     const double a = c.PopDouble();
     const double b = c.PopDouble();
-    c.SetExtended(routines::Mod(a, b));
+    c.SetExtended(cfu::Mod(a, b));
 }
 
 void Fn_odd(BuiltinCall& c)
 {
-    c.SetDouble(routines::Odd(c.PopDouble()));
+    c.SetDouble(cfu::Odd(c.PopDouble()));
 }
 
 // The one entry (empty or not) is neither read nor converted.
@@ -316,19 +316,19 @@ void Fn_round(BuiltinCall& c)
 {
     const double x = c.PopDouble();
     const std::int32_t digits = PopDigits(c);
-    c.AfterGuard([x, digits](BuiltinCall& r) { r.SetDouble(routines::RoundDigits(digits, x)); });
+    c.AfterGuard([x, digits](BuiltinCall& r) { r.SetDouble(cfu::RoundDigits(digits, x)); });
 }
 
 void Fn_rounddown(BuiltinCall& c)
 {
     const double x = c.PopDouble();
-    c.SetDouble(routines::RoundDown(PopDigits(c), x));
+    c.SetDouble(cfu::RoundDown(PopDigits(c), x));
 }
 
 void Fn_roundup(BuiltinCall& c)
 {
     const double x = c.PopDouble();
-    c.SetDouble(routines::RoundUp(PopDigits(c), x));
+    c.SetDouble(cfu::RoundUp(PopDigits(c), x));
 }
 
 void Fn_sign(BuiltinCall& c)
@@ -420,7 +420,7 @@ void Fn_trunc(BuiltinCall& c)
 {
     const double x = c.PopDouble();
     const std::int32_t digits = c.Count() > 0 ? PopDigits(c) : 0;
-    c.SetDouble(routines::RoundDown(digits, x));
+    c.SetDouble(cfu::RoundDown(digits, x));
 }
 
 } // namespace tallybox

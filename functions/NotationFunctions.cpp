@@ -8,7 +8,7 @@
 
 namespace tallybox {
 
-namespace CF = CommonFunctionsUnit;
+namespace cfu = CommonFunctionsUnit;
 
 void Fn_roman(BuiltinCall& c)
 {
@@ -24,17 +24,17 @@ void Fn_roman(BuiltinCall& c)
         else
             form = c.Eval.TokenToInteger(t.text, t.kind);
     }
-    c.SetText(CF::RomanNumeral(number, form));
+    c.SetText(cfu::RomanNumeral(number, form));
 }
 
 void Fn_creditcardtype(BuiltinCall& c)
 {
-    c.SetInteger(CF::CreditCardType(c.PopText()));
+    c.SetInteger(cfu::CreditCardType(c.PopText()));
 }
 
 void Fn_numbertowords(BuiltinCall& c)
 {
-    c.SetText(CF::NumberToWords(c.PopDouble()));
+    c.SetText(cfu::NumberToWords(c.PopDouble()));
 }
 
 } // namespace tallybox

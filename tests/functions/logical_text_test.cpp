@@ -285,6 +285,9 @@ TEST(Text, LongTextsStayLinear)
 {
     // A needle that almost matches everywhere: a quadratic search would take billions of steps.
     EXPECT_EQ(Eval(R"(find(rept("a", 20000) & "b", rept("a", 2000000) & "b", 1))"), "1980000");
+    // A part that differs from the text only at its start: a search that compares from the end
+    // of the part (Horspool) would take part length times text length here.
+    EXPECT_EQ(Eval(R"(find("b" & rept("a", 20000), rept("a", 2000000), 1))"), "-1");
     EXPECT_EQ(Eval(R"(len(substitute(rept("a", 2000000), "a", "bb", 0)))"), "4000000");
     EXPECT_EQ(Eval(R"(len(substitute(rept("ab", 1000000), "ab", "", 0)))"), "0");
     EXPECT_EQ(Eval(R"(right(substitute(rept("ab", 1000000), "ab", "X", 1000000), 1999999))"), "X");
@@ -351,36 +354,36 @@ TEST(Text, DollarTakesSeparatorsOfSeveralBytesApartFromTheNumbers)
 
 TEST(TextRoutines, Direct)
 {
-    namespace CF = CommonFunctionsUnit;
-    EXPECT_EQ(CF::SubText("abc", 2, 1), "b");
-    EXPECT_EQ(CF::SearchText("c", "abc"), 3);
-    EXPECT_EQ(CF::SearchText("", "abc"), 0);
-    EXPECT_EQ(CF::SubstituteText("xyxy", "y", "Z", 0), "xZxZ");
-    EXPECT_EQ(CF::TrimSpaces("a  b"), "a b");
-    EXPECT_EQ(CF::ProperCase("mcDONALD's x"), "Mcdonald'S X");
-    EXPECT_EQ(CF::CleanText(std::string("a\0b", 3)), "ab");
-    EXPECT_THROW(CF::RepeatText(std::string(1000, 'a'), 100001), EngineError);
-    EXPECT_THROW(CF::RepeatText("a", -1), EngineError);
-    EXPECT_EQ(CF::RepeatText("xy", 2), "xyxy");
+    namespace cfu = CommonFunctionsUnit;
+    EXPECT_EQ(cfu::SubText("abc", 2, 1), "b");
+    EXPECT_EQ(cfu::SearchText("c", "abc"), 3);
+    EXPECT_EQ(cfu::SearchText("", "abc"), 0);
+    EXPECT_EQ(cfu::SubstituteText("xyxy", "y", "Z", 0), "xZxZ");
+    EXPECT_EQ(cfu::TrimSpaces("a  b"), "a b");
+    EXPECT_EQ(cfu::ProperCase("mcDONALD's x"), "Mcdonald'S X");
+    EXPECT_EQ(cfu::CleanText(std::string("a\0b", 3)), "ab");
+    EXPECT_THROW(cfu::RepeatText(std::string(1000, 'a'), 100001), EngineError);
+    EXPECT_THROW(cfu::RepeatText("a", -1), EngineError);
+    EXPECT_EQ(cfu::RepeatText("xy", 2), "xyxy");
 }
 
 TEST(TextRoutines, OccurrencesAcrossLongTexts)
 {
-    namespace CF = CommonFunctionsUnit;
+    namespace cfu = CommonFunctionsUnit;
     // Every needle length, at offsets around the places where a long text is split up.
     for (const std::size_t m : {1u, 2u, 7u, 300u, 10000u}) {
         std::string needle(m, 'a');
         needle.back() = 'b';
         for (std::size_t at = 0; at < 30000; at += (at % 4096 > 4050 || at % 4096 < 40) ? 1 : 97) {
             const std::string text = std::string(at, 'a') + needle + std::string(50, 'a') + needle;
-            ASSERT_EQ(CF::SearchText(needle, text), static_cast<std::int64_t>(at) + 1)
+            ASSERT_EQ(cfu::SearchText(needle, text), static_cast<std::int64_t>(at) + 1)
                 << m << " " << at;
-            const std::string both = CF::SubstituteText(text, needle, "#", 0);
+            const std::string both = cfu::SubstituteText(text, needle, "#", 0);
             ASSERT_EQ(both, std::string(at, 'a') + "#" + std::string(50, 'a') + "#")
                 << m << " " << at;
-            ASSERT_EQ(CF::SubstituteText(text, needle, "#", 2),
+            ASSERT_EQ(cfu::SubstituteText(text, needle, "#", 2),
                       std::string(at, 'a') + needle + std::string(50, 'a') + "#");
         }
-        EXPECT_EQ(CF::SearchText(needle, std::string(20000, 'a')), 0);
+        EXPECT_EQ(cfu::SearchText(needle, std::string(20000, 'a')), 0);
     }
 }

@@ -473,19 +473,19 @@ TEST(BadInput, TenThousandDeep)
 
 TEST(Routines, FactorialAndRounding)
 {
-    namespace routines = CommonFunctionsUnit;
-    EXPECT_EQ(routines::Factorial(0), 1.0L);
-    EXPECT_EQ(routines::Factorial(1), 1.0L);
-    EXPECT_EQ(routines::Factorial(10), 3628800.0L);
+    namespace cfu = CommonFunctionsUnit;
+    EXPECT_EQ(cfu::Factorial(0), 1.0L);
+    EXPECT_EQ(cfu::Factorial(1), 1.0L);
+    EXPECT_EQ(cfu::Factorial(10), 3628800.0L);
     try {
-        routines::Factorial(-1);
+        cfu::Factorial(-1);
         ADD_FAILURE() << "Factorial(-1) returned";
     } catch (const EngineError& e) {
         EXPECT_EQ(std::string(e.what()), "Factorials cannot be negative.");
     }
-    EXPECT_THROW(routines::Factorial(1755), EngineError);
+    EXPECT_THROW(cfu::Factorial(1755), EngineError);
     // Three decimals, a tie to the even neighbour.
-    EXPECT_EQ(routines::RoundDigits(3, 0.1585L), 0.158);
-    EXPECT_EQ(routines::RoundDigits(3, 0.1595L), 0.16);
-    EXPECT_EQ(routines::RoundDigits(3, 0.15849L), 0.158);
+    EXPECT_EQ(cfu::RoundDigits(3, 0.1585L), 0.158);
+    EXPECT_EQ(cfu::RoundDigits(3, 0.1595L), 0.16);
+    EXPECT_EQ(cfu::RoundDigits(3, 0.15849L), 0.158);
 }
