@@ -11,6 +11,7 @@ TCalcPanel::TCalcPanel(QWidget* owner)
     : QFrame(owner)
 {
     setObjectName(QStringLiteral("CalcPanel"));
+    setAccessibleName(QStringLiteral("Calculator"));
     setFrameShape(QFrame::NoFrame);
 
     // The keypad form is never shown, so it has no parent; the panel deletes it.
@@ -28,6 +29,11 @@ TCalcPanel::TCalcPanel(QWidget* owner)
     SizeToLayout();
     TakeControls();
     setFocusProxy(form_->editCalc);
+    connect(form_, &TCalcForm::Evaluated, this,
+            [this](const QString& expression, const QString& result, bool error) {
+                if (onEvaluated_)
+                    onEvaluated_(this, expression, result, error);
+            });
 }
 
 TCalcPanel::~TCalcPanel()

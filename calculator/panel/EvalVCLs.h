@@ -5,12 +5,19 @@
 // publishes the settings and events of that form's evaluator to the host.
 #include "FormCalcs.h"
 
+#include <functional>
 #include <vector>
 
 #include <QFrame>
 #include <QPointer>
 
 namespace tallybox {
+
+class TCalcPanel;
+// Each evaluation with "=" or Enter: the expression, the text shown after it, and whether that
+// text is an error message. Hosts keep their own history with it.
+using TEvaluatedEvent = std::function<void(TCalcPanel* Sender, const QString& Expression,
+                                           const QString& Result, bool IsError)>;
 
 class TCalcPanel : public QFrame
 {
@@ -36,6 +43,8 @@ public:
     void SetOnUserFunction(TUserFunctionEvent handler);
     const TErrorDetectEvent& OnErrorDetect() const { return onErrorDetect_; }
     void SetOnErrorDetect(TErrorDetectEvent handler);
+    const TEvaluatedEvent& OnEvaluated() const { return onEvaluated_; }
+    void SetOnEvaluated(TEvaluatedEvent handler) { onEvaluated_ = std::move(handler); }
     TCalcStyles CalcStyle() const { return style_; }
     void SetCalcStyle(TCalcStyles style);
     QString CalcText() const;
@@ -63,6 +72,7 @@ private:
     bool errorException_ = false;
     TUserFunctionEvent onUserFunction_;
     TErrorDetectEvent onErrorDetect_;
+    TEvaluatedEvent onEvaluated_;
     int helpContext_ = 32;
     std::vector<QPointer<QWidget>> taken_;
 };

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -68,6 +69,19 @@ void SetSmallFont(QWidget* w)
     QFont f = w->font();
     f.setPointSize(8);
     w->setFont(f);
+}
+
+// A caption keeps a margin on both sides, so neighbouring captions never read as one word:
+// a long one gets a smaller face.
+constexpr int kCaptionMargin = 4;
+void FitCaption(QToolButton* key)
+{
+    QFont f = key->font();
+    f.setPointSize(8);
+    while (f.pointSize() > 6 &&
+           QFontMetrics(f).horizontalAdvance(key->text()) + 2 * kCaptionMargin > key->width())
+        f.setPointSize(f.pointSize() - 1);
+    key->setFont(f);
 }
 
 } // namespace
@@ -132,6 +146,8 @@ TCalcForm::TCalcForm(QWidget* parent)
     editCalc->setAccessibleName(QStringLiteral("Expression"));
     editCalc->installEventFilter(this);
     connect(editCalc, &QLineEdit::textChanged, this, &TCalcForm::editCalcChange);
+    // Typing after "=" or C makes the line edit's own undo the one that counts.
+    connect(editCalc, &QLineEdit::textEdited, this, [this] { undoKept_ = false; });
 
     for (int style = 0; style < CalcStyleCount; ++style)
         BuildLayout(static_cast<TCalcStyles>(style));
@@ -176,7 +192,8 @@ void TCalcForm::BuildLayout(TCalcStyles style)
     auto* display = new QLabel(kInitialDisplay, layout);
     display->setObjectName(Text(def.display));
     display->setTextFormat(Qt::PlainText);
-    display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A plain dark line: a sunken bevel's light edges vanish against the white.
+    display->setFrameStyle(QFrame::Box | QFrame::Plain);
     display->setLineWidth(1);
     display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     display->setIndent(4);
@@ -187,6 +204,8 @@ void TCalcForm::BuildLayout(TCalcStyles style)
     display->setPalette(pal);
     display->setGeometry(4, 4, def.width - 8, 25);
     display->installEventFilter(this);
+    display->setAccessibleName(QStringLiteral("Display"));
+    display->setAccessibleDescription(kInitialDisplay);
     displays_[style] = display;
 
     // A regular grid under the display; the boxes, where there are any, take its first row.
@@ -203,6 +222,7 @@ void TCalcForm::BuildLayout(TCalcStyles style)
         for (const keypad::Key& k : r.keys) {
             QToolButton* key = MakeKey(layout, style, k);
             key->setGeometry(4 + col * cell + 1, top + row * rowH + 1, cell - 2, rowH - 2);
+            FitCaption(key);
             ++col;
         }
         ++row;
@@ -215,6 +235,9 @@ void TCalcForm::BuildBox(TCalcStyles style, const keypad::Box& box, QRect area)
     frame->setObjectName(Text(box.name));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(area);
+    frame->setAccessibleName(box.kind == keypad::BoxKind::Angle
+                                 ? QStringLiteral("Angle unit")
+                                 : QStringLiteral("Function modifiers"));
     const int h = area.height() - 2;
     const int radioW = (area.width() - box.inset - 2) / 3;
     for (std::size_t i = 0; i < box.toggles.size(); ++i) {
@@ -228,13 +251,18 @@ void TCalcForm::BuildBox(TCalcStyles style, const keypad::Box& box, QRect area)
             connect(c, &QCheckBox::toggled, this, [this, style] {
                 ShowTrigCaptions(style);
                 FocusEdit();
+                emit ModifiersChanged();
             });
             button = c;
         } else {
             auto* r = new QRadioButton(Text(t.caption), frame);
             r->setGeometry(box.inset + n * radioW, 1, radioW, h);
             angleButtons_[style].at(i) = r;
-            connect(r, &QRadioButton::clicked, this, [this, style] { AngleButtonClicked(style); });
+            // Toggled, not clicked: a screen reader's toggle action sets the unit too.
+            connect(r, &QRadioButton::toggled, this, [this, style](bool on) {
+                if (on)
+                    AngleButtonClicked(style);
+            });
             button = r;
         }
         button->setObjectName(Text(t.name));
@@ -321,6 +349,7 @@ void TCalcForm::ConnectKey(QToolButton* key, const keypad::Key& def)
 void TCalcForm::SetKeyCaption(QToolButton* key, const QString& caption)
 {
     key->setText(caption);
+    FitCaption(key);
     QString base = caption;
     const bool inverse = base.startsWith(u'a');
     if (inverse)
@@ -352,19 +381,45 @@ void TCalcForm::Append(const QString& text)
     FocusEdit();
 }
 
-void TCalcForm::EvaluateAndShow(const QString& text)
+bool TCalcForm::EvaluateAndShow(const QString& text)
 {
     std::string result;
+    bool failed = false;
     try {
         evaluator_->SetExpression(ToEngineText(text));
         result = evaluator_->EvaluateText();
     } catch (...) {
         // Every failure shows the evaluator's message in place of the expression.
         result = evaluator_->LastError();
+        failed = true;
     }
+    KeepForUndo();
+    showingError_ = failed;
+    settingResult_ = true;
     editCalc->setText(FromEngineText(result));
     // An unchanged text raises no change; the displays must still drop the "0." of C.
     editCalcChange(editCalc->text());
+    settingResult_ = false;
+    FocusEdit();
+    return failed;
+}
+
+void TCalcForm::KeepForUndo()
+{
+    undoText_ = editCalc->text();
+    undoKept_ = true;
+}
+
+void TCalcForm::Undo()
+{
+    if (undoKept_) {
+        // Undoing twice brings the result back again.
+        const QString now = editCalc->text();
+        editCalc->setText(undoText_);
+        undoText_ = now;
+    } else {
+        editCalc->undo();
+    }
     FocusEdit();
 }
 
@@ -387,9 +442,11 @@ void TCalcForm::FunctionClick()
 
 void TCalcForm::ClearClick()
 {
+    if (!editCalc->text().isEmpty())
+        KeepForUndo();
     editCalc->setText(QString());
-    for (QLabel* d : displays_)
-        d->setText(kInitialDisplay);
+    ShowInDisplays(kInitialDisplay);
+    displayText_.clear();
     FocusEdit();
 }
 
@@ -405,7 +462,9 @@ void TCalcForm::BackClick()
 
 void TCalcForm::EqualsClick()
 {
-    EvaluateAndShow(editCalc->text());
+    const QString expression = editCalc->text();
+    const bool failed = EvaluateAndShow(expression);
+    emit Evaluated(expression, editCalc->text(), failed);
 }
 void TCalcForm::sqrtNowClick()
 {
@@ -468,7 +527,10 @@ void TCalcForm::DegRadGradExtClick()
 void TCalcForm::AngleButtonClicked(TCalcStyles style)
 {
     const auto& [deg, rad, grad] = angleButtons_[style];
-    evaluator_->AngleUnit = deg->isChecked() ? Degrees : grad->isChecked() ? Gradians : Radians;
+    const TAngleTypes unit = deg->isChecked() ? Degrees : grad->isChecked() ? Gradians : Radians;
+    if (unit == evaluator_->AngleUnit)
+        return;
+    evaluator_->AngleUnit = unit;
     ShowAngleUnit();
     FocusEdit();
 }
@@ -481,12 +543,29 @@ void TCalcForm::ShowAngleUnit()
     for (const auto& buttons : angleButtons_)
         if (buttons[index])
             buttons[index]->setChecked(true);
+    emit AngleUnitChanged();
 }
 
 void TCalcForm::editCalcChange(const QString& text)
 {
-    for (QLabel* d : displays_)
-        d->setText(text);
+    if (!settingResult_)
+        showingError_ = false;
+    ShowInDisplays(text);
+}
+
+// A message reads from its start and an expression keeps its end (where the caret is) in
+// view; "..." marks what does not fit, and the tooltip and description hold the whole text.
+void TCalcForm::ShowInDisplays(const QString& text)
+{
+    displayText_ = text;
+    for (QLabel* d : displays_) {
+        const int room = d->contentsRect().width() - 2 * d->indent();
+        const QString shown =
+            d->fontMetrics().elidedText(text, showingError_ ? Qt::ElideRight : Qt::ElideLeft, room);
+        d->setText(shown);
+        d->setToolTip(shown == text ? QString() : text);
+        d->setAccessibleDescription(text);
+    }
 }
 
 void TCalcForm::pnlStdDispClick()
@@ -509,6 +588,10 @@ bool TCalcForm::eventFilter(QObject* watched, QEvent* event)
             if (ke->matches(QKeySequence::Copy) || ke->matches(QKeySequence::Paste) ||
                 ke->matches(QKeySequence::Cut))
                 return true;
+            if (ke->matches(QKeySequence::Undo)) {
+                Undo();
+                return true;
+            }
             switch (ke->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:

@@ -54,6 +54,20 @@ public:
     void ShowAngleUnit();
     // The focus rule: editCalc takes the focus, the caret goes to the end.
     void FocusEdit();
+    // Brings back the text that "=", C or Esc replaced (else undoes the last typing).
+    void Undo();
+    // A layout's Inv and Hyp boxes (null where it has none).
+    QCheckBox* InverseBox(TCalcStyles style) const
+    {
+        return inverse_.at(static_cast<std::size_t>(style));
+    }
+    QCheckBox* HyperbolicBox(TCalcStyles style) const
+    {
+        return hyperbolic_.at(static_cast<std::size_t>(style));
+    }
+    // The whole text of the displays (a long one shows elided) and whether it is an error.
+    QString DisplayText() const { return displayText_; }
+    bool ShowingError() const { return showingError_; }
 
     QLineEdit* editCalc = nullptr;
 
@@ -78,6 +92,12 @@ public:
     QRadioButton* rdeg2 = nullptr;
     QRadioButton* rrad2 = nullptr;
     QRadioButton* rgrad2 = nullptr;
+
+signals:
+    // After "=" or Enter: the expression, what the display shows now, and whether it failed.
+    void Evaluated(const QString& expression, const QString& result, bool error);
+    void AngleUnitChanged();
+    void ModifiersChanged();
 
 public slots:
     void FunctionClick();
@@ -117,7 +137,9 @@ private:
     void SetKeyCaption(QToolButton* key, const QString& caption);
     void AngleButtonClicked(TCalcStyles style);
     void Append(const QString& text);
-    void EvaluateAndShow(const QString& text);
+    bool EvaluateAndShow(const QString& text);
+    void KeepForUndo();
+    void ShowInDisplays(const QString& text);
     void StoreResultIn(const char* name);
 
     std::unique_ptr<TccEvalObject> evaluator_;
@@ -128,6 +150,11 @@ private:
     std::array<QCheckBox*, CalcStyleCount> inverse_{};
     std::array<QCheckBox*, CalcStyleCount> hyperbolic_{};
     std::array<std::array<QRadioButton*, 3>, CalcStyleCount> angleButtons_{};
+    QString undoText_;
+    bool undoKept_ = false;
+    QString displayText_;
+    bool showingError_ = false;
+    bool settingResult_ = false;
     QString decimalSeparator_ = QStringLiteral(".");
     QString argumentSeparator_ = QStringLiteral(",");
 };

@@ -45,7 +45,13 @@ inline QLabel* DisplayOf(tallybox::TCalcPanel& panel)
 {
     return panel.CalcForm()->Display(panel.CalcStyle());
 }
+// The display's whole text, as a screen reader reads it (a long text shows elided).
 inline QString Shown(tallybox::TCalcPanel& panel)
+{
+    return DisplayOf(panel)->accessibleDescription();
+}
+// What fits in the display.
+inline QString Visible(tallybox::TCalcPanel& panel)
 {
     return DisplayOf(panel)->text();
 }

@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
+// What the display and the keys show: long texts, the frame, captions apart, names for a
+// screen reader, the angle unit set through the accessibility interface, undo.
+#include "GuiHelpers.h"
+
+#include <memory>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QRadioButton>
+
+using namespace tallybox;
+using namespace guitest;
+
+namespace {
+
+class DisplayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host = std::make_unique<QWidget>();
+        host->resize(500, 400);
+        panel = new TCalcPanel(host.get());
+        host->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    }
+    std::unique_ptr<QWidget> host;
+    TCalcPanel* panel = nullptr;
+};
+
+TEST_F(DisplayTest, LongErrorReadsFromItsStart)
+{
+    panel->SetCalcText("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
+    Click(*panel, "=");
+    const std::string message = S(Shown(*panel));
+    ASSERT_GT(message.size(), 40u);
+    const QString visible = Visible(*panel);
+    EXPECT_TRUE(message.starts_with(S(visible.chopped(1)))) << S(visible);
+    EXPECT_TRUE(visible.endsWith(QChar(0x2026))) << S(visible);
+    EXPECT_EQ(S(DisplayOf(*panel)->toolTip()), message);
+}
+
+TEST_F(DisplayTest, LongExpressionKeepsItsEndAndMarksTheHiddenStart)
+{
+    const QString expression = QStringLiteral("1+").repeated(40) + QStringLiteral("99");
+    panel->SetCalcText(expression);
+    const QString visible = Visible(*panel);
+    EXPECT_TRUE(visible.startsWith(QChar(0x2026))) << S(visible);
+    EXPECT_TRUE(expression.endsWith(visible.mid(1))) << S(visible);
+    EXPECT_EQ(S(DisplayOf(*panel)->toolTip()), S(expression));
+    EXPECT_EQ(S(Shown(*panel)), S(expression));
+}
+
+// The right and bottom edges of the display's frame must stand out from its white face.
+TEST_F(DisplayTest, DisplayHasAVisibleFrameInEveryLayout)
+{
+    for (int s = 0; s < CalcStyleCount; ++s) {
+        panel->SetCalcStyle(static_cast<TCalcStyles>(s));
+        QLabel* d = DisplayOf(*panel);
+        const QImage image = d->grab().toImage();
+        const int w = image.width(), h = image.height();
+        for (QPoint p : {QPoint(w - 1, h / 2), QPoint(w / 2, h - 1), QPoint(0, h / 2)})
+            EXPECT_LT(qGray(image.pixel(p)), 160)
+                << "layout " << s << " at " << p.x() << "," << p.y();
+    }
+}
+
+// Neighbouring captions keep apart: each fits its key with a margin on both sides.
+TEST_F(DisplayTest, CaptionsFitTheirKeysWithAMargin)
+{
+    for (int s = 0; s < CalcStyleCount; ++s) {
+        panel->SetCalcStyle(static_cast<TCalcStyles>(s));
+        for (auto* key : panel->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+            EXPECT_LE(key->fontMetrics().horizontalAdvance(key->text()) + 8, key->width())
+                << S(key->objectName());
+    }
+}
+
+TEST_F(DisplayTest, ScreenReaderNames)
+{
+    EXPECT_EQ(S(panel->accessibleName()), "Calculator");
+    panel->SetCalcStyle(ccScientific);
+    EXPECT_EQ(S(panel->CalcForm()->cbInv1->parentWidget()->accessibleName()), "Function modifiers");
+    EXPECT_EQ(S(panel->CalcForm()->rDeg->parentWidget()->accessibleName()), "Angle unit");
+    panel->SetCalcStyle(ccExtended);
+    EXPECT_EQ(S(panel->CalcForm()->cbInv2->parentWidget()->accessibleName()), "Function modifiers");
+    EXPECT_EQ(S(panel->CalcForm()->rdeg2->parentWidget()->accessibleName()), "Angle unit");
+    Click(*panel, "=");
+    QAccessibleInterface* display = QAccessible::queryAccessibleInterface(DisplayOf(*panel));
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(S(display->text(QAccessible::Name)), "Display");
+    Press(*panel, {"7", "*", "6", "="});
+    EXPECT_EQ(S(display->text(QAccessible::Description)), "42");
+}
+
+// A screen reader or a switch device toggles the button; the evaluator must follow.
+TEST_F(DisplayTest, AngleUnitFollowsTheAccessibleToggleAction)
+{
+    panel->SetAngleUnit(Degrees);
+    panel->SetCalcStyle(ccScientific);
+    QAccessibleInterface* rad = QAccessible::queryAccessibleInterface(panel->CalcForm()->rRad);
+    ASSERT_NE(rad, nullptr);
+    ASSERT_NE(rad->actionInterface(), nullptr);
+    rad->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(panel->CalcForm()->rRad->isChecked());
+    EXPECT_EQ(panel->AngleUnit(), Radians);
+    EXPECT_TRUE(panel->CalcForm()->rrad2->isChecked());
+    panel->SetCalcText("sin(90)");
+    Click(*panel, "=");
+    EXPECT_EQ(S(Shown(*panel)), "0.893996663600558");
+}
+
+TEST_F(DisplayTest, UndoBringsBackWhatEqualsOrClearReplaced)
+{
+    QLineEdit* edit = Edit(*panel);
+    Press(*panel, {"1", "+", "2", "="});
+    EXPECT_EQ(S(panel->CalcText()), "3");
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(S(panel->CalcText()), "1+2");
+    Click(*panel, "C");
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(S(panel->CalcText()), "1+2");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(S(panel->CalcText()), "");
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(S(panel->CalcText()), "1+2");
+}
+
+TEST_F(DisplayTest, EachEvaluationIsAnnounced)
+{
+    struct Seen
+    {
+        std::string expression, result;
+        bool error;
+    };
+    std::vector<Seen> seen;
+    panel->SetOnEvaluated([&](TCalcPanel* sender, const QString& e, const QString& r, bool error) {
+        EXPECT_EQ(sender, panel);
+        seen.push_back({S(e), S(r), error});
+    });
+    Press(*panel, {"1", "+", "2", "="});
+    QTest::keyClick(Edit(*panel), Qt::Key_Slash);
+    Press(*panel, {"0"});
+    QTest::keyClick(Edit(*panel), Qt::Key_Return);
+    Press(*panel, {"4", "sqrt"}); // acts at once, but is no "=": not announced
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].expression, "1+2");
+    EXPECT_EQ(seen[0].result, "3");
+    EXPECT_FALSE(seen[0].error);
+    EXPECT_EQ(seen[1].expression, "3/0");
+    EXPECT_EQ(seen[1].result, "Floating point division by zero");
+    EXPECT_TRUE(seen[1].error);
+}
+
+} // namespace
