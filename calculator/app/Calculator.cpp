@@ -5,19 +5,41 @@
 #include "AboutCalculator.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTextBrowser>
 #include <QUrl>
 
 namespace tallybox {
+
+namespace {
+
+const char* const kLayoutNames[] = {"Standard", "Scientific", "Financial", "Statistical",
+                                    "Extended"};
+const char* const kUnitNames[] = {"degrees", "radians", "gradians"};
+constexpr int kMinHistoryWidth = 120;
+
+enum HistoryRole
+{
+    ExpressionRole = Qt::UserRole,
+    ResultRole
+};
+
+} // namespace
 
 TCalculatorDlg::TCalculatorDlg(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -40,25 +62,25 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent)
     CalcPanel1->SetAngleUnit(Degrees);
     CalcPanel1->SetBoolStyle(ccBoolean);
     CalcPanel1->SetCalcStyle(ccExtended);
+    CalcPanel1->SetOnEvaluated([this](TCalcPanel*, const QString& expression, const QString& result,
+                                      bool error) { AddHistoryEntry(expression, result, error); });
+
+    HistoryList = new QListWidget(client_);
+    HistoryList->setObjectName(QStringLiteral("History"));
+    HistoryList->setAccessibleName(QStringLiteral("History"));
+    HistoryList->setContextMenuPolicy(Qt::CustomContextMenu);
+    HistoryList->hide();
+    connect(HistoryList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        CalcPanel1->SetCalcText(item->data(ExpressionRole).toString());
+        CalcPanel1->CalcForm()->FocusEdit();
+    });
+    connect(HistoryList, &QListWidget::customContextMenuRequested, this,
+            &TCalculatorDlg::HistoryMenu);
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* edit = MainMenu1->addMenu(QStringLiteral("&Edit"));
-    Copy1 = edit->addAction(QStringLiteral("&Copy"), this, &TCalculatorDlg::Copy1Click);
-    Copy1->setObjectName(QStringLiteral("Copy1"));
-    Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    Paste1 = edit->addAction(QStringLiteral("&Paste"), this, &TCalculatorDlg::Paste1Click);
-    Paste1->setObjectName(QStringLiteral("Paste1"));
-    Paste1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    Paste1->setEnabled(false);
-
-    QMenu* view = MainMenu1->addMenu(QStringLiteral("&View"));
-    Extended = AddViewItem(view, "&Extended", "Extended", ccExtended);
-    Financial = AddViewItem(view, "&Financial", "Financial", ccFinancial);
-    Scientific = AddViewItem(view, "&Scientific", "Scientific", ccScientific);
-    Standard = AddViewItem(view, "S&tandard", "Standard", ccStandard);
-    Statistical = AddViewItem(view, "St&atistical", "Statistical", ccStatistical);
-    Extended->setChecked(true);
+    BuildEditMenu();
+    BuildViewMenu();
 
     QMenu* help = MainMenu1->addMenu(QStringLiteral("&Help"));
     Helptopics1 =
@@ -75,15 +97,96 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent)
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, &TCalculatorDlg::Helptopics1Click);
 
+    TCalcForm* form = CalcPanel1->CalcForm();
+    connect(form, &TCalcForm::AngleUnitChanged, this, &TCalculatorDlg::ShowAngleUnit);
+    connect(form, &TCalcForm::ModifiersChanged, this, &TCalculatorDlg::ShowModifiers);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+            &TCalculatorDlg::UpdatePaste);
+    ShowAngleUnit();
+    ShowModifiers();
+    client_->installEventFilter(this);
+    form->editCalc->installEventFilter(this);
     FormCreate();
 }
 
 TCalculatorDlg::~TCalculatorDlg() = default;
 
+void TCalculatorDlg::BuildEditMenu()
+{
+    QMenu* edit = MainMenu1->addMenu(QStringLiteral("&Edit"));
+    Copy1 = AddItem(edit, "&Copy", "Copy1", QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(Copy1, &QAction::triggered, this, &TCalculatorDlg::Copy1Click);
+    Paste1 = AddItem(edit, "&Paste", "Paste1", QKeySequence(Qt::CTRL | Qt::Key_V));
+    connect(Paste1, &QAction::triggered, this, &TCalculatorDlg::Paste1Click);
+    Paste1->setEnabled(false);
+    Undo1 = AddItem(edit, "&Undo", "Undo1", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(Undo1, &QAction::triggered, this, &TCalculatorDlg::Undo1Click);
+    edit->addSeparator();
+    ClearHistory1 = AddItem(edit, "Clear &History", "ClearHistory1", QKeySequence());
+    connect(ClearHistory1, &QAction::triggered, this, &TCalculatorDlg::ClearHistory1Click);
+}
+
+void TCalculatorDlg::BuildViewMenu()
+{
+    QMenu* view = MainMenu1->addMenu(QStringLiteral("&View"));
+    layoutGroup_ = new QActionGroup(this);
+    Extended = AddViewItem(view, "&Extended", "Extended", ccExtended);
+    Financial = AddViewItem(view, "&Financial", "Financial", ccFinancial);
+    Scientific = AddViewItem(view, "&Scientific", "Scientific", ccScientific);
+    Standard = AddViewItem(view, "S&tandard", "Standard", ccStandard);
+    Statistical = AddViewItem(view, "St&atistical", "Statistical", ccStatistical);
+    Extended->setChecked(true);
+
+    // The keyboard's way to the angle unit and the Inv and Hyp boxes; F-keys never collide
+    // with typing an expression.
+    view->addSeparator();
+    auto* units = new QActionGroup(this);
+    const TAngleTypes unitOf[] = {Degrees, Radians, Gradians};
+    QAction** unitItems[] = {&Degrees1, &Radians1, &Grads1};
+    const char* const captions[] = {"&Degrees", "&Radians", "&Grads"};
+    const char* const names[] = {"Degrees1", "Radians1", "Grads1"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        QAction* a = AddItem(view, captions[i], names[i],
+                             QKeySequence(static_cast<int>(Qt::Key_F2) + static_cast<int>(i)));
+        a->setCheckable(true);
+        a->setActionGroup(units);
+        const TAngleTypes unit = unitOf[i];
+        connect(a, &QAction::triggered, this, [this, unit] { CalcPanel1->SetAngleUnit(unit); });
+        *unitItems[i] = a;
+    }
+    view->addSeparator();
+    Inverse1 = AddItem(view, "&Inverse", "Inverse1", QKeySequence(Qt::Key_F5));
+    Hyperbolic1 = AddItem(view, "H&yperbolic", "Hyperbolic1", QKeySequence(Qt::Key_F6));
+    for (QAction* a : {Inverse1, Hyperbolic1}) {
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, a](bool on) {
+            TCalcForm* form = CalcPanel1->CalcForm();
+            const TCalcStyles style = CalcPanel1->CalcStyle();
+            if (QCheckBox* box =
+                    a == Inverse1 ? form->InverseBox(style) : form->HyperbolicBox(style))
+                box->setChecked(on);
+            form->FocusEdit();
+        });
+    }
+    view->addSeparator();
+    History1 = AddItem(view, "&History", "History1", QKeySequence(Qt::CTRL | Qt::Key_H));
+    History1->setCheckable(true);
+    connect(History1, &QAction::triggered, this, &TCalculatorDlg::History1Click);
+}
+
 void TCalculatorDlg::FormCreate()
 {
     helpFile_ =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tallybox.hlp"));
+}
+
+QAction* TCalculatorDlg::AddItem(QMenu* menu, const char* caption, const char* name,
+                                 QKeySequence shortcut)
+{
+    QAction* a = menu->addAction(QLatin1String(caption));
+    a->setObjectName(QLatin1String(name));
+    a->setShortcut(shortcut);
+    return a;
 }
 
 QAction* TCalculatorDlg::AddViewItem(QMenu* menu, const char* caption, const char* name,
@@ -93,6 +196,7 @@ QAction* TCalculatorDlg::AddViewItem(QMenu* menu, const char* caption, const cha
     a->setObjectName(QLatin1String(name));
     a->setData(static_cast<int>(tag));
     a->setCheckable(true);
+    a->setActionGroup(layoutGroup_);
     return a;
 }
 
@@ -104,12 +208,18 @@ void TCalculatorDlg::showEvent(QShowEvent* event)
     const bool first = topMargin_ < 0;
     copyBuffer_.clear();
     FitToPanel();
-    if (first) {
+    if (first && !positioned_) {
         if (QScreen* s = screen()) {
             const QRect area = s->availableGeometry();
             move(area.center() - QPoint(width() / 2, height() / 2));
         }
     }
+}
+
+void TCalculatorDlg::closeEvent(QCloseEvent* event)
+{
+    SaveSettings();
+    QMainWindow::closeEvent(event);
 }
 
 void TCalculatorDlg::FitToPanel()
@@ -121,9 +231,71 @@ void TCalculatorDlg::FitToPanel()
     // borders plus the menu. It does not change, so the margin is taken once.
     if (topMargin_ < 0)
         topMargin_ = (menuH + (frameGeometry().height() - geometry().height())) / 4;
-    setFixedSize(panelW, menuH + topMargin_ + panelH);
-    client_->setFixedSize(panelW, topMargin_ + panelH);
+    const int clientH = topMargin_ + panelH;
     CalcPanel1->move(0, topMargin_);
+    if (!History1->isChecked()) {
+        setFixedSize(panelW, menuH + clientH);
+        client_->setFixedSize(panelW, clientH);
+        return;
+    }
+    // With the history the window grows by the list's width, which the user may change.
+    client_->setMinimumSize(panelW + kMinHistoryWidth, clientH);
+    client_->setMaximumSize(QWIDGETSIZE_MAX, clientH);
+    setMinimumSize(panelW + kMinHistoryWidth, menuH + clientH);
+    setMaximumSize(QWIDGETSIZE_MAX, menuH + clientH);
+    resize(panelW + historyWidth_, menuH + clientH);
+    client_->resize(panelW + historyWidth_, clientH);
+    PlaceHistory();
+}
+
+void TCalculatorDlg::PlaceHistory()
+{
+    const int panelW = CalcPanel1->width();
+    HistoryList->setGeometry(panelW, topMargin_, client_->width() - panelW,
+                             client_->height() - topMargin_);
+}
+
+bool TCalculatorDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == client_ && event->type() == QEvent::Resize && History1->isChecked()) {
+        historyWidth_ = std::max(kMinHistoryWidth, client_->width() - CalcPanel1->width());
+        PlaceHistory();
+    } else if (watched == CalcPanel1->CalcForm()->editCalc && event->type() == QEvent::KeyPress) {
+        // Up and Down step through earlier expressions, as in a shell.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            StepHistory(key == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TCalculatorDlg::StepHistory(int step)
+{
+    const int count = static_cast<int>(history_.Entries().size());
+    if (count == 0)
+        return;
+    if (browse_ < 0) {
+        if (step > 0)
+            return;
+        draft_ = CalcPanel1->CalcText();
+        browse_ = count;
+    }
+    browse_ = std::clamp(browse_ + step, 0, count);
+    CalcPanel1->SetCalcText(browse_ == count
+                                ? draft_
+                                : history_.Entries()[static_cast<std::size_t>(browse_)].expression);
+    if (browse_ == count)
+        browse_ = -1;
+    CalcPanel1->CalcForm()->FocusEdit();
+}
+
+void TCalculatorDlg::ChooseLayout(TCalcStyles style)
+{
+    for (QAction* a : {Extended, Financial, Scientific, Standard, Statistical})
+        if (a->data().toInt() == style)
+            a->trigger();
 }
 
 void TCalculatorDlg::StatisticalClick()
@@ -131,26 +303,194 @@ void TCalculatorDlg::StatisticalClick()
     auto* item = qobject_cast<QAction*>(sender());
     if (!item)
         return;
-    for (QAction* a : {Extended, Financial, Scientific, Standard, Statistical})
-        a->setChecked(false);
     item->setChecked(true);
     setWindowTitle(QStringLiteral("Tallybox: ") + item->objectName());
     CalcPanel1->SetCalcStyle(static_cast<TCalcStyles>(item->data().toInt()));
+    ShowModifiers();
     FitToPanel();
+}
+
+void TCalculatorDlg::ShowAngleUnit()
+{
+    const TAngleTypes unit = CalcPanel1->AngleUnit();
+    (unit == Degrees ? Degrees1 : unit == Gradians ? Grads1 : Radians1)->setChecked(true);
+}
+
+void TCalculatorDlg::ShowModifiers()
+{
+    TCalcForm* form = CalcPanel1->CalcForm();
+    const TCalcStyles style = CalcPanel1->CalcStyle();
+    const QCheckBox* inv = form->InverseBox(style);
+    const QCheckBox* hyp = form->HyperbolicBox(style);
+    Inverse1->setEnabled(inv != nullptr);
+    Inverse1->setChecked(inv && inv->isChecked());
+    Hyperbolic1->setEnabled(hyp != nullptr);
+    Hyperbolic1->setChecked(hyp && hyp->isChecked());
+}
+
+void TCalculatorDlg::CopyText(const QString& text)
+{
+    // The window's own buffer, and the system clipboard (and X11's selection) too.
+    copyBuffer_ = text;
+    copied_ = true;
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText(text, QClipboard::Clipboard);
+    if (clipboard->supportsSelection())
+        clipboard->setText(text, QClipboard::Selection);
+    UpdatePaste();
+}
+
+void TCalculatorDlg::UpdatePaste()
+{
+    Paste1->setEnabled(copied_ || !QApplication::clipboard()->text().isEmpty());
 }
 
 void TCalculatorDlg::Copy1Click()
 {
-    // The window's own buffer, not the system clipboard.
-    copyBuffer_ = CalcPanel1->CalcText();
-    Paste1->setEnabled(true);
+    CopyText(CalcPanel1->CalcText());
 }
 
 void TCalculatorDlg::Paste1Click()
 {
-    CalcPanel1->SetCalcText(CalcPanel1->CalcText() + copyBuffer_);
+    QString text = copyBuffer_;
+    if (text.isEmpty()) {
+        // Typed text is one line: line breaks and tabs do not reach the expression.
+        text = QApplication::clipboard()->text();
+        text.remove(u'\r');
+        text.replace(u'\n', u' ');
+        text.replace(u'\t', u' ');
+        text = text.trimmed();
+    }
+    CalcPanel1->SetCalcText(CalcPanel1->CalcText() + text);
     if (TCalcForm* form = CalcPanel1->CalcForm())
         form->FocusEdit();
+}
+
+void TCalculatorDlg::Undo1Click()
+{
+    CalcPanel1->CalcForm()->Undo();
+}
+
+void TCalculatorDlg::UseHistoryFile(const QString& path)
+{
+    history_ = THistory(path);
+    history_.Load();
+    listFilled_ = false;
+    HistoryList->clear();
+    if (History1->isChecked())
+        FillHistoryList();
+}
+
+QListWidgetItem* TCalculatorDlg::MakeHistoryItem(const THistoryEntry& entry) const
+{
+    auto* item = new QListWidgetItem(
+        entry.expression + (entry.error ? QStringLiteral(" : error: ") : QStringLiteral(" = ")) +
+        entry.result);
+    item->setData(ExpressionRole, entry.expression);
+    item->setData(ResultRole, entry.result);
+    item->setToolTip(item->text());
+    if (entry.error)
+        item->setForeground(QColor(128, 0, 0));
+    return item;
+}
+
+void TCalculatorDlg::FillHistoryList()
+{
+    // Made when first shown, so a long history costs nothing at start.
+    HistoryList->setUpdatesEnabled(false);
+    HistoryList->clear();
+    for (const THistoryEntry& e : history_.Entries())
+        HistoryList->addItem(MakeHistoryItem(e));
+    HistoryList->setUpdatesEnabled(true);
+    HistoryList->scrollToBottom();
+    listFilled_ = true;
+}
+
+void TCalculatorDlg::AddHistoryEntry(const QString& expression, const QString& result, bool error)
+{
+    browse_ = -1;
+    history_.Add({expression, result, error});
+    if (!listFilled_)
+        return;
+    HistoryList->addItem(MakeHistoryItem(history_.Entries().back()));
+    while (HistoryList->count() > static_cast<int>(history_.Entries().size()))
+        delete HistoryList->takeItem(0);
+    HistoryList->scrollToBottom();
+}
+
+void TCalculatorDlg::ClearHistory1Click()
+{
+    history_.Clear();
+    HistoryList->clear();
+    browse_ = -1;
+}
+
+void TCalculatorDlg::History1Click()
+{
+    const bool on = History1->isChecked();
+    if (on && !listFilled_)
+        FillHistoryList();
+    HistoryList->setVisible(on);
+    FitToPanel();
+}
+
+void TCalculatorDlg::HistoryMenu(const QPoint& at)
+{
+    QListWidgetItem* item = HistoryList->itemAt(at);
+    if (!item)
+        return;
+    QMenu menu(this);
+    const QString result = item->data(ResultRole).toString();
+    const QString expression = item->data(ExpressionRole).toString();
+    menu.addAction(QStringLiteral("Copy &Result"), this, [this, result] { CopyText(result); });
+    menu.addAction(QStringLiteral("Copy &Expression"), this,
+                   [this, expression] { CopyText(expression); });
+    menu.exec(HistoryList->viewport()->mapToGlobal(at));
+}
+
+void TCalculatorDlg::RestoreSettings()
+{
+    QSettings settings;
+    const QString layout = settings.value(QStringLiteral("layout")).toString();
+    for (int style = 0; style < CalcStyleCount; ++style)
+        if (layout == QLatin1String(kLayoutNames[style]))
+            ChooseLayout(static_cast<TCalcStyles>(style));
+    const QString unit = settings.value(QStringLiteral("angleUnit")).toString();
+    for (int u = 0; u < 3; ++u)
+        if (unit == QLatin1String(kUnitNames[u]))
+            CalcPanel1->SetAngleUnit(static_cast<TAngleTypes>(u));
+    const int boolStyle = settings.value(QStringLiteral("boolStyle"), ccBoolean).toInt();
+    if (boolStyle >= ccBoolean && boolStyle <= ccString)
+        CalcPanel1->SetBoolStyle(static_cast<TBoolStyles>(boolStyle));
+    historyWidth_ = std::max(kMinHistoryWidth,
+                             settings.value(QStringLiteral("historyWidth"), historyWidth_).toInt());
+    if (settings.value(QStringLiteral("history"), false).toBool() != History1->isChecked())
+        History1->trigger();
+    // A position off every screen (a screen since removed) is ignored.
+    const QVariant pos = settings.value(QStringLiteral("position"));
+    if (pos.canConvert<QPoint>() && pos.isValid()) {
+        const QRect wanted(pos.toPoint(), size());
+        for (QScreen* s : QGuiApplication::screens()) {
+            if (s->availableGeometry().intersects(wanted)) {
+                move(wanted.topLeft());
+                positioned_ = true;
+                break;
+            }
+        }
+    }
+}
+
+void TCalculatorDlg::SaveSettings() const
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("layout"),
+                      QLatin1String(kLayoutNames[CalcPanel1->CalcStyle()]));
+    settings.setValue(QStringLiteral("angleUnit"),
+                      QLatin1String(kUnitNames[CalcPanel1->AngleUnit()]));
+    settings.setValue(QStringLiteral("boolStyle"), static_cast<int>(CalcPanel1->BoolStyle()));
+    settings.setValue(QStringLiteral("history"), History1->isChecked());
+    settings.setValue(QStringLiteral("historyWidth"), historyWidth_);
+    settings.setValue(QStringLiteral("position"), pos());
 }
 
 void TCalculatorDlg::Helptopics1Click()
@@ -168,6 +508,7 @@ void TCalculatorDlg::Helptopics1Click()
         helpWindow_->setAttribute(Qt::WA_DeleteOnClose);
         helpWindow_->setObjectName(QStringLiteral("HelpWindow"));
         helpWindow_->setWindowTitle(QStringLiteral("Tallybox Help"));
+        helpWindow_->setAccessibleName(QStringLiteral("Tallybox Help"));
         helpWindow_->setOpenExternalLinks(true);
         helpWindow_->resize(640, 560);
     }

@@ -3,14 +3,18 @@
 #pragma once
 // TCalculatorDlg: Tallybox's main window. One calculator panel, a menu to copy and paste
 // the expression, to switch the keypad layout and to reach the help and the about box.
+#include "History.h"
 #include "calculator/EvalVCLs.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTextBrowser>
 
 class QAction;
+class QActionGroup;
+class QListWidget;
+class QListWidgetItem;
 class QMenu;
-#include <QTextBrowser>
 
 namespace tallybox {
 
@@ -33,6 +37,27 @@ public:
     QAction* Helptopics1 = nullptr;
     QAction* N1 = nullptr;
     QAction* AboutCalculator1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* ClearHistory1 = nullptr;
+    QAction* Degrees1 = nullptr;
+    QAction* Radians1 = nullptr;
+    QAction* Grads1 = nullptr;
+    QAction* Inverse1 = nullptr;
+    QAction* Hyperbolic1 = nullptr;
+    QAction* History1 = nullptr;
+    // The history list beside the keypad (View > History).
+    QListWidget* HistoryList = nullptr;
+
+    // Where the history is kept (tests point it elsewhere); reads it at once.
+    void UseHistoryFile(const QString& path);
+    const THistory& History() const { return history_; }
+    // Restores the remembered layout, angle unit, history view and position (QSettings).
+    void RestoreSettings();
+    void SaveSettings() const;
+    // What the panel's evaluation event does: one entry more in the history.
+    void AddHistoryEntry(const QString& expression, const QString& result, bool error);
+    // Chooses a layout as its View item does.
+    void ChooseLayout(TCalcStyles style);
 
     const QString& CopyBuffer() const { return copyBuffer_; }
     const QString& HelpFile() const { return helpFile_; }
@@ -50,19 +75,45 @@ public slots:
     void Helptopics1Click();
     void AboutCalculator1Click();
     void FitToPanel();
+    void Undo1Click();
+    void ClearHistory1Click();
+    void History1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
+    void BuildEditMenu();
+    void BuildViewMenu();
     QAction* AddViewItem(QMenu* menu, const char* caption, const char* name, TCalcStyles tag);
+    QAction* AddItem(QMenu* menu, const char* caption, const char* name, QKeySequence shortcut);
+    void CopyText(const QString& text);
+    void UpdatePaste();
+    void ShowAngleUnit();
+    void ShowModifiers();
+    QListWidgetItem* MakeHistoryItem(const THistoryEntry& entry) const;
+    void FillHistoryList();
+    void HistoryMenu(const QPoint& at);
+    void StepHistory(int step);
+    void PlaceHistory();
 
     QWidget* client_ = nullptr;
     QString copyBuffer_;
     QString helpFile_;
     QPointer<QTextBrowser> helpWindow_;
     int topMargin_ = -1;
+    bool copied_ = false;
+    bool positioned_ = false;
+    QActionGroup* layoutGroup_ = nullptr;
+    THistory history_;
+    bool listFilled_ = false;
+    int historyWidth_ = 220;
+    // Up and Down step through earlier expressions: the entry shown, and what was typed.
+    int browse_ = -1;
+    QString draft_;
 };
 
 } // namespace tallybox

@@ -8,8 +8,10 @@
 #include <ctime>
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QEvent>
 #include <QFile>
+#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -57,11 +59,44 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tallybox"));
     QApplication::setApplicationName(QStringLiteral("Tallybox"));
     QApplication::setApplicationVersion(QStringLiteral(TALLYBOX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("tallybox"));
 
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Tallybox, an expression calculator."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption layout(
+        QStringLiteral("layout"),
+        QStringLiteral("Start with this keypad: standard, scientific, financial, statistical or "
+                       "extended."),
+        QStringLiteral("keypad"));
+    const QCommandLineOption reset(QStringLiteral("reset-settings"),
+                                   QStringLiteral("Start from the default settings."));
+    parser.addOption(layout);
+    parser.addOption(reset);
+    parser.process(app);
+
+    const QStringList layouts = {QStringLiteral("standard"), QStringLiteral("scientific"),
+                                 QStringLiteral("financial"), QStringLiteral("statistical"),
+                                 QStringLiteral("extended")};
+    const qsizetype chosen = layouts.indexOf(parser.value(layout).toLower());
+    if (parser.isSet(layout) && chosen < 0) {
+        std::fprintf(stderr, "tallybox: unknown keypad layout '%s' (use %s)\n",
+                     qPrintable(parser.value(layout)),
+                     qPrintable(layouts.join(QStringLiteral(", "))));
+        return 1;
+    }
+    if (parser.isSet(reset))
+        QSettings().clear();
+
     tallybox::TCalculatorDlg window;
+    window.UseHistoryFile(tallybox::THistory::DefaultPath());
+    window.RestoreSettings();
+    if (chosen >= 0)
+        window.ChooseLayout(static_cast<tallybox::TCalcStyles>(chosen));
     StartupProbe probe;
     if (qEnvironmentVariableIntValue("STARTUP_PROBE") == 1)
         window.installEventFilter(&probe);

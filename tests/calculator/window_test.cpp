@@ -10,7 +10,9 @@
 #include <memory>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -134,39 +136,102 @@ TEST_F(WindowTest, ViewItemsSwitchLayoutCaptionAndSize)
     }
 }
 
-TEST_F(WindowTest, CopyAndPasteUseTheirOwnBuffer)
+TEST_F(WindowTest, CopyFillsTheBufferAndTheSystemClipboard)
 {
-    QApplication::clipboard()->setText("999");
-    // Copy of an empty expression enables Paste; Paste then changes nothing.
+    QApplication::clipboard()->clear();
     w->Copy1->trigger();
+    // Copy of an empty expression enables Paste; Paste then changes nothing.
     EXPECT_TRUE(w->Paste1->isEnabled());
     w->Paste1->trigger();
     EXPECT_EQ(S(panel().CalcText()), "");
 
     Press(panel(), {"1", "2"});
     w->Copy1->trigger();
+    EXPECT_EQ(S(QApplication::clipboard()->text()), "12");
     Click(panel(), "C");
     w->Paste1->trigger();
     w->Paste1->trigger();
     EXPECT_EQ(S(panel().CalcText()), "1212");
     EXPECT_EQ(S(Shown(panel())), "1212");
-    EXPECT_EQ(S(QApplication::clipboard()->text()), "999");
+}
+
+TEST_F(WindowTest, PasteTakesTheSystemClipboardWhenTheBufferIsEmpty)
+{
+    QApplication::clipboard()->clear();
+    EXPECT_FALSE(w->Paste1->isEnabled());
+    QApplication::clipboard()->setText("2*(3\n+4)\t");
+    EXPECT_TRUE(w->Paste1->isEnabled());
+    QLineEdit* edit = Edit(panel());
+    QTest::keyClicks(edit, "1+");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(S(edit->text()), "1+2*(3 +4)");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(S(Shown(panel())), "15");
 }
 
 TEST_F(WindowTest, CopyAndPasteShortcutsFromTheExpression)
 {
-    QApplication::clipboard()->setText("999");
     QLineEdit* edit = Edit(panel());
-    // Paste is disabled: the system clipboard must not leak in.
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(S(edit->text()), "");
     QTest::keyClicks(edit, "34");
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(S(w->CopyBuffer()), "34");
     EXPECT_TRUE(w->Paste1->isEnabled());
+    QApplication::clipboard()->setText("999");
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    // The window's own buffer comes first.
     EXPECT_EQ(S(edit->text()), "3434");
-    EXPECT_EQ(S(QApplication::clipboard()->text()), "999");
+}
+
+TEST_F(WindowTest, LayoutItemsAreOneExclusiveGroup)
+{
+    for (QAction* a : {w->Extended, w->Financial, w->Scientific, w->Standard, w->Statistical}) {
+        ASSERT_NE(a->actionGroup(), nullptr);
+        EXPECT_EQ(a->actionGroup(), w->Extended->actionGroup());
+        EXPECT_TRUE(a->actionGroup()->isExclusive());
+    }
+}
+
+// Keyboard only: the F-keys reach the angle unit and Inv and Hyp while typing.
+TEST_F(WindowTest, AngleUnitAndModifiersFromTheKeyboard)
+{
+    QLineEdit* edit = Edit(panel());
+    EXPECT_TRUE(w->Degrees1->isChecked());
+    EXPECT_EQ(w->Degrees1->actionGroup(), w->Grads1->actionGroup());
+    QTest::keyClicks(edit, "sin(90");
+    QTest::keyClick(edit, Qt::Key_F3);
+    EXPECT_EQ(panel().AngleUnit(), Radians);
+    EXPECT_TRUE(w->Radians1->isChecked());
+    EXPECT_TRUE(panel().CalcForm()->rrad2->isChecked());
+    QTest::keyClicks(edit, ")");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(S(Shown(panel())), "0.893996663600558");
+    QTest::keyClick(edit, Qt::Key_F4);
+    EXPECT_EQ(panel().AngleUnit(), Gradians);
+    // A click on a box shows in the menu too.
+    QTest::mouseClick(panel().CalcForm()->rdeg2, Qt::LeftButton);
+    EXPECT_TRUE(w->Degrees1->isChecked());
+
+    EXPECT_TRUE(w->Inverse1->isEnabled());
+    EXPECT_FALSE(w->Hyperbolic1->isEnabled()); // Extended has no Hyp box
+    QTest::keyClick(edit, Qt::Key_F5);
+    EXPECT_TRUE(panel().CalcForm()->cbInv2->isChecked());
+    EXPECT_TRUE(Key(panel(), "asin") != nullptr);
+    w->Scientific->trigger();
+    EXPECT_TRUE(w->Hyperbolic1->isEnabled());
+    EXPECT_FALSE(w->Inverse1->isChecked());
+    QTest::keyClick(edit, Qt::Key_F6);
+    EXPECT_TRUE(panel().CalcForm()->cbHyp1->isChecked());
+    EXPECT_TRUE(Key(panel(), "sinh") != nullptr);
+    w->Standard->trigger();
+    EXPECT_FALSE(w->Inverse1->isEnabled());
+    EXPECT_FALSE(w->Hyperbolic1->isEnabled());
+}
+
+TEST_F(WindowTest, UndoFromTheEditMenu)
+{
+    Press(panel(), {"6", "*", "7", "="});
+    w->Undo1->trigger();
+    EXPECT_EQ(S(panel().CalcText()), "6*7");
 }
 
 TEST_F(WindowTest, HelpOpensAtContents)

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
+#include "History.h"
+
+#include <cstdio>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace tallybox {
+
+namespace {
+
+QByteArray Line(const THistoryEntry& entry)
+{
+    const QJsonObject o{{QStringLiteral("expression"), entry.expression},
+                        {QStringLiteral("result"), entry.result},
+                        {QStringLiteral("error"), entry.error}};
+    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
+void Note(const QString& path, const char* what)
+{
+    std::fprintf(stderr, "tallybox: history file %s %s; starting with an empty history\n",
+                 qPrintable(QDir::toNativeSeparators(path)), what);
+}
+
+} // namespace
+
+THistory::THistory(QString path)
+    : path_(std::move(path))
+{}
+
+QString THistory::DefaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/tallybox/history");
+}
+
+void THistory::Load()
+{
+    entries_.clear();
+    linesInFile_ = 0;
+    rewrite_ = false;
+    if (path_.isEmpty() || !QFileInfo::exists(path_))
+        return;
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Note(path_, "cannot be read");
+        rewrite_ = true;
+        return;
+    }
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (line.trimmed().isEmpty())
+            continue;
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+        const QJsonObject o = doc.object();
+        if (error.error != QJsonParseError::NoError ||
+            !o.value(QStringLiteral("expression")).isString() ||
+            !o.value(QStringLiteral("result")).isString()) {
+            Note(path_, "is damaged");
+            entries_.clear();
+            rewrite_ = true;
+            return;
+        }
+        entries_.push_back({o.value(QStringLiteral("expression")).toString(),
+                            o.value(QStringLiteral("result")).toString(),
+                            o.value(QStringLiteral("error")).toBool()});
+        if (entries_.size() > static_cast<std::size_t>(MaxEntries))
+            entries_.pop_front();
+        ++linesInFile_;
+    }
+}
+
+void THistory::Add(THistoryEntry entry)
+{
+    entries_.push_back(std::move(entry));
+    if (entries_.size() > static_cast<std::size_t>(MaxEntries))
+        entries_.pop_front();
+    if (path_.isEmpty())
+        return;
+    // The file grows by appending and is cut back to the kept entries now and then.
+    if (rewrite_ || linesInFile_ >= 2 * MaxEntries || !AppendLine(entries_.back()))
+        Rewrite();
+}
+
+void THistory::Clear()
+{
+    entries_.clear();
+    if (!path_.isEmpty())
+        Rewrite();
+}
+
+bool THistory::AppendLine(const THistoryEntry& entry)
+{
+    QFile file(path_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const QByteArray line = Line(entry);
+    if (file.write(line) != line.size())
+        return false;
+    ++linesInFile_;
+    return true;
+}
+
+void THistory::Rewrite()
+{
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "tallybox: cannot write the history file %s\n",
+                     qPrintable(QDir::toNativeSeparators(path_)));
+        return;
+    }
+    for (const THistoryEntry& e : entries_)
+        file.write(Line(e));
+    if (file.commit()) {
+        linesInFile_ = static_cast<int>(entries_.size());
+        rewrite_ = false;
+    }
+}
+
+} // namespace tallybox
