@@ -393,6 +393,9 @@ press <b>=</b> or Enter, and the result takes the place of what you wrote.</p>
  <li><a href="#xyz">Keeping results: -&gt;X, -&gt;Y, -&gt;Z</a></li>
  <li><a href="#shown-errors">When something is wrong</a></li>
  <li><a href="#copy">Copy and Paste</a></li>
+ <li><a href="#undo">Undo</a></li>
+ <li><a href="#history">History</a></li>
+ <li><a href="#settings">What Tallybox remembers, and starting it</a></li>
  </ul></li>
 <li><a href="#language">What you can write</a>
  <ul>
@@ -467,7 +470,8 @@ the hyperbolic ones sinh, cosh, tanh; both together asinh, acosh, atanh. The key
 it shows.</td></tr>
 <tr><td><b>Deg</b>, <b>Rad</b>, <b>Grad</b></td><td>The angle unit of sin, cos and tan and of the
 results of asin, acos, atan and atan2: degrees (a full turn is 360), radians (2&pi;) or
-gradians (400). Tallybox starts in degrees; the setting is the same on every keypad.
+gradians (400). Tallybox starts in degrees the first time; the setting is the same on every
+keypad, and F2, F3 and F4 choose it from the keyboard.
 With degrees {{sin(30) ~ 0.5}}; with radians <code>sin(30)</code> gives
 [[sin(30) | --angle=rad ~ -0.988031624092862]].</td></tr>
 <tr><td><b>X</b>, <b>Y</b>, <b>Z</b></td><td>Add the name of a variable, to use a result kept earlier.</td></tr>
@@ -481,9 +485,16 @@ and keep the result in X, Y or Z (see below).</td></tr>
 <li><b>Enter</b> (either one) is the same as <b>=</b>.</li>
 <li><b>Esc</b> and <b>Delete</b> clear the calculation, like <b>C</b>.</li>
 <li><b>Backspace</b> deletes the character before the typing position.</li>
-<li>The <b>arrow keys</b> move the typing position within the calculation, so you can type a
-correction in the middle. The display does not show the typing position, and clicking a key
-always adds at the end.</li>
+<li>The <b>Left</b> and <b>Right</b> arrow keys move the typing position within the calculation,
+so you can type a correction in the middle. The display does not show the typing position, and
+clicking a key always adds at the end.</li>
+<li>The <b>Up</b> and <b>Down</b> arrow keys step through the calculations worked out before, as in
+a shell (see <a href="#history">History</a>).</li>
+<li><b>Ctrl+Z</b> undoes (see <a href="#undo">Undo</a>).</li>
+<li><b>F2</b>, <b>F3</b> and <b>F4</b> choose degrees, radians and gradians (<b>View, Degrees</b>,
+<b>Radians</b>, <b>Grads</b>); <b>F5</b> and <b>F6</b> switch <b>Inv</b> and <b>Hyp</b> (<b>View,
+Inverse</b> and <b>Hyperbolic</b>, where the keypad has those boxes). They work while you type.</li>
+<li><b>Ctrl+H</b> shows or hides the history (<b>View, History</b>).</li>
 <li>The decimal key of the numeric keypad types the decimal separator of your regional
 settings.</li>
 <li><b>F1</b> opens this help.</li>
@@ -501,13 +512,48 @@ stored, and calculating with that X fails too.</p>
 
 <h3><a name="shown-errors"></a>When something is wrong</h3>
 <p>A calculation that cannot be worked out shows an error message in its place, for example
-{{1/0}} or {{2 3}} (two numbers with nothing between them). Press <b>C</b> and start again.
+{{1/0}} or {{2 3}} (two numbers with nothing between them). Press <b>C</b> and start again, or
+Ctrl+Z to get the calculation back and correct it. A message too long for the display shows its
+beginning and ends in "&hellip;"; point at the display to read all of it. A long calculation shows
+its end, with "&hellip;" at the left where the beginning is hidden.
 The <a href="#messages">Error messages</a> section explains each message.</p>
 
 <h3><a name="copy"></a>Copy and Paste</h3>
-<p><b>Edit, Copy</b> (Ctrl+C) remembers the calculation or result on display. <b>Edit, Paste</b>
-(Ctrl+V) adds what was remembered at the end of the calculation; you can paste it as often as you
-like. Copy and Paste work inside Tallybox only: they do not use the system clipboard.</p>
+<p><b>Edit, Copy</b> (Ctrl+C) remembers the calculation or result on display and also puts it on
+the system clipboard, so you can paste it into other programs. <b>Edit, Paste</b> (Ctrl+V) adds
+what Tallybox remembered at the end of the calculation; you can paste it as often as you like.
+When Tallybox has remembered nothing yet, Paste adds the text of the system clipboard (copied in
+another program), on one line.</p>
+
+<h3><a name="undo"></a>Undo</h3>
+<p><b>Edit, Undo</b> (Ctrl+Z) after <b>=</b> or Enter brings back the calculation that was worked
+out, so you can correct it; after <b>C</b>, Esc or Delete it brings back what was cleared. Undo
+again to return to the result. While you type, Ctrl+Z undoes the typing.</p>
+
+<h3><a name="history"></a>History</h3>
+<p>Every calculation worked out with <b>=</b> or Enter is kept in the history with its result;
+one that gave an error is kept too, marked "error". <b>View, History</b> (Ctrl+H) shows the list
+beside the keypad, newest last; drag the window's right edge to make it wider. Double-click an
+entry, or select it and press Enter, to put its calculation back on display for editing.
+Right-click an entry to copy its result or its calculation. The <b>Up</b> and <b>Down</b> keys
+bring back earlier calculations in the display even while the list is hidden.</p>
+<p>The history keeps the last 1,000 calculations and is still there when you start Tallybox
+again. It is kept in the file <code>tallybox/history</code> of your data folder
+(<code>~/.local/share</code>, or <code>$XDG_DATA_HOME</code> where that is set). <b>Edit, Clear
+History</b> empties it.</p>
+
+<h3><a name="settings"></a>What Tallybox remembers, and starting it</h3>
+<p>When you close Tallybox it remembers the keypad, the angle unit, whether the history is shown
+and where the window was, and starts that way next time (a position on a screen that is no longer
+there is ignored). Start it with <code>tallybox --reset-settings</code> to begin from the
+defaults: the Extended keypad, degrees, no history list, the window centred.</p>
+<ul>
+<li><code>tallybox --layout scientific</code> starts with that keypad (<code>standard</code>,
+<code>scientific</code>, <code>financial</code>, <code>statistical</code> or
+<code>extended</code>).</li>
+<li><code>tallybox --version</code> prints the version, <code>tallybox --help</code> the
+options.</li>
+</ul>
 
 <p class="top"><a href="#contents">Contents</a></p>
 
@@ -625,7 +671,8 @@ root.</p>
 <b>Financial</b>, <b>Scientific</b>, <b>Standard</b> or <b>Statistical</b>. The window takes the
 size of the keypad and its title shows the keypad's name, for example "Tallybox: Standard". The
 calculation, the variables X, Y and Z and the angle unit stay as they were when you switch.
-Tallybox starts with the Extended keypad.</p>
+Tallybox starts with the Extended keypad the first time, and then with the one you left it
+with.</p>
 <p>On the first four keypads digits are blue, operators and variable keys red, function keys
 purple, and Back and C dark red. On the Extended keypad the function keys are dark blue.
 Every key shows a tooltip that says what it does.</p>
