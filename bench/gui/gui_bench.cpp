@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: MIT
 // Desktop calculator speed, in milliseconds per operation, painting included.
 // Run under Xvfb (QT_QPA_PLATFORM=xcb) or headless (QT_QPA_PLATFORM=offscreen).
-#include "calculator/Calculator.h"
+#include "calculator/app/Calculator.h"
 
 #include <memory>
 
 #include <QAction>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -91,6 +92,30 @@ void BM_MainWindowCreateAndShow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MainWindowCreateAndShow)->Unit(benchmark::kMillisecond);
+
+// One entry more in a full history (1,000 entries), with the list shown and the file kept:
+// the cost of each "=" in the window beyond the evaluation. The goal is under 1 ms.
+void BM_AddHistoryEntryToFullHistory(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    auto w = ShownWindow();
+    if (!w || !dir.isValid())
+        return state.SkipWithError("window not shown");
+    w->UseHistoryFile(dir.filePath(QStringLiteral("history")));
+    for (int i = 0; i < THistory::MaxEntries; ++i)
+        w->AddHistoryEntry(QStringLiteral("12345*%1+sqrt(2)").arg(i), QString::number(i), false);
+    w->History1->trigger();
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        w->AddHistoryEntry(QStringLiteral("12345*%1+sqrt(2)").arg(++i), QStringLiteral("42"),
+                           false);
+        QApplication::processEvents();
+    }
+    if (w->History().Entries().size() != static_cast<std::size_t>(THistory::MaxEntries))
+        state.SkipWithError("history not full");
+}
+BENCHMARK(BM_AddHistoryEntryToFullHistory)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
