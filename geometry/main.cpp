@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // Shapewright: starts with its main window and ends when that window closes.
+#include "Language.h"
 #include "MainForm.h"
 #include "StartupProbe.h"
 #include "Version.h"
@@ -18,17 +19,40 @@ void SetNames()
     QCoreApplication::setApplicationVersion(geometry::ShapewrightVersion());
 }
 
+QCommandLineOption LanguageOption()
+{
+    return {QStringLiteral("lang"),
+            QCoreApplication::translate("main", "Shows the program in the language <code> (de, en, "
+                                                "...) instead of the user's language."),
+            QCoreApplication::translate("main", "code", "placeholder of --lang")};
+}
+
+// The language given with --lang, read before the help text is translated.
+QString ChosenLanguage()
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption lang = LanguageOption();
+    parser.addOption(lang);
+    (void)parser.parse(QCoreApplication::arguments());
+    return parser.value(lang);
+}
+
 // --help and --version answer on the terminal and end the program, before any window or
 // display is needed. Qt's own options (-platform ...) are left to QApplication.
-void AnswerCommandLine(int argc, char* argv[])
+QString AnswerCommandLine(int argc, char* argv[])
 {
     const QCoreApplication app(argc, argv);
     SetNames();
+    const QString language = ChosenLanguage();
+    geometry::InstallTranslations(language, geometry::TranslationFolders());
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Geometry formula calculator."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Geometry formula calculator."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    parser.addOption(LanguageOption());
     (void)parser.parse(QCoreApplication::arguments());
     if (parser.isSet(help)) {
         parser.showHelp(0);
@@ -36,15 +60,17 @@ void AnswerCommandLine(int argc, char* argv[])
     if (parser.isSet(version)) {
         parser.showVersion();
     }
+    return language;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    AnswerCommandLine(argc, argv);
+    const QString language = AnswerCommandLine(argc, argv);
     QApplication app(argc, argv);
     SetNames();
+    geometry::InstallTranslations(language, geometry::TranslationFolders());
     QApplication::setDesktopFileName(QStringLiteral("shapewright"));
 
     geometry::TMain main;

@@ -88,6 +88,38 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
+namespace {
+
+template <typename Fits> void Shrink(QWidget* control, Fits fits)
+{
+    control->setFont(QFont()); // the window's face
+    QFont font = control->font();
+    while (!fits() && font.stretch() > 70) {
+        font.setStretch(font.stretch() - 5);
+        control->setFont(font);
+    }
+    while (!fits() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        control->setFont(font);
+    }
+}
+
+} // namespace
+
+void FitCaption(QLabel* label)
+{
+    Shrink(label, [label] { return label->sizeHint().width() <= label->width(); });
+}
+
+void FitCaption(QPushButton* button)
+{
+    // The frame and its margin take a few pixels of the button.
+    constexpr int kFrame = 6;
+    Shrink(button, [button] {
+        return button->fontMetrics().horizontalAdvance(button->text()) + kFrame <= button->width();
+    });
+}
+
 TReadNumber ReadLocaleNumber(const QString& text)
 {
     bool ok = false;
@@ -142,7 +174,8 @@ void LoadPicture(QLabel* pictureBox, TPicture picture)
     }
     // The name tells the user which file to put back; the choice goes on without it.
     pictureBox->setText(
-        (found ? QStringLiteral("picture unreadable: %1") : QStringLiteral("picture missing: %1"))
+        (found ? QCoreApplication::translate("geometry::Messages", "picture unreadable: %1")
+               : QCoreApplication::translate("geometry::Messages", "picture missing: %1"))
             .arg(name));
 }
 
@@ -157,11 +190,14 @@ std::optional<double> ReadBox(QWidget* window, const QLineEdit* box, const QStri
 {
     const TReadNumber read = ReadLocaleNumber(box->text());
     if (read.outOfRange) {
-        ShowMessage(window, QStringLiteral("The number in box %1 is out of range.").arg(boxName));
+        ShowMessage(window, QCoreApplication::translate("geometry::Messages",
+                                                        "The number in box %1 is out of range.")
+                                .arg(boxName));
         return std::nullopt;
     }
     if (!read.value) {
-        ShowMessage(window, QStringLiteral("Box %1 does not hold a number:\n\"%2\"")
+        ShowMessage(window, QCoreApplication::translate("geometry::Messages",
+                                                        "Box %1 does not hold a number:\n\"%2\"")
                                 .arg(boxName, Elided(box->text())));
     }
     return read.value;
@@ -172,7 +208,8 @@ bool CheckResult(QWidget* window, double result)
     if (std::isfinite(result)) {
         return true;
     }
-    ShowMessage(window, QStringLiteral("The result is out of range."));
+    ShowMessage(window,
+                QCoreApplication::translate("geometry::Messages", "The result is out of range."));
     return false;
 }
 

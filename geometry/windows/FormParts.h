@@ -46,6 +46,11 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, TTw
 // A push button that Enter in another control does not press.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, TTwips rect);
 
+// A caption longer than its control (a translation can be) is set in a narrower face, then a
+// smaller one, until it fits; a caption that fits keeps the window's face.
+void FitCaption(QLabel* label);
+void FitCaption(QPushButton* button);
+
 // The outcome of reading a box: a finite number, or why not.
 struct TReadNumber
 {

@@ -38,17 +38,17 @@ QWidget* CreateWindow(TWindow window)
     return nullptr;
 }
 
-QMenu* AddMenu(QWidget* parent, const char* name, const char* caption)
+QMenu* AddMenu(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* menu = new QMenu(QString::fromLatin1(caption), parent);
+    auto* menu = new QMenu(caption, parent);
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     return menu;
 }
 
-QAction* AddItem(QMenu* menu, const char* name, const char* caption)
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
 {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
@@ -63,9 +63,10 @@ TMain::TMain(QWidget* parent)
     PlaceWindow(this, {1605, 1845, 6645, 1545}, TBorder::FixedSingle);
     BuildMenu();
 
-    auto* body = new QLabel(QStringLiteral("<b>Shapewright</b><br>Geometry formula calculator: "
-                                           "choose a tool from the Tools menu."),
-                            this);
+    auto* body =
+        new QLabel(QStringLiteral("<b>Shapewright</b><br>%1")
+                       .arg(tr("Geometry formula calculator: choose a tool from the Tools menu.")),
+                   this);
     body->setObjectName(QStringLiteral("Label1"));
     body->setAlignment(Qt::AlignCenter);
     body->setWordWrap(true);
@@ -80,39 +81,40 @@ TMain::~TMain()
 void TMain::BuildMenu()
 {
     QMenuBar* bar = menuBar();
-    QMenu* file = AddMenu(bar, "FileMnu", "&File");
+    QMenu* file = AddMenu(bar, "FileMnu", tr("&File"));
     bar->addMenu(file);
-    connect(AddItem(file, "FileExitMnu", "E&xit"), &QAction::triggered, this, &QWidget::close);
+    connect(AddItem(file, "FileExitMnu", tr("E&xit")), &QAction::triggered, this, &QWidget::close);
 
-    QMenu* tools = AddMenu(bar, "ToolsMnu", "&Tools");
+    QMenu* tools = AddMenu(bar, "ToolsMnu", tr("&Tools"));
     bar->addMenu(tools);
-    const auto addShow = [this](QMenu* menu, const char* name, const char* caption,
+    const auto addShow = [this](QMenu* menu, const char* name, const QString& caption,
                                 TWindow window) {
         connect(AddItem(menu, name, caption), &QAction::triggered, this,
                 [this, window] { ShowWindow(window); });
     };
-    addShow(tools, "AreaMnu", "&Area", TWindow::Area);
-    addShow(tools, "PerimeterMnu", "&Perimeter", TWindow::Perimeter);
-    addShow(tools, "SurfaceAreaMnu", "&Surface Area", TWindow::SurfaceArea);
-    addShow(tools, "VolumeMnu", "&Volume", TWindow::Volume);
-    QMenu* trig = AddMenu(tools, "TrigonometryMnu", "T&rigonometry");
+    addShow(tools, "AreaMnu", tr("&Area"), TWindow::Area);
+    addShow(tools, "PerimeterMnu", tr("&Perimeter"), TWindow::Perimeter);
+    addShow(tools, "SurfaceAreaMnu", tr("&Surface Area"), TWindow::SurfaceArea);
+    addShow(tools, "VolumeMnu", tr("&Volume"), TWindow::Volume);
+    QMenu* trig = AddMenu(tools, "TrigonometryMnu", tr("T&rigonometry"));
     tools->addMenu(trig);
-    addShow(trig, "TrigBasicMnu", "&Basic functions", TWindow::TrigBasic);
-    addShow(trig, "TrigMnu", "The &Works (coming soon)", TWindow::TrigIsComing);
+    addShow(trig, "TrigBasicMnu", tr("&Basic functions"), TWindow::TrigBasic);
+    addShow(trig, "TrigMnu", tr("The &Works (coming soon)"), TWindow::TrigIsComing);
 
-    QMenu* help = AddMenu(bar, "HelpMnu", "&Help");
+    QMenu* help = AddMenu(bar, "HelpMnu", tr("&Help"));
     bar->addMenu(help);
-    connect(AddItem(help, "AboutMnu", "&About Shapewright"), &QAction::triggered, this,
+    connect(AddItem(help, "AboutMnu", tr("&About Shapewright")), &QAction::triggered, this,
             &TMain::ShowAbout);
 }
 
 void TMain::ShowAbout()
 {
     auto* box = new QMessageBox(
-        QMessageBox::Information, QStringLiteral("About Shapewright"),
-        QStringLiteral("<b>Shapewright %1</b><p>Geometry formula calculator: areas, perimeters, "
-                       "surface areas, volumes and the basic trigonometric functions.</p>")
-            .arg(ShapewrightVersion()),
+        QMessageBox::Information, tr("About Shapewright"),
+        QStringLiteral("<b>Shapewright %1</b><p>%2</p>")
+            .arg(ShapewrightVersion(),
+                 tr("Geometry formula calculator: areas, perimeters, surface areas, volumes and "
+                    "the basic trigonometric functions.")),
         QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("AboutBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -24,7 +24,7 @@ TAnswerBox::TAnswerBox(QWidget* parent)
     : QLineEdit(parent)
 {
     setObjectName(QStringLiteral("Answer"));
-    setAccessibleName(QStringLiteral("Answer"));
+    setAccessibleName(tr("Answer"));
     setReadOnly(true);
     setAlignment(Qt::AlignCenter);
     QPalette palette = this->palette();
@@ -94,7 +94,7 @@ void TAnswerBox::contextMenuEvent(QContextMenuEvent* event)
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("AnswerMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* copy = menu->addAction(QStringLiteral("Copy"), this, &TAnswerBox::CopyAll);
+    QAction* copy = menu->addAction(tr("Copy"), this, &TAnswerBox::CopyAll);
     copy->setEnabled(!text().isEmpty());
     menu->popup(event->globalPos());
 }
@@ -103,7 +103,8 @@ TWorkingLine::TWorkingLine(QWidget* parent)
     : QLabel(parent)
 {
     setObjectName(QStringLiteral("Working"));
-    setAccessibleName(QStringLiteral("Working"));
+    //: The line that shows how the answer was worked out.
+    setAccessibleName(tr("Working"));
     setTextFormat(Qt::PlainText);
 }
 

@@ -64,9 +64,10 @@ void TShapeForm::Build()
 {
     PlaceWindow(this, design_.window, design_.border);
     for (size_t i = 0; i < shapes_.size(); ++i) {
-        shapes_[i] = MakeButton(this, QStringLiteral("Command%1").arg(i + 1),
-                                QString::fromUtf8(design_.shapes[i].caption),
-                                {static_cast<int>(i) * 1080, 120, 1095, 495});
+        shapes_[i] =
+            MakeButton(this, QStringLiteral("Command%1").arg(i + 1), tr(design_.shapes[i].caption),
+                       {static_cast<int>(i) * 1080, 120, 1095, 495});
+        FitCaption(shapes_[i]);
         connect(shapes_[i], &QPushButton::clicked, this,
                 [this, i] { ShapeClick(static_cast<int>(i)); });
     }
@@ -77,27 +78,28 @@ void TShapeForm::Build()
     picture_->setFrameShape(QFrame::Panel);
     picture_->setFrameShadow(QFrame::Sunken);
     picture_->setAlignment(Qt::AlignCenter);
-    picture_->setAccessibleName(QStringLiteral("Picture"));
+    picture_->setAccessibleName(tr("Picture"));
 
-    frame_ = new QGroupBox(QStringLiteral("Refer to image above"), this);
+    frame_ = new QGroupBox(tr("Refer to image above"), this);
     frame_->setObjectName(QStringLiteral("Frame1"));
     Place(frame_, design_.frame);
     BuildRows();
 
     for (size_t i = 0; i < design_.choices.size(); ++i) {
         const TChoiceDesign& choice = design_.choices[i];
-        QPushButton* go = MakeButton(this, QStringLiteral("GoCmd%1").arg(i + 1),
-                                     QStringLiteral("GO"), design_.go);
-        go->setToolTip(QString::fromUtf8(choice.formula));
+        QPushButton* go =
+            MakeButton(this, QStringLiteral("GoCmd%1").arg(i + 1), tr("GO"), design_.go);
+        go->setToolTip(tr(choice.formula));
         go->hide();
         connect(go, &QPushButton::clicked, this, [this, i] { GoClick(static_cast<int>(i)); });
         goButtons_.push_back(go);
     }
-    MakeLabel(this, "Label3", QStringLiteral("Answer:"), design_.label3);
+    MakeLabel(this, "Label3", tr("Answer:"), design_.label3);
     BuildReadouts();
-    ok_ = MakeButton(this, QStringLiteral("Command7"), QStringLiteral("OK"), design_.ok);
+    ok_ = MakeButton(this, QStringLiteral("Command7"), tr("OK"), design_.ok);
     connect(ok_, &QPushButton::clicked, this, &TShapeForm::OkClick);
-    clear_ = MakeButton(this, QStringLiteral("ClearCmd"), QStringLiteral("Clear"), design_.clear);
+    clear_ = MakeButton(this, QStringLiteral("ClearCmd"), tr("Clear", "empties the boxes"),
+                        design_.clear);
     connect(clear_, &QPushButton::clicked, this, &TShapeForm::ClearClick);
 }
 
@@ -128,7 +130,8 @@ void TShapeForm::BuildBases()
             const TButtonRowDesign& base = design_.baseButtons[k];
             QPushButton* button = MakeButton(
                 this, QStringLiteral("%1%2").arg(QLatin1String(kBaseNames[k])).arg(row + 1),
-                QString::fromUtf8(base.caption), base.rect);
+                tr(base.caption), base.rect);
+            FitCaption(button);
             connect(button, &QPushButton::clicked, this,
                     [this, row, k] { BaseClick(static_cast<int>(row), static_cast<int>(k)); });
             bases_[row][k] = button;
@@ -150,18 +153,20 @@ void TShapeForm::BuildReadouts()
 
     const TTwips& picture = design_.picture;
     const int unitLeft = picture.left + picture.width + kMargin;
-    QLabel* caption = MakeLabel(this, "UnitLabel", QStringLiteral("Unit:"),
+    QLabel* caption = MakeLabel(this, "UnitLabel", tr("Unit:"),
                                 {unitLeft, picture.top, kUnitWidth, kLabelHeight});
     unit_ = new QComboBox(this);
     unit_->setObjectName(QStringLiteral("Unit"));
-    unit_->setAccessibleName(QStringLiteral("Unit"));
+    unit_->setAccessibleName(tr("Unit"));
+    // The setting keeps the unit's own name, whatever the language shows.
     for (const char* unit : kUnits) {
-        unit_->addItem(QString::fromLatin1(unit));
+        const QString name = QString::fromLatin1(unit);
+        unit_->addItem(unit == kUnits[0] ? tr("none", "no unit") : name, name);
     }
     caption->setBuddy(unit_);
     Place(unit_, {unitLeft, picture.top + kLabelHeight + 30, kUnitWidth, 345});
     const QString remembered = QSettings().value(UnitKey(this)).toString();
-    unit_->setCurrentIndex(std::max(0, unit_->findText(remembered)));
+    unit_->setCurrentIndex(std::max(0, unit_->findData(remembered)));
     connect(unit_, &QComboBox::currentIndexChanged, this, &TShapeForm::UnitChanged);
 }
 
@@ -178,7 +183,7 @@ void TShapeForm::Load()
     }
     // Clear is never disabled on the solid windows.
     clear_->setEnabled(design_.hasBases);
-    setWindowTitle(QString::fromLatin1(design_.caption));
+    setWindowTitle(tr(design_.caption));
     DisableBases();
     // A sizable window keeps room for every control.
     setMinimumSize(size());
@@ -227,7 +232,7 @@ void TShapeForm::ShowBaseRow(int row)
     // The GO in view belongs to the previous solid: it waits, disabled, for a base.
     for (QPushButton* go : goButtons_) {
         go->setEnabled(false);
-        go->setToolTip(QStringLiteral("Choose a base first"));
+        go->setToolTip(tr("Choose a base first"));
     }
     const auto shown = static_cast<size_t>(row);
     for (QPushButton* base : bases_[1 - shown]) {
@@ -237,7 +242,7 @@ void TShapeForm::ShowBaseRow(int row)
         base->show();
         base->setEnabled(true);
     }
-    setWindowTitle(QString::fromLatin1(design_.baseRowCaptions[shown]));
+    setWindowTitle(tr(design_.baseRowCaptions[shown]));
 }
 
 void TShapeForm::ApplyChoice(const TChoiceDesign& choice, int goIndex,
@@ -247,7 +252,7 @@ void TShapeForm::ApplyChoice(const TChoiceDesign& choice, int goIndex,
     for (int r = 0; r < design_.rows.count; ++r) {
         const char* caption = choice.labels[static_cast<size_t>(r)];
         if (caption != nullptr) {
-            SetLabel(r, QString::fromUtf8(caption));
+            SetLabel(r, tr(caption));
         }
     }
     for (int r = 0; r < design_.rows.count; ++r) {
@@ -261,13 +266,13 @@ void TShapeForm::ApplyChoice(const TChoiceDesign& choice, int goIndex,
     for (size_t i = 0; i < goButtons_.size(); ++i) {
         const bool isChoice = static_cast<int>(i) == goIndex;
         goButtons_[i]->setVisible(isChoice);
-        goButtons_[i]->setToolTip(QString::fromUtf8(design_.choices[i].formula));
+        goButtons_[i]->setToolTip(tr(design_.choices[i].formula));
         if (isChoice) {
             goButtons_[i]->setEnabled(true);
         }
     }
     clear_->setEnabled(true);
-    setWindowTitle(QString::fromLatin1(choice.caption));
+    setWindowTitle(tr(choice.caption));
     boxes_[0]->setFocus();
     boxes_[0]->selectAll();
 }
@@ -323,7 +328,7 @@ void TShapeForm::ForgetAnswer()
 
 void TShapeForm::UnitChanged()
 {
-    QSettings().setValue(UnitKey(this), unit_->currentText());
+    QSettings().setValue(UnitKey(this), unit_->currentData());
     ShowAnswer();
 }
 
@@ -381,7 +386,7 @@ void TShapeForm::OkClick()
     for (QPushButton* shape : shapes_) {
         shape->setEnabled(true);
     }
-    setWindowTitle(QString::fromLatin1(design_.caption));
+    setWindowTitle(tr(design_.caption));
     hide();
 }
 
@@ -395,6 +400,7 @@ void TShapeForm::SetLabel(int row, const QString& caption)
     const auto i = static_cast<size_t>(row);
     const QString letter = QString::fromLatin1(kBoxNames[i]).toUpper();
     labels_[i]->setText(caption);
+    FitCaption(labels_[i]);
     // A blank label is named by its row, not by the frame around it.
     labels_[i]->setAccessibleName(caption.isEmpty() ? letter : QString());
     // A screen reader names the box by its label; a blank label leaves the box its letter.

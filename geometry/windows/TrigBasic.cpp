@@ -29,12 +29,30 @@ struct TOptionSpec
 };
 
 constexpr std::array<TOptionSpec, 6> kFunctionOptions{{
-    {"Option1", "degree --> SIN", "sin", {240, 360, 1695, 255}},
-    {"Option2", "degree --> COS", "cos", {240, 600, 1695, 255}},
-    {"Option3", "degree --> TAN", "tan", {240, 840, 1695, 255}},
-    {"Option4", "degree --> CSC", "csc", {240, 1080, 1695, 255}},
-    {"Option5", "degree --> SEC", "sec", {240, 1320, 1695, 255}},
-    {"Option6", "degree --> COT", "cot", {240, 1560, 1695, 255}},
+    {"Option1",
+     QT_TRANSLATE_NOOP("geometry::TTrigBasic", "degree --> SIN"),
+     "sin",
+     {240, 360, 1695, 255}},
+    {"Option2",
+     QT_TRANSLATE_NOOP("geometry::TTrigBasic", "degree --> COS"),
+     "cos",
+     {240, 600, 1695, 255}},
+    {"Option3",
+     QT_TRANSLATE_NOOP("geometry::TTrigBasic", "degree --> TAN"),
+     "tan",
+     {240, 840, 1695, 255}},
+    {"Option4",
+     QT_TRANSLATE_NOOP("geometry::TTrigBasic", "degree --> CSC"),
+     "csc",
+     {240, 1080, 1695, 255}},
+    {"Option5",
+     QT_TRANSLATE_NOOP("geometry::TTrigBasic", "degree --> SEC"),
+     "sec",
+     {240, 1320, 1695, 255}},
+    {"Option6",
+     QT_TRANSLATE_NOOP("geometry::TTrigBasic", "degree --> COT"),
+     "cot",
+     {240, 1560, 1695, 255}},
 }};
 
 constexpr std::array<TTrigFunction, 6> kFunctions{TTrigFunction::Sine,    TTrigFunction::Cosine,
@@ -42,9 +60,15 @@ constexpr std::array<TTrigFunction, 6> kFunctions{TTrigFunction::Sine,    TTrigF
                                                   TTrigFunction::Secant,  TTrigFunction::Cotangent};
 
 constexpr std::array<TOptionSpec, 3> kFormatOptions{{
-    {"Exact", "Exact", nullptr, {240, 360, 1695, 255}},
-    {"MoreExact", "More Exact", nullptr, {240, 600, 1695, 255}},
-    {"MostExact", "Most Exact", nullptr, {240, 840, 1695, 255}},
+    {"Exact", QT_TRANSLATE_NOOP("geometry::TTrigBasic", "Exact"), nullptr, {240, 360, 1695, 255}},
+    {"MoreExact",
+     QT_TRANSLATE_NOOP("geometry::TTrigBasic", "More Exact"),
+     nullptr,
+     {240, 600, 1695, 255}},
+    {"MostExact",
+     QT_TRANSLATE_NOOP("geometry::TTrigBasic", "Most Exact"),
+     nullptr,
+     {240, 840, 1695, 255}},
 }};
 
 // Line1 and Line2, in pixels of the window.
@@ -52,9 +76,9 @@ constexpr int kLine1X = 168;
 constexpr int kLine1Bottom = 264;
 constexpr int kLine2Y = 264;
 
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, TTwips rect)
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, TTwips rect)
 {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+    auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QString::fromLatin1(name));
     Place(frame, rect);
     return frame;
@@ -66,7 +90,7 @@ std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame, const std::array<TOpt
     std::array<QRadioButton*, N> options{};
     auto* group = new QButtonGroup(frame);
     for (size_t i = 0; i < N; ++i) {
-        options[i] = new QRadioButton(QString::fromLatin1(specs[i].caption), frame);
+        options[i] = new QRadioButton(TTrigBasic::tr(specs[i].caption), frame);
         options[i]->setObjectName(QString::fromLatin1(specs[i].name));
         Place(options[i], specs[i].rect);
         group->addButton(options[i]);
@@ -82,43 +106,44 @@ TTrigBasic::TTrigBasic(QWidget* parent)
 {
     InstallAccessibility();
     setObjectName(QStringLiteral("TrigBasic"));
-    setWindowTitle(QStringLiteral("Shapewright - Trigonometry (Basic functions)"));
+    setWindowTitle(tr("Shapewright - Trigonometry (Basic functions)"));
     PlaceWindow(this, {1605, 1560, 6375, 4830}, TBorder::FixedSingle);
 
-    functions_ = MakeOptions(
-        MakeFrame(this, "Frame1", "Please select one:", {240, 240, 2235, 2055}), kFunctionOptions);
-    QGroupBox* degreeFrame = MakeFrame(this, "Frame2", "Degree:", {3120, 480, 2655, 975});
+    functions_ =
+        MakeOptions(MakeFrame(this, "Frame1", tr("Please select one:"), {240, 240, 2235, 2055}),
+                    kFunctionOptions);
+    QGroupBox* degreeFrame =
+        MakeFrame(this, "Frame2", tr("Degree:", "angle in degrees"), {3120, 480, 2655, 975});
     degrees_ = new QLineEdit(degreeFrame);
     degrees_->setObjectName(QStringLiteral("DegreeTxt"));
-    degrees_->setAccessibleName(QStringLiteral("Degree:"));
+    degrees_->setAccessibleName(tr("Degree:", "angle in degrees"));
     Place(degrees_, {240, 360, 2175, 375});
 
-    QLabel* answerCaption =
-        MakeLabel(this, "Label1", QStringLiteral("Answer:"), {3600, 1920, 1815, 255});
+    QLabel* answerCaption = MakeLabel(this, "Label1", tr("Answer:"), {3600, 1920, 1815, 255});
     answerCaption->setAlignment(Qt::AlignCenter);
     answer_ = new TAnswerBox(this);
     Place(answer_, {2760, 2280, 3375, 495});
     working_ = new TWorkingLine(this);
     Place(working_, {2640, 2820, 3615, 270});
-    formats_ =
-        MakeOptions(MakeFrame(this, "Frame3", "Choose format of answer:", {240, 2400, 2235, 1335}),
-                    kFormatOptions);
+    formats_ = MakeOptions(
+        MakeFrame(this, "Frame3", tr("Choose format of answer:"), {240, 2400, 2235, 1335}),
+        kFormatOptions);
 
-    QPushButton* clear = MakeButton(this, QStringLiteral("ClearCmd"), QStringLiteral("Clear"),
-                                    {3720, 3120, 1455, 495});
+    QPushButton* clear = MakeButton(this, QStringLiteral("ClearCmd"),
+                                    tr("Clear", "empties the box"), {3720, 3120, 1455, 495});
     connect(clear, &QPushButton::clicked, this, &TTrigBasic::ClearClick);
-    QPushButton* go = MakeButton(this, QStringLiteral("GoCmd"), QStringLiteral("Calculate!"),
-                                 {240, 4200, 2055, 495});
+    QPushButton* go =
+        MakeButton(this, QStringLiteral("GoCmd"), tr("Calculate!"), {240, 4200, 2055, 495});
     QFont goFont = go->font();
     goFont.setPointSize(12);
     goFont.setBold(true);
     goFont.setItalic(true);
     goFont.setStretch(QFont::Unstretched);
     go->setFont(goFont);
-    go->setToolTip(QStringLiteral("The chosen function of the angle in degrees"));
+    go->setToolTip(tr("The chosen function of the angle in degrees"));
     connect(go, &QPushButton::clicked, this, &TTrigBasic::GoClick);
-    QPushButton* close = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Close"),
-                                    {4080, 4200, 2055, 495});
+    QPushButton* close =
+        MakeButton(this, QStringLiteral("Command2"), tr("Close"), {4080, 4200, 2055, 495});
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
 
     connect(degrees_, &QLineEdit::returnPressed, go, &QPushButton::click);
@@ -150,7 +175,7 @@ void TTrigBasic::paintEvent(QPaintEvent* event)
 void TTrigBasic::GoClick()
 {
     FillEmptyWithZero(degrees_);
-    const std::optional<double> degrees = ReadBox(this, degrees_, QStringLiteral("Degree"));
+    const std::optional<double> degrees = ReadBox(this, degrees_, tr("Degree", "angle in degrees"));
     if (!degrees) {
         return;
     }
@@ -167,7 +192,7 @@ void TTrigBasic::ShowAnswer()
     if (!shown_) {
         return;
     }
-    const QString answer = shown_->value ? Format(*shown_->value) : QStringLiteral("Undefined");
+    const QString answer = shown_->value ? Format(*shown_->value) : tr("Undefined");
     answer_->ShowAnswer(answer);
     working_->ShowWorking(QStringLiteral("%1 %2° = %3")
                               .arg(QLatin1String(kFunctionOptions[Chosen()].function),

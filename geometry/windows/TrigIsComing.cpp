@@ -16,13 +16,13 @@ TTrigIsComing::TTrigIsComing(QWidget* parent)
 {
     InstallAccessibility();
     setObjectName(QStringLiteral("TrigIsComing"));
-    setWindowTitle(QStringLiteral("Trigonometry (The Works)"));
+    setWindowTitle(tr("Trigonometry (The Works)"));
     PlaceWindow(this, {2730, 3945, 6540, 2685}, TBorder::FixedSingle);
 
     QLabel* notice = MakeLabel(this, "Label1",
-                               QStringLiteral("This section is not available yet.\n\n"
-                                              "It will solve any triangle from the sides and "
-                                              "angles you know of it."),
+                               tr("This section is not available yet.\n\n"
+                                  "It will solve any triangle from the sides and "
+                                  "angles you know of it."),
                                {240, 240, 6015, 1455});
     notice->setWordWrap(true);
     notice->setAlignment(Qt::AlignCenter);
@@ -37,7 +37,7 @@ TTrigIsComing::TTrigIsComing(QWidget* parent)
     font.setStretch(QFont::Unstretched);
     notice->setFont(font);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     Place(ok, {2520, 1920, 1575, 495});
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);

@@ -1,7 +1,12 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // Runs the window tests inside one QApplication, in the folder that holds the pictures, with
-// settings of their own.
+// settings of their own. The windows speak English whatever the machine's language, unless
+// SHAPEWRIGHT_TEST_LANGUAGE names the translation to test.
+#include "Language.h"
+
+#include <cstdio>
+
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
@@ -18,6 +23,13 @@ int main(int argc, char* argv[])
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QCoreApplication::setOrganizationName(QStringLiteral("Tallybox"));
     QCoreApplication::setApplicationName(QStringLiteral("ShapewrightTests"));
+    const QString language = qEnvironmentVariable("SHAPEWRIGHT_TEST_LANGUAGE");
+    if (!language.isEmpty() &&
+        geometry::InstallTranslations(language, {QStringLiteral(SHAPEWRIGHT_TRANSLATION_DIR)})
+            .isEmpty()) {
+        std::fprintf(stderr, "no translation for %s\n", qPrintable(language));
+        return 1;
+    }
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

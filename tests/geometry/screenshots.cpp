@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // Opens each Shapewright window with a worked example and saves a picture of it:
-//   shapewright_screenshots <output folder>
+//   shapewright_screenshots <output folder> [language]
+// With a language (de), the windows speak it and the files are named shapewright-*-de.png.
 // Run under an X server (scripts/screenshots-shapewright uses Xvfb).
+#include "Language.h"
 #include "MainForm.h"
 
 #include <cstdio>
@@ -49,11 +51,13 @@ void Type(QWidget* window, std::initializer_list<std::pair<const char*, const ch
     }
 }
 
+QString g_suffix; // "-de" for the German windows
+
 bool Save(QWidget* window, const QDir& folder, const char* name)
 {
     Settle();
     const QString path =
-        folder.filePath(QStringLiteral("shapewright-%1.png").arg(QLatin1String(name)));
+        folder.filePath(QStringLiteral("shapewright-%1%2.png").arg(QLatin1String(name), g_suffix));
     const bool saved = window->grab().save(path);
     std::fputs(((saved ? "wrote " : "cannot write ") + path.toStdString() + "\n").c_str(), stdout);
     window->hide();
@@ -69,8 +73,17 @@ int main(int argc, char* argv[])
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     if (argc < 2) {
-        std::fputs("usage: shapewright_screenshots <output folder>\n", stderr);
+        std::fputs("usage: shapewright_screenshots <output folder> [language]\n", stderr);
         return 2;
+    }
+    if (argc > 2) {
+        const QString language = QString::fromLocal8Bit(argv[2]);
+        if (geometry::InstallTranslations(language, {QStringLiteral(SHAPEWRIGHT_TRANSLATION_DIR)})
+                .isEmpty()) {
+            std::fputs("no translation for that language\n", stderr);
+            return 2;
+        }
+        g_suffix = QLatin1Char('-') + language;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     geometry::TMain main;
