@@ -108,25 +108,23 @@ bool TccEvalObject::TextToFloat(const std::string& text, long double& value) con
     return ParseNumber(text, Format.DecimalSeparator, value);
 }
 
-std::optional<long double> TccEvalObject::TryTokenToFloat(const std::string& text,
-                                                          TTokenKind kind) const
+bool TccEvalObject::TokenHasFloat(const std::string& text, TTokenKind kind,
+                                  long double& value) const
 {
-    long double v;
-    if (kind == tkNumber && TextToFloat(text, v))
-        return v;
-    if (kind == tkVariable) {
-        auto it = FindVariable(text);
-        if (it != variables_.end() && TextToFloat(it->second, v))
-            return v;
-    }
-    return std::nullopt;
+    if (kind == tkNumber)
+        return TextToFloat(text, value);
+    if (kind != tkVariable)
+        return false;
+    auto it = FindVariable(text);
+    return it != variables_.end() && TextToFloat(it->second, value);
 }
 
 long double TccEvalObject::TokenToFloat(const std::string& text, TTokenKind kind) const
 {
-    if (const auto v = TryTokenToFloat(text, kind))
-        return *v;
-    throw EngineError(FigConstants::CannotFloat, 0);
+    long double v;
+    if (!TokenHasFloat(text, kind, v))
+        throw EngineError(FigConstants::CannotFloat, 0);
+    return v;
 }
 
 std::int32_t TccEvalObject::TokenToInteger(const std::string& text, TTokenKind kind) const
@@ -389,10 +387,10 @@ void TccEvalObject::Fail(const char* message, int code) const
 
 long double TccEvalObject::OperandFloat(const Token& t, const char* message, int code) const
 {
-    const auto v = TryTokenToFloat(t.text, t.kind);
-    if (!v)
+    long double v;
+    if (!TokenHasFloat(t.text, t.kind, v))
         Fail(message, code);
-    return fp::ToDouble(*v);
+    return fp::ToDouble(v);
 }
 
 void TccEvalObject::ApplyAddSub(const std::string& op)
@@ -489,11 +487,10 @@ int TccEvalObject::CompareOrder(const Token& left, const Token& right) const
 
 std::optional<int> TccEvalObject::NumericOrder(const Token& left, const Token& right) const
 {
-    const auto lv = TryTokenToFloat(left.text, left.kind);
-    const auto rv = TryTokenToFloat(right.text, right.kind);
-    if (!lv || !rv)
+    long double lv, rv;
+    if (!TokenHasFloat(left.text, left.kind, lv) || !TokenHasFloat(right.text, right.kind, rv))
         return std::nullopt;
-    const double l = static_cast<double>(*lv), r = static_cast<double>(*rv);
+    const double l = static_cast<double>(lv), r = static_cast<double>(rv);
     // Values beyond the double range cannot be compared.
     if (std::isinf(l) || std::isinf(r))
         Fail(FigConstants::CompareMismatch, 18);

@@ -67,8 +67,9 @@ public:
 
     // Conversions shared by the operators and the built-ins (failures carry code 0).
     long double TokenToFloat(const std::string& text, TTokenKind kind) const;
-    // The same without raising: no value when the token has none.
-    std::optional<long double> TryTokenToFloat(const std::string& text, TTokenKind kind) const;
+    // The same without raising: false when the token has no value. (Returned through value,
+    // as TextToFloat does: an optional long double made the operators measurably slower.)
+    bool TokenHasFloat(const std::string& text, TTokenKind kind, long double& value) const;
     std::int32_t TokenToInteger(const std::string& text, TTokenKind kind) const;
     std::string TokenToText(const std::string& text, TTokenKind kind) const;
     std::string FloatToText15(long double value) const;
