@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 #include "engine/EvalObject.h"
+#include "tests/support/EvalSupport.h"
 
 #include <functional>
 #include <stdexcept>
@@ -13,131 +14,153 @@ using namespace tallybox;
 
 namespace {
 
-// The text a user reads: the result, or the message of the error.
-std::string Eval(TccEvalObject& ev, const std::string& expression)
+using test::CaseName;
+using test::EvalOrError;
+
+// An expression and the text a user reads for it.
+struct EvalCase
 {
-    ev.ErrorException = true;
-    try {
-        ev.SetExpression(expression);
-        return ev.EvaluateText();
-    } catch (const EngineError& e) {
-        return std::string("error ") + std::to_string(e.Code()) + ": " + e.what();
-    }
+    const char* expr;
+    const char* expected;
+};
+
+void PrintTo(const EvalCase& c, std::ostream* os)
+{
+    *os << c.expr;
 }
 
-std::string Eval(const std::string& expression)
+std::string NameOf(const ::testing::TestParamInfo<EvalCase>& paramInfo)
 {
-    TccEvalObject ev;
-    return Eval(ev, expression);
+    return CaseName(paramInfo.param.expr);
 }
 
 } // namespace
 
-TEST(Evaluator, OperatorsAndPrecedence)
+const EvalCase kOperatorsAndPrecedenceCases[] = {
+    {"1+2*3", "7"},
+    {"2^3^2", "64"},
+    {"2**3", "2000"},
+    {"5**-1", "0.5"},
+    {"50%", "0.5"},
+    {"200+10%", "200.1"},
+    {"1/3*3", "0.999999999999999"},
+    {"2*3^2", "18"},
+    {"12/2^2", "3"},
+    {"-2^2", "4"},
+    {"3--2", "5"},
+    {"True+1", "2"},
+    {"2.5", "2.5"},
+    {"3000000000", "3000000000"},
+    {"1e20", "1E20"},
+    {"0.00001*1", "1E-5"},
+    {"007", "7"},
+    {".", "0"},
+    {"2^0.5", "1.4142135623731"},
+    {"0^0", "1"},
+    {"(-2)^3", "-8"},
+    {"2^-2", "0.25"},
+    {"\"a\"&\"b\"", "ab"},
+    {"\"\"", ""},
+    {"1e300*1e300", "1E600"},
+    {"2^2147483647", "error 0: Floating point overflow"},
+    {"1/0", "error 0: Floating point division by zero"},
+    {"(-8)^(1/3)", "error 0: Invalid floating point operation"},
+    {"0^-1", "error 0: Floating point division by zero"},
+    {"1e300*1e300*1", "error 0: Floating point overflow"},
+    {"2+", "error 14: Type mismatch for Addition. "},
+    {"2*", "error 15: Type Mismatch for Multiplication, division, or exponent. "},
+    {"Nope%", "error 2: Incorrect Use of \"%\" "},
+    {"1.5**2.5", "error 16: Type mismatch for Tens Exponent **. "},
+    {"1&\"a\"", "error 1: Syntax Error.  At position : 2"},
+    {"Y", "error 20: Variable not defined: Y"},
+    {"Y*2", "error 15: Type Mismatch for Multiplication, division, or exponent. "},
+    {"x&1", "error 1: Syntax Error.  At position : 3"},
+    {"(1,2)",
+     "error 9: Comma's must be used inside of functions only. Syntax Error  At position : 3"},
+};
+
+class Operators : public ::testing::TestWithParam<EvalCase>
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1+2*3", "7"},
-        {"2^3^2", "64"},
-        {"2**3", "2000"},
-        {"5**-1", "0.5"},
-        {"50%", "0.5"},
-        {"200+10%", "200.1"},
-        {"1/3*3", "0.999999999999999"},
-        {"2*3^2", "18"},
-        {"12/2^2", "3"},
-        {"-2^2", "4"},
-        {"3--2", "5"},
-        {"True+1", "2"},
-        {"2.5", "2.5"},
-        {"3000000000", "3000000000"},
-        {"1e20", "1E20"},
-        {"0.00001*1", "1E-5"},
-        {"007", "7"},
-        {".", "0"},
-        {"2^0.5", "1.4142135623731"},
-        {"0^0", "1"},
-        {"(-2)^3", "-8"},
-        {"2^-2", "0.25"},
-        {"\"a\"&\"b\"", "ab"},
-        {"\"\"", ""},
-        {"1e300*1e300", "1E600"},
-        {"2^2147483647", "error 0: Floating point overflow"},
-        {"1/0", "error 0: Floating point division by zero"},
-        {"(-8)^(1/3)", "error 0: Invalid floating point operation"},
-        {"0^-1", "error 0: Floating point division by zero"},
-        {"1e300*1e300*1", "error 0: Floating point overflow"},
-        {"2+", "error 14: Type mismatch for Addition. "},
-        {"2*", "error 15: Type Mismatch for Multiplication, division, or exponent. "},
-        {"Nope%", "error 2: Incorrect Use of \"%\" "},
-        {"1.5**2.5", "error 16: Type mismatch for Tens Exponent **. "},
-        {"1&\"a\"", "error 1: Syntax Error.  At position : 2"},
-        {"Y", "error 20: Variable not defined: Y"},
-        {"Y*2", "error 15: Type Mismatch for Multiplication, division, or exponent. "},
-        {"x&1", "error 1: Syntax Error.  At position : 3"},
-        {"(1,2)",
-         "error 9: Comma's must be used inside of functions only. Syntax Error  At position : 3"},
-    };
-    for (const auto& [expr, expected] : cases)
-        EXPECT_EQ(Eval(expr), expected) << expr;
+};
+
+TEST_P(Operators, GivesItsText)
+{
+    TccEvalObject ev;
+    EXPECT_EQ(EvalOrError(ev, GetParam().expr), GetParam().expected);
 }
 
-TEST(Evaluator, UnarySigns)
+INSTANTIATE_TEST_SUITE_P(Evaluator, Operators, ::testing::ValuesIn(kOperatorsAndPrecedenceCases),
+                         NameOf);
+
+const EvalCase kUnarySignsCases[] = {
+    {"-X", "-3"},
+    {"-(1+2)", "-3"},
+    {"2*-X", "-6"},
+    {"-X^2", "9"},
+    {"--X", "3"},
+    {"+X", "3"},
+    {"- -X", "3"},
+    {"2^-X", "0.125"},
+    {"-(2*3)+1", "-5"},
+    {"1--X", "4"},
+    {"-\"a\"", "error 14: Type mismatch for Addition. "},
+    {"-", "error 14: Type mismatch for Addition. "},
+    {"-(0)", "0"},
+};
+
+class UnarySigns : public ::testing::TestWithParam<EvalCase>
+{
+};
+
+TEST_P(UnarySigns, GivesItsText)
 {
     TccEvalObject ev;
     ev.SetVariable("X", Variant::FromText("3"));
-    const std::pair<const char*, const char*> cases[] = {
-        {"-X", "-3"},
-        {"-(1+2)", "-3"},
-        {"2*-X", "-6"},
-        {"-X^2", "9"},
-        {"--X", "3"},
-        {"+X", "3"},
-        {"- -X", "3"},
-        {"2^-X", "0.125"},
-        {"-(2*3)+1", "-5"},
-        {"1--X", "4"},
-        {"-\"a\"", "error 14: Type mismatch for Addition. "},
-        {"-", "error 14: Type mismatch for Addition. "},
-        {"-(0)", "0"},
-    };
-    for (const auto& [expr, expected] : cases)
-        EXPECT_EQ(Eval(ev, expr), expected) << expr;
+    EXPECT_EQ(EvalOrError(ev, GetParam().expr), GetParam().expected);
 }
 
-TEST(Evaluator, Comparisons)
+INSTANTIATE_TEST_SUITE_P(Evaluator, UnarySigns, ::testing::ValuesIn(kUnarySignsCases), NameOf);
+
+const EvalCase kComparisonsCases[] = {
+    {"5<\"abc\"", "True"},
+    {"\"abc\">5", "True"},
+    {"5=\"5\"", "False"},
+    {"\"abc\"=\"ABC\"", "False"},
+    {"\"a\"<\"b\"", "True"},
+    {"True=1", "True"},
+    {"Y>1", "True"},
+    {"1<2", "True"},
+    {"\"ab\"<\"abc\"", "True"},
+    {"2>=2", "True"},
+    {"2<>2", "False"},
+    {"1<2<3", "False"},
+    {"\"\xE9\">\"z\"", "True"},
+    {"Y=Y", "True"},
+    {"1>Y", "False"},
+};
+
+class Comparisons : public ::testing::TestWithParam<EvalCase>
+{
+};
+
+TEST_P(Comparisons, GivesItsText)
 {
     TccEvalObject ev;
     ev.BoolStyle = ccString;
-    const std::pair<const char*, const char*> cases[] = {
-        {"5<\"abc\"", "True"},
-        {"\"abc\">5", "True"},
-        {"5=\"5\"", "False"},
-        {"\"abc\"=\"ABC\"", "False"},
-        {"\"a\"<\"b\"", "True"},
-        {"True=1", "True"},
-        {"Y>1", "True"},
-        {"1<2", "True"},
-        {"\"ab\"<\"abc\"", "True"},
-        {"2>=2", "True"},
-        {"2<>2", "False"},
-        {"1<2<3", "False"},
-        {"\"\xE9\">\"z\"", "True"},
-        {"Y=Y", "True"},
-        {"1>Y", "False"},
-    };
-    for (const auto& [expr, expected] : cases)
-        EXPECT_EQ(Eval(ev, expr), expected) << expr;
+    EXPECT_EQ(EvalOrError(ev, GetParam().expr), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Evaluator, Comparisons, ::testing::ValuesIn(kComparisonsCases), NameOf);
 
 TEST(Evaluator, BoolStyles)
 {
     TccEvalObject ev;
-    EXPECT_EQ(Eval(ev, "1<2"), "-1");
-    EXPECT_EQ(Eval(ev, "1>2"), "0");
+    EXPECT_EQ(EvalOrError(ev, "1<2"), "-1");
+    EXPECT_EQ(EvalOrError(ev, "1>2"), "0");
     EXPECT_EQ(ev.Evaluate(), Variant::FromBool(false));
     ev.BoolStyle = ccNumerical;
     EXPECT_EQ(ev.EvaluateText(), "0"); // a boolean result is rendered anew
-    EXPECT_EQ(Eval(ev, "true"), "1");
+    EXPECT_EQ(EvalOrError(ev, "true"), "1");
     ev.BoolStyle = ccString;
     EXPECT_EQ(ev.EvaluateText(), "true"); // as the user typed it
 }
@@ -160,13 +183,13 @@ TEST(Evaluator, Variables)
 {
     TccEvalObject ev;
     ev.SetVariable("X", Variant::FromText("5"));
-    EXPECT_EQ(Eval(ev, "X*2"), "10");
-    EXPECT_EQ(Eval(ev, "x*2"), "10");
+    EXPECT_EQ(EvalOrError(ev, "X*2"), "10");
+    EXPECT_EQ(EvalOrError(ev, "x*2"), "10");
     ev.SetVariable("X", Variant::FromText(" 12 "));
-    EXPECT_EQ(Eval(ev, "X+0"), "12");
+    EXPECT_EQ(EvalOrError(ev, "X+0"), "12");
     ev.SetVariable("S", Variant::FromText("abc"));
-    EXPECT_EQ(Eval(ev, "S"), "abc");
-    EXPECT_EQ(Eval(ev, "S*2"),
+    EXPECT_EQ(EvalOrError(ev, "S"), "abc");
+    EXPECT_EQ(EvalOrError(ev, "S*2"),
               "error 15: Type Mismatch for Multiplication, division, or exponent. ");
     ev.SetVariable("V", Variant::FromText(""));
     EXPECT_EQ(ev.VariableValue("v"), "");
@@ -218,9 +241,9 @@ TEST(Evaluator, DecimalCommaLocale)
 {
     TccEvalObject ev;
     ev.Format.DecimalSeparator = ',';
-    EXPECT_EQ(Eval(ev, "1,5*2"), "3");
-    EXPECT_EQ(Eval(ev, "1/4"), "0,25");
-    EXPECT_EQ(Eval(ev, "1.5"), "error 8: Illegal Character encountered.  At position : 1");
+    EXPECT_EQ(EvalOrError(ev, "1,5*2"), "3");
+    EXPECT_EQ(EvalOrError(ev, "1/4"), "0,25");
+    EXPECT_EQ(EvalOrError(ev, "1.5"), "error 8: Illegal Character encountered.  At position : 1");
 }
 
 TEST(ErrorProtocol, HandlerReceivesMessages)
@@ -286,7 +309,7 @@ TEST(UserFunctions, ParametersAndReturnValues)
 {
     TccEvalObject ev;
     ev.ErrorException = true;
-    EXPECT_EQ(Eval(ev, "myfunc(1)"),
+    EXPECT_EQ(EvalOrError(ev, "myfunc(1)"),
               "error 19: No UserFunction Handler defined. Userfunction called: myfunc(");
 
     std::string name;
@@ -308,19 +331,19 @@ TEST(UserFunctions, ParametersAndReturnValues)
         {"myfunc(1,\"a\",X)", Variant::FromText("1,a,X")},
     };
     for (const auto& [expr, expected] : args) {
-        EXPECT_EQ(Eval(ev, expr), "7") << expr;
+        EXPECT_EQ(EvalOrError(ev, expr), "7") << expr;
         EXPECT_EQ(params, expected) << expr;
     }
     EXPECT_EQ(name, "myfunc(");
-    EXPECT_EQ(Eval(ev, "myfunc(Nope)"), "error 20: Variable not defined: Nope");
-    EXPECT_EQ(Eval(ev, "myfunc(1,)"), "error 0: Cannot convert token to String. ");
+    EXPECT_EQ(EvalOrError(ev, "myfunc(Nope)"), "error 20: Variable not defined: Nope");
+    EXPECT_EQ(EvalOrError(ev, "myfunc(1,)"), "error 0: Cannot convert token to String. ");
 
     // The whole joined text reaches the handler, however long.
     std::string many = "f(";
     for (int i = 0; i < 200; ++i)
         many += (i ? ",\"abcdef\"" : "\"abcdef\"");
     many += ")";
-    Eval(ev, many);
+    EvalOrError(ev, many);
     EXPECT_EQ(params.AsText().size(), 200u * 7 - 1);
 
     const std::pair<Variant, const char*> replies[] = {
@@ -339,10 +362,10 @@ TEST(UserFunctions, ParametersAndReturnValues)
     };
     for (const auto& [r, expected] : replies) {
         reply = r;
-        EXPECT_EQ(Eval(ev, "myfunc(1)"), expected);
+        EXPECT_EQ(EvalOrError(ev, "myfunc(1)"), expected);
     }
     reply = Variant::FromBool(true);
-    EXPECT_EQ(Eval(ev, "myfunc(1)=True"), "-1"); // behaves like a comparison's result
+    EXPECT_EQ(EvalOrError(ev, "myfunc(1)=True"), "-1"); // behaves like a comparison's result
 }
 
 namespace {
@@ -393,7 +416,8 @@ TEST_P(UserFunctionThrows, PropagatesAsEngineError)
         host.raise();
     };
     ev.ErrorException = true;
-    EXPECT_EQ(Eval(ev, "1+myfunc(2)"), "error " + std::to_string(host.code) + ": " + host.message);
+    EXPECT_EQ(EvalOrError(ev, "1+myfunc(2)"),
+              "error " + std::to_string(host.code) + ": " + host.message);
     EXPECT_EQ(ev.LastError(), host.message);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/FigConstants.h"
 #include "engine/NumberText.h"
 #include "engine/Parser1.h"
+#include "tests/support/EvalSupport.h"
 
 #include <set>
 
@@ -161,56 +162,86 @@ TEST(Lexer, DecimalCommaBelongsToNumbersBetweenDigits)
     EXPECT_EQ(SyntaxFailure(";").second, 8);
 }
 
-TEST(ToPostfix, Orders)
+struct PostfixCase
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1+2*3", "1 2 3 * +"},
-        {"2^3^2", "2 3 ^ 2 ^"},
-        {"2**3", "2 3 **"},
-        {"3--2", "3 2 +"},
-        {"3*-2", "3 -2 *"},
-        {"2**-3", "2 -3 **"},
-        {"sqrt(4)", "F 4 sqrt("},
-        {"max(1,2)", "F 1 , 2 max("},
-        {"pi()", "F (empty) pi("},
-        {"f(1,)", "F 1 , (empty) f("},
-        {"f(,1)", "F (empty) , 1 f("},
-        {"50%*2", "50 % 2 *"},
-        {"\"a\"&\"b\"&\"c\"", "\"a\" \"b\" & \"c\" &"},
-        {"x&\"!\"=\"y\"", "x \"!\" & \"y\" ="},
-        {"2*3^2", "2 3 2 ^ *"},
-        {"12/2^2", "12 2 2 ^ /"},
-        {"2^3*2", "2 3 ^ 2 *"},
-        {"1<2<3", "1 2 3 < <"},
-        {"(1+2", "1 2 +"},
-        {"sqrt(4", "F 4 sqrt("},
-        {"-x", "x u-"},
-        {"-x^2", "x u- 2 ^"},
-        {"2*-x", "2 x u- *"},
-        {"--x", "x u+"},
-    };
-    for (const auto& [expr, postfix] : cases)
-        EXPECT_EQ(Postfix(expr), postfix) << expr;
+    const char* expr;
+    const char* postfix;
+};
+
+const PostfixCase kPostfixCases[] = {
+    {"1+2*3", "1 2 3 * +"},
+    {"2^3^2", "2 3 ^ 2 ^"},
+    {"2**3", "2 3 **"},
+    {"3--2", "3 2 +"},
+    {"3*-2", "3 -2 *"},
+    {"2**-3", "2 -3 **"},
+    {"sqrt(4)", "F 4 sqrt("},
+    {"max(1,2)", "F 1 , 2 max("},
+    {"pi()", "F (empty) pi("},
+    {"f(1,)", "F 1 , (empty) f("},
+    {"f(,1)", "F (empty) , 1 f("},
+    {"50%*2", "50 % 2 *"},
+    {"\"a\"&\"b\"&\"c\"", "\"a\" \"b\" & \"c\" &"},
+    {"x&\"!\"=\"y\"", "x \"!\" & \"y\" ="},
+    {"2*3^2", "2 3 2 ^ *"},
+    {"12/2^2", "12 2 2 ^ /"},
+    {"2^3*2", "2 3 ^ 2 *"},
+    {"1<2<3", "1 2 3 < <"},
+    {"(1+2", "1 2 +"},
+    {"sqrt(4", "F 4 sqrt("},
+    {"-x", "x u-"},
+    {"-x^2", "x u- 2 ^"},
+    {"2*-x", "2 x u- *"},
+    {"--x", "x u+"},
+};
+
+class PostfixOrder : public ::testing::TestWithParam<PostfixCase>
+{
+};
+
+TEST_P(PostfixOrder, Converts)
+{
+    EXPECT_EQ(Postfix(GetParam().expr), GetParam().postfix);
 }
 
-TEST(ToPostfix, SyntaxErrorsAndPositions)
+INSTANTIATE_TEST_SUITE_P(ToPostfix, PostfixOrder, ::testing::ValuesIn(kPostfixCases),
+                         [](const ::testing::TestParamInfo<PostfixCase>& paramInfo) {
+                             return test::CaseName(paramInfo.param.expr);
+                         });
+
+struct SyntaxCase
 {
-    const std::tuple<const char*, const char*, int> cases[] = {
-        {"2 3", "Syntax Error.  At position : 3", 1},
-        {"1)", "Unmatched closed parenthesis.  At position : 2", 10},
-        {"1,2", "Comma's must be used inside of functions only. Syntax Error  At position : 2", 9},
-        {"   ", "Unexpected end of Expression.  At position : 3", 7},
-        {"\"a\"-1", "Syntax Error.  At position : 3", 1},
-        {"\"a\"&1", "Syntax Error.  At position : 5", 1},
-        {"2**x", "Syntax Error.  At position : 4", 1},
-        {"(1))", "Unmatched closed parenthesis.  At position : 4", 10},
-    };
-    for (const auto& [expr, message, code] : cases) {
-        auto [m, c] = SyntaxFailure(expr);
-        EXPECT_EQ(m, message) << expr;
-        EXPECT_EQ(c, code) << expr;
-    }
+    const char* expr;
+    const char* message;
+    int code;
+};
+
+const SyntaxCase kSyntaxCases[] = {
+    {"2 3", "Syntax Error.  At position : 3", 1},
+    {"1)", "Unmatched closed parenthesis.  At position : 2", 10},
+    {"1,2", "Comma's must be used inside of functions only. Syntax Error  At position : 2", 9},
+    {"   ", "Unexpected end of Expression.  At position : 3", 7},
+    {"\"a\"-1", "Syntax Error.  At position : 3", 1},
+    {"\"a\"&1", "Syntax Error.  At position : 5", 1},
+    {"2**x", "Syntax Error.  At position : 4", 1},
+    {"(1))", "Unmatched closed parenthesis.  At position : 4", 10},
+};
+
+class SyntaxErrors : public ::testing::TestWithParam<SyntaxCase>
+{
+};
+
+TEST_P(SyntaxErrors, MessageAndCode)
+{
+    const auto [message, code] = SyntaxFailure(GetParam().expr);
+    EXPECT_EQ(message, GetParam().message);
+    EXPECT_EQ(code, GetParam().code);
 }
+
+INSTANTIATE_TEST_SUITE_P(ToPostfix, SyntaxErrors, ::testing::ValuesIn(kSyntaxCases),
+                         [](const ::testing::TestParamInfo<SyntaxCase>& paramInfo) {
+                             return test::CaseName(paramInfo.param.expr);
+                         });
 
 TEST(ToPostfix, TransitionTableReadsByPreviousThenFollowing)
 {

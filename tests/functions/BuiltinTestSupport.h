@@ -6,6 +6,7 @@
 
 #include "engine/EngineError.h"
 #include "engine/EvalObject.h"
+#include "tests/support/EvalSupport.h"
 
 #include <functional>
 #include <string>
@@ -47,20 +48,6 @@ struct RoutineFailure
     std::string message;
     int code;
 };
-
-// Errors are thrown rather than shown, so that a failure carries its message and code.
-inline std::string Eval(TccEvalObject& ev, const std::string& expr)
-{
-    ev.ErrorException = true;
-    ev.SetExpression(expr);
-    return ev.EvaluateText();
-}
-
-inline std::string Eval(const std::string& expr)
-{
-    TccEvalObject ev;
-    return Eval(ev, expr);
-}
 
 inline void ExpectCase(TccEvalObject& ev, const Case& c)
 {
