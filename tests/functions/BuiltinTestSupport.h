@@ -145,4 +145,59 @@ inline void ExpectRoutineFailures(const std::vector<RoutineFailure>& failures)
     }
 }
 
+// Tables of rows as parameterised tests, so that a failure names its row: each row runs on a
+// fresh evaluator (angles in degrees), and is named after its expression.
+class CaseTable : public ::testing::TestWithParam<Case>
+{
+};
+class FailureTable : public ::testing::TestWithParam<Failure>
+{
+};
+class ApproxTable : public ::testing::TestWithParam<Approx>
+{
+};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CaseTable);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FailureTable);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ApproxTable);
+
+TEST_P(CaseTable, Gives)
+{
+    TccEvalObject ev;
+    ExpectCase(ev, GetParam());
+}
+
+TEST_P(FailureTable, RefusesWithLabelAndCode)
+{
+    TccEvalObject ev;
+    ExpectFailure(ev, GetParam());
+}
+
+TEST_P(ApproxTable, ComesClose)
+{
+    TccEvalObject ev;
+    ExpectApprox(ev, GetParam());
+}
+
+struct RowName
+{
+    template <typename Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& paramInfo) const
+    {
+        return CaseName(paramInfo.param.expr);
+    }
+};
+
+inline void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.expr;
+}
+inline void PrintTo(const Failure& f, std::ostream* os)
+{
+    *os << f.expr;
+}
+inline void PrintTo(const Approx& a, std::ostream* os)
+{
+    *os << a.expr;
+}
+
 } // namespace tallybox::test

@@ -18,34 +18,32 @@ constexpr double kCent = 0.005;
 
 } // namespace
 
-TEST(Annuity, ValuesToTheCent)
-{
-    ExpectApprox({
-        {"fv(0.1, 2, -100, 0, 0)", 210, kCent},
-        {"fv(0.1, 2, -100, 0, 1)", 231, kCent},
-        {"fv(0.05/12, 120, -100, -1000, 1)", 17239.94, kCent},
-        {"fv(0.1, 0, -100, -1000, 0)", 1000, kCent},
-        {"pmt(0.1, 2, 1000, 0, 0)", -576.19, kCent},
-        {"pmt(0.1, 2, 1000, 0, 1)", -523.81, kCent},
-        {"pmt(0.005, 360, 200000, 0, 0)", -1199.10, kCent},
-        {"pmt(0.06/12, 60, 0, 10000, 1)", -142.61, kCent},
-        {"pv(0.1, 2, pmt(0.1, 2, 1000, 0, 0), 0, 0)", 1000, kCent},
-        {"pv(0.1, 1, 0, 100, 0)", -90.91, kCent},
-        {"pv(0.005, 360, -1199.10, 0, 0)", 199999.82, kCent},
-        {"pv(0.1, 2, -100, 0, 1)", 190.91, kCent},
-        {"pv(0.1, 0, -100, 500, 0)", -500, kCent},
-    });
-}
+const tallybox::test::Approx kAnnuityValuesToTheCent[] = {
+    {"fv(0.1, 2, -100, 0, 0)", 210, kCent},
+    {"fv(0.1, 2, -100, 0, 1)", 231, kCent},
+    {"fv(0.05/12, 120, -100, -1000, 1)", 17239.94, kCent},
+    {"fv(0.1, 0, -100, -1000, 0)", 1000, kCent},
+    {"pmt(0.1, 2, 1000, 0, 0)", -576.19, kCent},
+    {"pmt(0.1, 2, 1000, 0, 1)", -523.81, kCent},
+    {"pmt(0.005, 360, 200000, 0, 0)", -1199.10, kCent},
+    {"pmt(0.06/12, 60, 0, 10000, 1)", -142.61, kCent},
+    {"pv(0.1, 2, pmt(0.1, 2, 1000, 0, 0), 0, 0)", 1000, kCent},
+    {"pv(0.1, 1, 0, 100, 0)", -90.91, kCent},
+    {"pv(0.005, 360, -1199.10, 0, 0)", 199999.82, kCent},
+    {"pv(0.1, 2, -100, 0, 1)", 190.91, kCent},
+    {"pv(0.1, 0, -100, 500, 0)", -500, kCent},
+};
+INSTANTIATE_TEST_SUITE_P(AnnuityValuesToTheCent, ApproxTable,
+                         ::testing::ValuesIn(kAnnuityValuesToTheCent), tallybox::test::RowName());
 
-TEST(Annuity, NperIsNotRounded)
-{
-    ExpectApprox({
-        {"nper(0.1, pmt(0.1, 2, 1000, 0, 0), 1000, 0, 0)", 2, 1e-12},
-        {"nper(0.1, -100, 0, 1000, 0)", 7.2725408973, kTenDecimals},
-        {"nper(0.005, -1199.10, 200000, 0, 0)", 360.0008820661, kTenDecimals},
-        {"nper(0.1, pmt(0.1, 2, 1000, 0, 1), 1000, 0, 1)", 2, 1e-12},
-    });
-}
+const tallybox::test::Approx kAnnuityNperIsNotRounded[] = {
+    {"nper(0.1, pmt(0.1, 2, 1000, 0, 0), 1000, 0, 0)", 2, 1e-12},
+    {"nper(0.1, -100, 0, 1000, 0)", 7.2725408973, kTenDecimals},
+    {"nper(0.005, -1199.10, 200000, 0, 0)", 360.0008820661, kTenDecimals},
+    {"nper(0.1, pmt(0.1, 2, 1000, 0, 1), 1000, 0, 1)", 2, 1e-12},
+};
+INSTANTIATE_TEST_SUITE_P(AnnuityNperIsNotRounded, ApproxTable,
+                         ::testing::ValuesIn(kAnnuityNperIsNotRounded), tallybox::test::RowName());
 
 TEST(Annuity, InterestAndPrincipalShares)
 {
@@ -87,51 +85,50 @@ TEST(Annuity, RateFoundDigitByDigit)
     });
 }
 
-TEST(Annuity, Failures)
-{
-    ExpectFailures({
-        {"pmt(0, 12, 1000, 0, 0)", "PMT.", 205},
-        {"pmt(0.1, 0, 1000, 0, 0)", "PMT.", 205},
-        {"pmt(0.1, -1, 1000, 0, 0)", "PMT.", 205},
-        {"pmt(0.1, 2, 1000, 0, 2)", "PMT.", 205},
-        {"pmt(0.1, 2.5, 1000, 0, 0)", "PMT.", 205},
-        {"fv(0.1, 2, -100, 0, 2)", "FV.", 202},
-        {"fv(0.1, -1, -100, 0, 0)", "FV.", 202},
-        {"fv(0, 2, -100, 0, 0)", "FV.", 202},
-        {"fv(0.1, 2, \"x\", 0, 0)", "FV.", 202},
-        {"pv(0.1, -1, -100, 0, 0)", "PV.", 207},
-        {"pv(0.1, 2, -100, 0, -1)", "PV.", 207},
-        {"pv(0, 2, -100, 0, 0)", "PV.", 207},
-        {"pv(-1, 2, -100, 0, 0)", "PV.", 207},
-        {"nper(0.1, -100, 1000, 0, 3)", "NPER.", 204},
-        {"nper(0, -100, 1000, 0, 0)", "NPER.", 204},
-        {"nper(0.1, -100, 1000, 0, 0)", "NPER.", 204},
-        // Interest of 100 a period outgrows a payment of 50: the loan is never repaid.
-        {"nper(0.1, -50, 1000, 0, 0)", "NPER.", 204},
-        {"nper(0.1, -50, 1000, 0, 0.5)", "NPER.", 204},
-        {"ipmt(0.1, 0, 2, 1000, 0, 0)", "IPMT.", 203},
-        {"ipmt(0.1, 3, 2, 1000, 0, 0)", "IPMT.", 203},
-        {"ipmt(0.1, 1, 2, 1000, 0, 2)", "IPMT.", 203},
-        {"ipmt(0, 1, 2, 1000, 0, 0)", "IPMT.", 203},
-        {"ipmt(0.1, 1.5, 2, 1000, 0, 0)", "IPMT.", 203},
-        {"ppmt(0.1, 0, 2, 1000, 0, 0)", "PPMT.", 206},
-        {"ppmt(0.1, 3, 2, 1000, 0, 0)", "PPMT.", 206},
-        {"ppmt(0.1, 1, 2, 1000, 0, -1)", "PPMT.", 206},
-        {"ppmt(0, 1, 2, 1000, 0, 0)", "PPMT.", 206},
-        {"rate(-1, -100, 1000, 0, 0, 0)", "RATE.", 208},
-        {"rate(2, -576.19, 1000, 0, 2, 0)", "RATE.", 208},
-        {"rate(2, -576.19, 1000, 0, 0, \"guess\")", "RATE.", 208},
-        {"rate(2, -576.19, 1000, 0, 0, )", "RATE.", 208},
-        // The true rate is negative: V stays above 0 on (0, 1).
-        {"rate(2, -400, 1000, 0, 0, 0)", "RATE.", 208},
-        // The true rate is 2: V never rises above 0 below 1.
-        {"rate(1, -3000, 1000, 0, 0, 0)", "RATE.", 208},
-        {"rate(0, -100, 1000, 0, 0, 0)", "RATE.", 208},
-        // Results beyond the double range.
-        {"fv(1, 2000, -1, 0, 0)", "FV.", 202},
-        {"pv(0.5, 2000, -1, 1E300, 0)", "PV.", 207},
-    });
-}
+const tallybox::test::Failure kAnnuityFailures[] = {
+    {"pmt(0, 12, 1000, 0, 0)", "PMT.", 205},
+    {"pmt(0.1, 0, 1000, 0, 0)", "PMT.", 205},
+    {"pmt(0.1, -1, 1000, 0, 0)", "PMT.", 205},
+    {"pmt(0.1, 2, 1000, 0, 2)", "PMT.", 205},
+    {"pmt(0.1, 2.5, 1000, 0, 0)", "PMT.", 205},
+    {"fv(0.1, 2, -100, 0, 2)", "FV.", 202},
+    {"fv(0.1, -1, -100, 0, 0)", "FV.", 202},
+    {"fv(0, 2, -100, 0, 0)", "FV.", 202},
+    {"fv(0.1, 2, \"x\", 0, 0)", "FV.", 202},
+    {"pv(0.1, -1, -100, 0, 0)", "PV.", 207},
+    {"pv(0.1, 2, -100, 0, -1)", "PV.", 207},
+    {"pv(0, 2, -100, 0, 0)", "PV.", 207},
+    {"pv(-1, 2, -100, 0, 0)", "PV.", 207},
+    {"nper(0.1, -100, 1000, 0, 3)", "NPER.", 204},
+    {"nper(0, -100, 1000, 0, 0)", "NPER.", 204},
+    {"nper(0.1, -100, 1000, 0, 0)", "NPER.", 204},
+    // Interest of 100 a period outgrows a payment of 50: the loan is never repaid.
+    {"nper(0.1, -50, 1000, 0, 0)", "NPER.", 204},
+    {"nper(0.1, -50, 1000, 0, 0.5)", "NPER.", 204},
+    {"ipmt(0.1, 0, 2, 1000, 0, 0)", "IPMT.", 203},
+    {"ipmt(0.1, 3, 2, 1000, 0, 0)", "IPMT.", 203},
+    {"ipmt(0.1, 1, 2, 1000, 0, 2)", "IPMT.", 203},
+    {"ipmt(0, 1, 2, 1000, 0, 0)", "IPMT.", 203},
+    {"ipmt(0.1, 1.5, 2, 1000, 0, 0)", "IPMT.", 203},
+    {"ppmt(0.1, 0, 2, 1000, 0, 0)", "PPMT.", 206},
+    {"ppmt(0.1, 3, 2, 1000, 0, 0)", "PPMT.", 206},
+    {"ppmt(0.1, 1, 2, 1000, 0, -1)", "PPMT.", 206},
+    {"ppmt(0, 1, 2, 1000, 0, 0)", "PPMT.", 206},
+    {"rate(-1, -100, 1000, 0, 0, 0)", "RATE.", 208},
+    {"rate(2, -576.19, 1000, 0, 2, 0)", "RATE.", 208},
+    {"rate(2, -576.19, 1000, 0, 0, \"guess\")", "RATE.", 208},
+    {"rate(2, -576.19, 1000, 0, 0, )", "RATE.", 208},
+    // The true rate is negative: V stays above 0 on (0, 1).
+    {"rate(2, -400, 1000, 0, 0, 0)", "RATE.", 208},
+    // The true rate is 2: V never rises above 0 below 1.
+    {"rate(1, -3000, 1000, 0, 0, 0)", "RATE.", 208},
+    {"rate(0, -100, 1000, 0, 0, 0)", "RATE.", 208},
+    // Results beyond the double range.
+    {"fv(1, 2000, -1, 0, 0)", "FV.", 202},
+    {"pv(0.5, 2000, -1, 1E300, 0)", "PV.", 207},
+};
+INSTANTIATE_TEST_SUITE_P(AnnuityFailures, FailureTable, ::testing::ValuesIn(kAnnuityFailures),
+                         tallybox::test::RowName());
 
 TEST(Depreciation, StraightLineAndSumOfYears)
 {

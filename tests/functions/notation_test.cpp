@@ -40,24 +40,23 @@ TEST(Roman, EveryForm)
         }
 }
 
-TEST(Roman, Values)
-{
-    ExpectCases({
-        {"roman(499)", "CDXCIX"},
-        {"roman(499, True)", "CDXCIX"},
-        {"roman(499, False)", "ID"},
-        {"roman(499, false)", "ID"},
-        {"roman(499, 1 < 2)", "CDXCIX"},
-        {"roman(1999)", "MCMXCIX"},
-        {"roman(1999, 4)", "MIM"},
-        {"roman(2500)", "MMD"},
-        {"roman(3999)", "MMMCMXCIX"},
-        {"roman(1994)", "MCMXCIV"},
-        {"roman(3888)", "MMMDCCCLXXXVIII"},
-        {"roman(0)", ""},
-        {"roman(14)", "XIV"},
-    });
-}
+const tallybox::test::Case kRomanValues[] = {
+    {"roman(499)", "CDXCIX"},
+    {"roman(499, True)", "CDXCIX"},
+    {"roman(499, False)", "ID"},
+    {"roman(499, false)", "ID"},
+    {"roman(499, 1 < 2)", "CDXCIX"},
+    {"roman(1999)", "MCMXCIX"},
+    {"roman(1999, 4)", "MIM"},
+    {"roman(2500)", "MMD"},
+    {"roman(3999)", "MMMCMXCIX"},
+    {"roman(1994)", "MCMXCIV"},
+    {"roman(3888)", "MMMDCCCLXXXVIII"},
+    {"roman(0)", ""},
+    {"roman(14)", "XIV"},
+};
+INSTANTIATE_TEST_SUITE_P(RomanValues, CaseTable, ::testing::ValuesIn(kRomanValues),
+                         tallybox::test::RowName());
 
 TEST(Roman, Failures)
 {
@@ -79,25 +78,24 @@ TEST(Roman, Failures)
     EXPECT_THROW(CommonFunctionsUnit::RomanNumeral(1, 5), EngineError);
 }
 
-TEST(CreditCard, Values)
-{
-    ExpectCases({
-        {R"(creditcardtype("4111 1111 1111 1111"))", "4"}, // 16 digits: even length
-        {R"(creditcardtype("4111111111111111"))", "4"},
-        {R"(creditcardtype("4111 1111 1111 1112"))", "0"},
-        {R"(creditcardtype("5555555555554444"))", "5"},
-        {R"(creditcardtype("6011111111111117"))", "6"},
-        {R"(creditcardtype("79927398713"))", "7"}, // 11 digits: odd length
-        {R"(creditcardtype("378282246310005"))", "3"},
-        {R"(creditcardtype("79927398710"))", "0"},
-        {R"(creditcardtype("378282246310006"))", "0"},
-        {R"(creditcardtype(" 1 8 "))", "1"},
-        {R"(creditcardtype("0"))", "0"},
-        {R"(creditcardtype("059"))", "0"}, // valid, but the leading digit is 0
-        {R"(creditcardtype(""))", "0"},
-        {R"(creditcardtype("    "))", "0"},
-    });
-}
+const tallybox::test::Case kCreditCardValues[] = {
+    {R"(creditcardtype("4111 1111 1111 1111"))", "4"}, // 16 digits: even length
+    {R"(creditcardtype("4111111111111111"))", "4"},
+    {R"(creditcardtype("4111 1111 1111 1112"))", "0"},
+    {R"(creditcardtype("5555555555554444"))", "5"},
+    {R"(creditcardtype("6011111111111117"))", "6"},
+    {R"(creditcardtype("79927398713"))", "7"}, // 11 digits: odd length
+    {R"(creditcardtype("378282246310005"))", "3"},
+    {R"(creditcardtype("79927398710"))", "0"},
+    {R"(creditcardtype("378282246310006"))", "0"},
+    {R"(creditcardtype(" 1 8 "))", "1"},
+    {R"(creditcardtype("0"))", "0"},
+    {R"(creditcardtype("059"))", "0"}, // valid, but the leading digit is 0
+    {R"(creditcardtype(""))", "0"},
+    {R"(creditcardtype("    "))", "0"},
+};
+INSTANTIATE_TEST_SUITE_P(CreditCardValues, CaseTable, ::testing::ValuesIn(kCreditCardValues),
+                         tallybox::test::RowName());
 
 TEST(CreditCard, Failures)
 {
@@ -119,50 +117,49 @@ TEST(CreditCard, Failures)
     }
 }
 
-TEST(NumberToWords, Values)
-{
-    ExpectCases({
-        {"numbertowords(0)", "Zero"},
-        {"numbertowords(0.004)", "Zero"},
-        {"numbertowords(7)", "Seven"},
-        {"numbertowords(10)", "Ten"},
-        {"numbertowords(13)", "Thirteen"},
-        {"numbertowords(19)", "Nineteen"},
-        {"numbertowords(21)", "Twenty One"},
-        {"numbertowords(40)", "Forty"},
-        {"numbertowords(90)", "Ninety"},
-        {"numbertowords(100)", "One Hundred"},
-        {"numbertowords(105)", "One Hundred Five"},
-        {"numbertowords(110)", "One Hundred Ten"},
-        {"numbertowords(999)", "Nine Hundred Ninety Nine"},
-        {"numbertowords(1000)", "One Thousand,"},
-        {"numbertowords(1001)", "One Thousand, One"},
-        {"numbertowords(20014)", "Twenty Thousand, Fourteen"},
-        {"numbertowords(1000000)", "One Million,"},
-        {"numbertowords(1002003)", "One Million, Two Thousand, Three"},
-        {"numbertowords(300000500)", "Three Hundred Million, Five Hundred"},
-        {"numbertowords(1000000000)", "One Billion,"},
-        {"numbertowords(2000000001)", "Two Billion, One"},
-        {"numbertowords(1234567891)", "One Billion, Two Hundred Thirty Four Million, Five Hundred "
-                                      "Sixty Seven Thousand, Eight Hundred Ninety One"},
-        {"numbertowords(2147483647)", "Two Billion, One Hundred Forty Seven Million, Four Hundred "
-                                      "Eighty Three Thousand, Six Hundred Forty Seven"},
-        {"numbertowords(12.5)", "Twelve and Fifty Hundredths"},
-        {"numbertowords(45.5)", "Forty Five and Fifty Hundredths"},
-        {"numbertowords(0.01)", "One Hundredth"},
-        {"numbertowords(0.1)", "Ten Hundredths"},
-        {"numbertowords(1.01)", "One and One Hundredth"},
-        {"numbertowords(-3.25)", "Three and Twenty Five Hundredths"},
-        {"numbertowords(0.125)", "Twelve Hundredths"}, // a tie goes to the even count
-        {"numbertowords(0.375)", "Thirty Eight Hundredths"},
-        {"numbertowords(1.996)", "Two"}, // 100 hundredths carry
-        {"numbertowords(0.999)", "One"},
-        {"numbertowords(99.999)", "One Hundred"},
-        {"numbertowords(-2147483647)", "Two Billion, One Hundred Forty Seven Million, Four Hundred "
-                                       "Eighty Three Thousand, Six Hundred Forty Seven"},
-        {"numbertowords(True)", "One"},
-    });
-}
+const tallybox::test::Case kNumberToWordsValues[] = {
+    {"numbertowords(0)", "Zero"},
+    {"numbertowords(0.004)", "Zero"},
+    {"numbertowords(7)", "Seven"},
+    {"numbertowords(10)", "Ten"},
+    {"numbertowords(13)", "Thirteen"},
+    {"numbertowords(19)", "Nineteen"},
+    {"numbertowords(21)", "Twenty One"},
+    {"numbertowords(40)", "Forty"},
+    {"numbertowords(90)", "Ninety"},
+    {"numbertowords(100)", "One Hundred"},
+    {"numbertowords(105)", "One Hundred Five"},
+    {"numbertowords(110)", "One Hundred Ten"},
+    {"numbertowords(999)", "Nine Hundred Ninety Nine"},
+    {"numbertowords(1000)", "One Thousand,"},
+    {"numbertowords(1001)", "One Thousand, One"},
+    {"numbertowords(20014)", "Twenty Thousand, Fourteen"},
+    {"numbertowords(1000000)", "One Million,"},
+    {"numbertowords(1002003)", "One Million, Two Thousand, Three"},
+    {"numbertowords(300000500)", "Three Hundred Million, Five Hundred"},
+    {"numbertowords(1000000000)", "One Billion,"},
+    {"numbertowords(2000000001)", "Two Billion, One"},
+    {"numbertowords(1234567891)", "One Billion, Two Hundred Thirty Four Million, Five Hundred "
+                                  "Sixty Seven Thousand, Eight Hundred Ninety One"},
+    {"numbertowords(2147483647)", "Two Billion, One Hundred Forty Seven Million, Four Hundred "
+                                  "Eighty Three Thousand, Six Hundred Forty Seven"},
+    {"numbertowords(12.5)", "Twelve and Fifty Hundredths"},
+    {"numbertowords(45.5)", "Forty Five and Fifty Hundredths"},
+    {"numbertowords(0.01)", "One Hundredth"},
+    {"numbertowords(0.1)", "Ten Hundredths"},
+    {"numbertowords(1.01)", "One and One Hundredth"},
+    {"numbertowords(-3.25)", "Three and Twenty Five Hundredths"},
+    {"numbertowords(0.125)", "Twelve Hundredths"}, // a tie goes to the even count
+    {"numbertowords(0.375)", "Thirty Eight Hundredths"},
+    {"numbertowords(1.996)", "Two"}, // 100 hundredths carry
+    {"numbertowords(0.999)", "One"},
+    {"numbertowords(99.999)", "One Hundred"},
+    {"numbertowords(-2147483647)", "Two Billion, One Hundred Forty Seven Million, Four Hundred "
+                                   "Eighty Three Thousand, Six Hundred Forty Seven"},
+    {"numbertowords(True)", "One"},
+};
+INSTANTIATE_TEST_SUITE_P(NumberToWordsValues, CaseTable, ::testing::ValuesIn(kNumberToWordsValues),
+                         tallybox::test::RowName());
 
 TEST(NumberToWords, Failures)
 {

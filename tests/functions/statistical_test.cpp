@@ -144,22 +144,17 @@ TEST(Statistics, ManyValues)
     });
 }
 
-TEST(Statistics, FailuresBecomeParameterMismatch)
-{
-    ExpectFailures({
-        {"average()", "AVERAGE.", 301},
-        {"average(1, , 3)", "AVERAGE.", 301},
-        {"average(\"1\")", "AVERAGE.", 301},
-        {"average(1, Nowhere)", "AVERAGE.", 301},
-        {"avedev(\"x\")", "AVEDEV.", 300},
-        {"var(5)", "VAR.", 311},
-        {"stdev(5)", "STDEV.", 309},
-        {"var()", "VAR.", 311},
-        {"varp(1, \"2\")", "VARP.", 312},
-        {"stdevp(,)", "STDEVP.", 310},
-        {"varp(1E200, 1E200)", "VARP.", 312},
-    });
-}
+const tallybox::test::Failure kStatisticsFailuresBecomeParameterMismatch[] = {
+    {"average()", "AVERAGE.", 301},       {"average(1, , 3)", "AVERAGE.", 301},
+    {"average(\"1\")", "AVERAGE.", 301},  {"average(1, Nowhere)", "AVERAGE.", 301},
+    {"avedev(\"x\")", "AVEDEV.", 300},    {"var(5)", "VAR.", 311},
+    {"stdev(5)", "STDEV.", 309},          {"var()", "VAR.", 311},
+    {"varp(1, \"2\")", "VARP.", 312},     {"stdevp(,)", "STDEVP.", 310},
+    {"varp(1E200, 1E200)", "VARP.", 312},
+};
+INSTANTIATE_TEST_SUITE_P(StatisticsFailuresBecomeParameterMismatch, FailureTable,
+                         ::testing::ValuesIn(kStatisticsFailuresBecomeParameterMismatch),
+                         tallybox::test::RowName());
 
 TEST(Combinatorics, CombinAndPermut)
 {
