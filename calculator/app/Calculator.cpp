@@ -69,6 +69,8 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent)
     HistoryList->setObjectName(QStringLiteral("History"));
     HistoryList->setAccessibleName(QStringLiteral("History"));
     HistoryList->setContextMenuPolicy(Qt::CustomContextMenu);
+    // One line an entry: the view need not measure a thousand items after each change.
+    HistoryList->setUniformItemSizes(true);
     HistoryList->hide();
     connect(HistoryList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         CalcPanel1->SetCalcText(item->data(ExpressionRole).toString());
