@@ -20,5 +20,6 @@ public:
     QPlainTextEdit* Messages = nullptr;
 
 private:
+    void ShowTypingTarget();
     void Connect(tallybox::TCalcPanel* panel, const QString& name);
 };

@@ -5,6 +5,7 @@
 #include "HostWindow.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -20,7 +21,8 @@ TEST(PanelHost, TwoPanelsWithTheHostsFunctionAndErrors)
     TCalcPanel& right = *host.Right;
     EXPECT_EQ(left.size(), QSize(385, 249));
     EXPECT_EQ(right.size(), QSize(409, 217));
-    EXPECT_LE(left.geometry().right(), right.geometry().left()); // side by side
+    EXPECT_LE(left.mapTo(&host, QPoint(left.width(), 0)).x(),
+              right.mapTo(&host, QPoint(0, 0)).x()); // side by side
 
     // The host's function works in both panels.
     left.SetCalcText("cube(3)");
@@ -48,6 +50,35 @@ TEST(PanelHost, TwoPanelsWithTheHostsFunctionAndErrors)
     EXPECT_EQ(left.AngleUnit(), Degrees);
     EXPECT_EQ(right.AngleUnit(), Radians);
     EXPECT_TRUE(left.CalcForm()->rDeg->isChecked());
+
+    // The host function's own faults reach the list with what went wrong.
+    struct Case
+    {
+        const char* expression;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"cube(1e200)", "Left: User function cube failed: result out of range"},
+          Case{"cube(2,3)", "Left: User function cube failed: cube takes exactly one number"},
+          Case{"cube(\"a\")", "Left: User function cube failed: cube takes exactly one number"}}) {
+        left.SetCalcText(c.expression);
+        Click(left, "=");
+        EXPECT_EQ(S(Shown(left)), "") << c.expression;
+        EXPECT_TRUE(host.Messages->toPlainText().endsWith(c.message))
+            << S(host.Messages->toPlainText());
+    }
+
+    // Each panel has a frame; the one that receives typing says so.
+    auto* leftFrame = host.findChild<QGroupBox*>("LeftFrame");
+    auto* rightFrame = host.findChild<QGroupBox*>("RightFrame");
+    ASSERT_NE(leftFrame, nullptr);
+    ASSERT_NE(rightFrame, nullptr);
+    EXPECT_TRUE(leftFrame->isAncestorOf(&left));
+    host.activateWindow();
+    QApplication::setActiveWindow(&host);
+    Click(right, "1");
+    EXPECT_EQ(S(rightFrame->title()), "Right (typing goes here)");
+    EXPECT_EQ(S(leftFrame->title()), "Left");
 
     // Resizing the host leaves the panels at their layouts' sizes.
     host.resize(1400, 900);
