@@ -22,6 +22,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 
 namespace tallybox {
@@ -102,8 +103,12 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent)
     TCalcForm* form = CalcPanel1->CalcForm();
     connect(form, &TCalcForm::AngleUnitChanged, this, &TCalculatorDlg::ShowAngleUnit);
     connect(form, &TCalcForm::ModifiersChanged, this, &TCalculatorDlg::ShowModifiers);
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
-            &TCalculatorDlg::UpdatePaste);
+    // The system clipboard is looked at once the window is up: it is not needed to start.
+    QTimer::singleShot(0, this, [this] {
+        connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+                &TCalculatorDlg::UpdatePaste);
+        UpdatePaste();
+    });
     ShowAngleUnit();
     ShowModifiers();
     client_->installEventFilter(this);
@@ -220,7 +225,8 @@ void TCalculatorDlg::showEvent(QShowEvent* event)
 
 void TCalculatorDlg::closeEvent(QCloseEvent* event)
 {
-    SaveSettings();
+    if (remember_)
+        SaveSettings();
     QMainWindow::closeEvent(event);
 }
 
@@ -310,12 +316,22 @@ void TCalculatorDlg::StatisticalClick()
     CalcPanel1->SetCalcStyle(static_cast<TCalcStyles>(item->data().toInt()));
     ShowModifiers();
     FitToPanel();
+    SettingChanged();
+}
+
+// A window that restored its settings keeps them up to date at once, so they survive a
+// session that ends without closing the window.
+void TCalculatorDlg::SettingChanged()
+{
+    if (remember_ && !restoring_)
+        SaveSettings();
 }
 
 void TCalculatorDlg::ShowAngleUnit()
 {
     const TAngleTypes unit = CalcPanel1->AngleUnit();
     (unit == Degrees ? Degrees1 : unit == Gradians ? Grads1 : Radians1)->setChecked(true);
+    SettingChanged();
 }
 
 void TCalculatorDlg::ShowModifiers()
@@ -434,6 +450,7 @@ void TCalculatorDlg::History1Click()
         FillHistoryList();
     HistoryList->setVisible(on);
     FitToPanel();
+    SettingChanged();
 }
 
 void TCalculatorDlg::HistoryMenu(const QPoint& at)
@@ -452,6 +469,8 @@ void TCalculatorDlg::HistoryMenu(const QPoint& at)
 
 void TCalculatorDlg::RestoreSettings()
 {
+    remember_ = true;
+    restoring_ = true;
     QSettings settings;
     const QString layout = settings.value(QStringLiteral("layout")).toString();
     for (int style = 0; style < CalcStyleCount; ++style)
@@ -480,6 +499,7 @@ void TCalculatorDlg::RestoreSettings()
             }
         }
     }
+    restoring_ = false;
 }
 
 void TCalculatorDlg::SaveSettings() const

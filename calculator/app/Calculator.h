@@ -51,7 +51,8 @@ public:
     // Where the history is kept (tests point it elsewhere); reads it at once.
     void UseHistoryFile(const QString& path);
     const THistory& History() const { return history_; }
-    // Restores the remembered layout, angle unit, history view and position (QSettings).
+    // Restores the remembered layout, angle unit, history view and position (QSettings); from
+    // then on the window keeps them.
     void RestoreSettings();
     void SaveSettings() const;
     // What the panel's evaluation event does: one entry more in the history.
@@ -99,6 +100,7 @@ private:
     void HistoryMenu(const QPoint& at);
     void StepHistory(int step);
     void PlaceHistory();
+    void SettingChanged();
 
     QWidget* client_ = nullptr;
     QString copyBuffer_;
@@ -107,6 +109,8 @@ private:
     int topMargin_ = -1;
     bool copied_ = false;
     bool positioned_ = false;
+    bool remember_ = false;
+    bool restoring_ = false;
     QActionGroup* layoutGroup_ = nullptr;
     THistory history_;
     bool listFilled_ = false;

@@ -196,6 +196,8 @@ protected:
     {
         QSettings().clear();
         HistoryTest::SetUp();
+        // As the program does: from here on the window keeps its settings.
+        w->RestoreSettings();
     }
     void Restart()
     {
