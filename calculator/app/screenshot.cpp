@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // Saves a picture of the main window in each keypad layout: tallybox-<layout>.png in the
-// directory given (default: the current one); with a second argument, a picture of the help
-// window under that file name too, and with a third one the about box. Run it under an X
-// server (Xvfb).
+// directory given (default: the current one), and tallybox-history.png with the history; with a
+// second argument, a picture of the help window under that file name too, and with a third one the
+// about box. Run it under an X server (Xvfb).
 #include "Calculator.h"
 
 #include <cstdio>
@@ -54,6 +54,24 @@ int main(int argc, char* argv[])
         } else {
             std::printf("%s\n", qPrintable(path));
         }
+    }
+    // The Scientific layout with its history shown beside it.
+    {
+        window.Scientific->trigger();
+        for (const char* e : {"1+2", "2*3", "sqrt(2)", "1/0", "pmt(0.05/12,360,200000)"}) {
+            window.CalcPanel1->SetCalcText(QString::fromLatin1(e));
+            window.CalcPanel1->CalcForm()->EqualsClick();
+        }
+        window.CalcPanel1->SetCalcText(QStringLiteral("X*2"));
+        window.History1->trigger();
+        QTest::qWait(200);
+        const QPixmap shot = window.screen()->grabWindow(window.winId());
+        const QString path = out.filePath(QStringLiteral("tallybox-history.png"));
+        if (shot.isNull() || !shot.save(path))
+            ++failures;
+        else
+            std::printf("%s\n", qPrintable(path));
+        window.History1->trigger();
     }
     // With a second argument, also the help window as F1 opens it.
     if (argc > 2) {
