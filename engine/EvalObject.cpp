@@ -97,8 +97,8 @@ std::uint64_t MillisecondsSinceMidnight()
 TccEvalObject::TccEvalObject()
     : random_(MillisecondsSinceMidnight())
 {
-    variables_.emplace_back("True", "1");
-    variables_.emplace_back("False", "0");
+    variables_.emplace("True", VariableEntry{"1"});
+    variables_.emplace("False", VariableEntry{"0"});
 }
 
 // ---- Conversions ----
@@ -115,8 +115,15 @@ bool TccEvalObject::TokenHasFloat(const std::string& text, TTokenKind kind,
         return TextToFloat(text, value);
     if (kind != tkVariable)
         return false;
-    auto it = FindVariable(text);
-    return it != variables_.end() && TextToFloat(it->second, value);
+    const VariableEntry* var = FindVariable(text);
+    if (!var)
+        return false;
+    if (var->floatSeparator != Format.DecimalSeparator) {
+        var->isFloat = TextToFloat(var->value, var->asFloat);
+        var->floatSeparator = Format.DecimalSeparator;
+    }
+    value = var->asFloat;
+    return var->isFloat;
 }
 
 long double TccEvalObject::TokenToFloat(const std::string& text, TTokenKind kind) const
@@ -134,9 +141,14 @@ std::int32_t TccEvalObject::TokenToInteger(const std::string& text, TTokenKind k
         if (ParseInteger(text, v))
             return v;
     } else if (kind == tkVariable) {
-        auto it = FindVariable(text);
-        if (it != variables_.end() && ParseInteger(it->second, v))
-            return v;
+        if (const VariableEntry* var = FindVariable(text)) {
+            if (!var->integerRead) {
+                var->isInteger = ParseInteger(var->value, var->asInteger);
+                var->integerRead = true;
+            }
+            if (var->isInteger)
+                return var->asInteger;
+        }
     }
     throw EngineError(FigConstants::CannotInteger, 0);
 }
@@ -155,22 +167,36 @@ std::string TccEvalObject::FloatToText15(long double value) const
 
 // ---- Variables ----
 
-std::vector<std::pair<std::string, std::string>>::const_iterator
-TccEvalObject::FindVariable(const std::string& name) const
+std::size_t TccEvalObject::FoldedHash::operator()(const std::string& s) const noexcept
 {
-    for (auto it = variables_.begin(); it != variables_.end(); ++it)
-        if (EqualsIgnoreCase(it->first, name))
-            return it;
-    return variables_.end();
+    std::uint64_t h = 14695981039346656037ull; // FNV-1a
+    for (char c : s) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return static_cast<std::size_t>(h);
+}
+
+bool TccEvalObject::FoldedEqual::operator()(const std::string& a,
+                                            const std::string& b) const noexcept
+{
+    return EqualsIgnoreCase(a, b);
+}
+
+const TccEvalObject::VariableEntry* TccEvalObject::FindVariable(const std::string& name) const
+{
+    auto it = variables_.find(name);
+    return it == variables_.end() ? nullptr : &it->second;
 }
 
 std::string TccEvalObject::VariableValue(const std::string& name) const
 {
     // The first line of that name wins, also when its value is empty ("name=").
-    auto it = FindVariable(name);
-    if (it == variables_.end())
+    const VariableEntry* var = FindVariable(name);
+    if (!var)
         throw EngineError(FormatMessage(FigConstants::VariableNotDefined, name), 20);
-    return it->second;
+    return var->value;
 }
 
 void TccEvalObject::SetVariable(const std::string& name, const Variant& value)
@@ -184,15 +210,14 @@ void TccEvalObject::SetVariable(const std::string& name, const Variant& value)
         throw EngineError(lastError_, 13);
     }
     std::string text = value.ToText(Format);
-    auto found = FindVariable(name);
+    auto found = variables_.find(name);
     if (found != variables_.end()) {
-        auto it = variables_.begin() + (found - variables_.cbegin());
         if (text.empty())
-            variables_.erase(it);
+            variables_.erase(found);
         else
-            it->second = std::move(text);
+            found->second = VariableEntry{std::move(text)};
     } else {
-        variables_.emplace_back(name, std::move(text));
+        variables_.emplace(name, VariableEntry{std::move(text)});
     }
     needsEvaluation_ = true;
 }
@@ -203,6 +228,9 @@ void TccEvalObject::SetExpression(const std::string& text)
 {
     valid_ = false;
     try {
+        const work::Scope meter(CancelFlag, Limits);
+        if (text.size() > kMaxExpressionLength)
+            throw EngineError(FigConstants::ExpressionTooLong, 0);
         if (text.empty()) {
             resultText_.clear();
             resultKind_ = tkString;
@@ -226,8 +254,10 @@ Variant TccEvalObject::Evaluate()
     try {
         if (!valid_)
             throw EngineError(FigConstants::InvalidExpression, 0);
-        if (needsEvaluation_)
+        if (needsEvaluation_) {
+            const work::Scope meter(CancelFlag, Limits);
             StoreResult(RunPostfix());
+        }
         return BuildResult();
     } catch (const EngineError& e) {
         Failed(e, Operation::Evaluate);
@@ -334,6 +364,8 @@ Token TccEvalObject::RunPostfix()
     operands_.Clear();
     // Reads the converted expression front to back; the postfix itself stays as it is.
     for (const Token& t : postfix_.Entries()) {
+        if (CancelFlag && CancelFlag->load(std::memory_order_relaxed))
+            work::CheckCancelled();
         switch (t.kind) {
         case tkNumber:
         case tkOpenParen:
@@ -444,11 +476,48 @@ void TccEvalObject::ApplyTensExponent()
 
 void TccEvalObject::ApplyConcat()
 {
-    const Token right = operands_.Pop();
-    const Token left = operands_.Pop();
+    Token right = operands_.Pop();
+    Token left = operands_.Pop();
     if (!IsText(right.kind) || !IsText(left.kind))
         Fail(FigConstants::MismatchConcat, 17);
-    operands_.Push(left.text + right.text, tkString);
+    // The left text grows in place: a chain of & copies each character once.
+    const std::size_t size = left.text.size() + right.text.size();
+    try {
+        CheckTextSize(size, size);
+        // Appending copies the right text, and now and then moves the left one.
+        work::ChargeText(size > left.text.capacity() ? size : right.text.size());
+    } catch (const LimitError& e) {
+        if (e.What() == LimitError::Kind::TextTooLong)
+            throw LimitError(e.What(), FigConstants::TextTooLongConcat, 17);
+        if (e.What() == LimitError::Kind::TooMuchText)
+            throw LimitError(e.What(), FigConstants::TooMuchTextConcat, 17);
+        throw;
+    }
+    left.text.append(right.text);
+    left.kind = tkString;
+    operands_.Push(std::move(left));
+}
+
+void TccEvalObject::CheckTextSize(std::size_t bytes, std::size_t inputsAlive) const
+{
+    // Short texts are never the ones that exhaust memory; the stack is scanned only for
+    // long ones, so the scan costs less than building the text does.
+    constexpr std::size_t kScanFrom = 1 << 20;
+    auto tooLong = [] {
+        throw LimitError(LimitError::Kind::TextTooLong, FigConstants::TextTooLongFunction);
+    };
+    if (bytes > Limits.MaxTextBytes)
+        tooLong();
+    std::size_t live = bytes + inputsAlive;
+    if (live < kScanFrom)
+        return;
+    if (live > Limits.MaxLiveTextBytes)
+        tooLong();
+    for (const Token& t : operands_.Entries()) {
+        live += t.text.size();
+        if (live > Limits.MaxLiveTextBytes)
+            tooLong();
+    }
 }
 
 void TccEvalObject::ApplyCompare(const std::string& op)

@@ -4,15 +4,18 @@
 // TccEvalObject: the engine's public face. Holds one expression, its postfix form, the
 // variables, the settings the built-ins read, and the two host events.
 #include "EngineError.h"
+#include "Limits.h"
 #include "NumberFormat.h"
 #include "Parser1.h"
 #include "Variant.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,6 +67,13 @@ public:
     TErrorDetectEvent OnErrorDetect;
     // Regional settings: decimal separator (lexer, number text) and currency (dollar).
     NumberFormat Format;
+    // What one evaluation may spend: past a limit it fails with a clear message.
+    EvaluationLimits Limits;
+    // Cancelling from another thread: the host points this at a flag of its own and sets the
+    // flag; the conversion or evaluation under way fails with "Evaluation cancelled" at its
+    // next step (each token, and every few thousand characters or periods inside a
+    // built-in). The evaluator only reads the flag: the host clears it before the next call.
+    const std::atomic<bool>* CancelFlag = nullptr;
 
     // Conversions shared by the operators and the built-ins (failures carry code 0).
     long double TokenToFloat(const std::string& text, TTokenKind kind) const;
@@ -81,6 +91,10 @@ public:
     void DispatchFunction(const std::string& text);
     Token CallUserFunction(const std::string& name, TStack& args);
     void ReportError(const std::string& message);
+    // Before building a text of bytes: fails (TextTooLong) when it would exceed
+    // Limits.MaxTextBytes, or when it, inputsAlive and the texts on the operand stack would
+    // exceed Limits.MaxLiveTextBytes.
+    void CheckTextSize(std::size_t bytes, std::size_t inputsAlive = 0) const;
 
     // The generator behind rand: seeded once at creation from the time of day.
     std::mt19937_64& RandomGenerator() { return random_; }
@@ -109,15 +123,36 @@ private:
     long double OperandFloat(const Token& t, const char* message, int code) const;
     int CompareOrder(const Token& left, const Token& right) const;
     std::optional<int> NumericOrder(const Token& left, const Token& right) const;
-    std::vector<std::pair<std::string, std::string>>::const_iterator
-    FindVariable(const std::string& name) const;
+    // A variable's value, with its readings as numbers kept once made: a long value is read
+    // once, not at every use.
+    struct VariableEntry
+    {
+        std::string value;
+        mutable char floatSeparator = 0; // 0: not read as a float yet
+        mutable bool isFloat = false;
+        mutable long double asFloat = 0;
+        mutable bool integerRead = false;
+        mutable bool isInteger = false;
+        mutable std::int32_t asInteger = 0;
+    };
+    // Names match without regard to ASCII letter case.
+    struct FoldedHash
+    {
+        std::size_t operator()(const std::string& s) const noexcept;
+    };
+    struct FoldedEqual
+    {
+        bool operator()(const std::string& a, const std::string& b) const noexcept;
+    };
+    using VariableMap = std::unordered_map<std::string, VariableEntry, FoldedHash, FoldedEqual>;
+    const VariableEntry* FindVariable(const std::string& name) const;
 
     std::string expression_;
     TStack postfix_;
     TStack operatorStack_; // scratch of the conversion, empty between calls
     TStack workQueue_;
     TStack operands_;
-    std::vector<std::pair<std::string, std::string>> variables_;
+    VariableMap variables_;
     std::string resultText_;
     TTokenKind resultKind_ = tkStart;
     bool valid_ = true;

@@ -100,5 +100,15 @@ inline constexpr const char* NotTruthValue = "Not a truth value";
 inline constexpr const char* ConditionNotBoolean = "Condition is not a boolean";
 inline constexpr const char* NotOneCharacter = "Not one character";
 inline constexpr const char* NegativePositionOrCount = "Negative position or count";
+// Bounds of one evaluation: these and OutOfMemory pass through every built-in's guard.
+inline constexpr const char* EvaluationCancelled = "Evaluation cancelled";
+inline constexpr const char* ExpressionTooLong = "Expression too long. ";
+inline constexpr const char* TextTooLongConcat = "Text result too long for &. ";
+inline constexpr const char* TextTooLongFunction = "Text result too long for function %s";
+inline constexpr const char* TooMuchTextConcat = "Too much text built in one evaluation for &. ";
+inline constexpr const char* TooMuchTextFunction =
+    "Too much text built in one evaluation for function %s";
+inline constexpr const char* TooManyPeriods =
+    "Too many periods to walk in one evaluation for function %s";
 
 } // namespace tallybox::FigConstants

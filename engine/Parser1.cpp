@@ -4,6 +4,7 @@
 
 #include "AsciiText.h"
 #include "FigConstants.h"
+#include "Limits.h"
 #include "NumberText.h"
 
 namespace tallybox {
@@ -331,7 +332,10 @@ public:
         const int length = Len(expression_);
         std::string text;
         TTokenKind kind;
+        unsigned tokens = 0;
         while (pos_ <= length) {
+            if ((++tokens & 0xFFF) == 0)
+                work::CheckCancelled();
             NextToken(expression_, pos_, kind, text, pos_, ctx_);
             if (kind == tkSign && ReadSign(text, kind)) {
                 pos_ = SkipSpaces(expression_, pos_);

@@ -34,6 +34,9 @@ public:
     double PopDouble();        // TokenToFloat rounded to a double
     std::int32_t PopInteger(); // TokenToInteger
     std::string PopText();     // TokenToText
+    // Before building a text result of bytes: fails when it, with the texts of this call's
+    // arguments, passes the evaluator's text limits.
+    void CheckTextSize(std::size_t bytes) const;
 
     void SetExtended(long double v); // written as read (extended range), faults checked
     void SetDouble(long double v);   // rounded to a double first: beyond it is an overflow
@@ -49,6 +52,7 @@ public:
 
 private:
     std::function<void(BuiltinCall&)> afterGuard_;
+    std::size_t poppedTextBytes_ = 0;
 };
 
 using BuiltinRoutine = void (*)(BuiltinCall&);

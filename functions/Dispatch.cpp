@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <unordered_map>
 
 namespace tallybox {
@@ -390,6 +391,28 @@ const BuiltinRow* FindBuiltin(std::string_view token)
     return it == index.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// Out of memory and cancelled pass unchanged; a limit of text or periods names the function.
+[[noreturn]] void RaiseLimit(const LimitError& e, const BuiltinRow& row)
+{
+    switch (e.What()) {
+    case LimitError::Kind::TextTooLong:
+        throw LimitError(
+            e.What(), FormatMessage(FigConstants::TextTooLongFunction, row.GuardLabel()), row.code);
+    case LimitError::Kind::TooMuchText:
+        throw LimitError(
+            e.What(), FormatMessage(FigConstants::TooMuchTextFunction, row.GuardLabel()), row.code);
+    case LimitError::Kind::TooManyPeriods:
+        throw LimitError(e.What(), FormatMessage(FigConstants::TooManyPeriods, row.GuardLabel()),
+                         row.code);
+    default:
+        throw e;
+    }
+}
+
+} // namespace
+
 bool ArgRule::Accepts(const TStack& args) const
 {
     const int n = args.Count();
@@ -426,7 +449,19 @@ std::int32_t BuiltinCall::PopInteger()
 std::string BuiltinCall::PopText()
 {
     Token t = Args.Pop();
-    return Eval.TokenToText(t.text, t.kind);
+    if (t.kind != tkString && t.kind != tkVariable)
+        return Eval.TokenToText(t.text, t.kind); // fails
+    poppedTextBytes_ += t.text.size();
+    return std::move(t.text);
+}
+
+void BuiltinCall::CheckTextSize(std::size_t bytes) const
+{
+    std::size_t inputs = poppedTextBytes_;
+    for (const Token& t : Args.Entries())
+        inputs += t.text.size();
+    Eval.CheckTextSize(bytes, inputs);
+    work::ChargeText(bytes);
 }
 
 void BuiltinCall::SetExtended(long double v)
@@ -492,6 +527,10 @@ void TccEvalObject::DispatchFunction(const std::string& text)
     BuiltinCall call(*this, args);
     try {
         row->routine(call);
+    } catch (const LimitError& e) {
+        RaiseLimit(e, *row);
+    } catch (const std::bad_alloc&) {
+        RaiseOutOfMemory();
     } catch (...) {
         RaiseParameterMismatch(row->GuardLabel(), row->code);
     }

@@ -36,6 +36,20 @@ std::int64_t FindFrom(const std::string& findText, const std::string& within, st
     return cfu::SearchText(findText, part) - 1;
 }
 
+// A routine whose result is no longer than its argument.
+template <typename Routine> void SetFromText(BuiltinCall& c, Routine routine)
+{
+    const std::string s = c.PopText();
+    c.CheckTextSize(s.size());
+    c.SetText(routine(s));
+}
+
+void SetPart(BuiltinCall& c, std::string_view part)
+{
+    c.CheckTextSize(part.size());
+    c.SetText(std::string(part));
+}
+
 } // namespace
 
 void Fn_true(BuiltinCall& c)
@@ -122,12 +136,17 @@ void Fn_code(BuiltinCall& c)
 
 void Fn_clean(BuiltinCall& c)
 {
-    c.SetText(cfu::CleanText(c.PopText()));
+    SetFromText(c, cfu::CleanText);
 }
 
 void Fn_concatenate(BuiltinCall& c)
 {
+    std::size_t size = 0;
+    for (const Token& t : c.Args.Entries())
+        size += t.text.size();
+    c.CheckTextSize(size);
     std::string out;
+    out.reserve(size);
     while (c.Count() > 0)
         out += c.PopText();
     c.SetText(std::move(out));
@@ -158,14 +177,14 @@ void Fn_left(BuiltinCall& c)
 {
     const std::string s = c.PopText();
     const std::int32_t count = c.PopInteger();
-    c.SetText(std::string(cfu::SubText(s, 1, count)));
+    SetPart(c, cfu::SubText(s, 1, count));
 }
 
 void Fn_right(BuiltinCall& c)
 {
     const std::string s = c.PopText();
     const std::int64_t start = c.PopInteger();
-    c.SetText(std::string(cfu::SubText(s, start, static_cast<std::int64_t>(s.size()) - start + 1)));
+    SetPart(c, cfu::SubText(s, start, static_cast<std::int64_t>(s.size()) - start + 1));
 }
 
 void Fn_mid(BuiltinCall& c)
@@ -173,7 +192,7 @@ void Fn_mid(BuiltinCall& c)
     const std::string s = c.PopText();
     const std::int32_t start = c.PopInteger();
     const std::int32_t count = c.PopInteger();
-    c.SetText(std::string(cfu::SubText(s, start, count)));
+    SetPart(c, cfu::SubText(s, start, count));
 }
 
 void Fn_len(BuiltinCall& c)
@@ -183,17 +202,17 @@ void Fn_len(BuiltinCall& c)
 
 void Fn_lower(BuiltinCall& c)
 {
-    c.SetText(LowerAscii(c.PopText()));
+    SetFromText(c, [](const std::string& s) { return LowerAscii(s); });
 }
 
 void Fn_upper(BuiltinCall& c)
 {
-    c.SetText(UpperAscii(c.PopText()));
+    SetFromText(c, [](const std::string& s) { return UpperAscii(s); });
 }
 
 void Fn_proper(BuiltinCall& c)
 {
-    c.SetText(cfu::ProperCase(c.PopText()));
+    SetFromText(c, cfu::ProperCase);
 }
 
 void Fn_replace(BuiltinCall& c)
@@ -205,9 +224,14 @@ void Fn_replace(BuiltinCall& c)
     if (start < 0 || count < 0)
         throw EngineError(FigConstants::NegativePositionOrCount);
     const auto size = static_cast<std::int64_t>(old.size());
-    std::string out(cfu::SubText(old, 1, start - 1));
+    const std::string_view before = cfu::SubText(old, 1, start - 1);
+    const std::string_view after = cfu::SubText(old, start + count, size);
+    c.CheckTextSize(before.size() + replacement.size() + after.size());
+    std::string out;
+    out.reserve(before.size() + replacement.size() + after.size());
+    out += before;
     out += replacement;
-    out += cfu::SubText(old, start + count, size);
+    out += after;
     c.SetText(std::move(out));
 }
 
@@ -215,7 +239,9 @@ void Fn_rept(BuiltinCall& c)
 {
     const std::string s = c.PopText();
     const std::int32_t times = c.PopInteger();
-    c.SetText(cfu::RepeatText(s, times));
+    if (times > 0)
+        c.CheckTextSize(s.size() * static_cast<std::size_t>(times));
+    c.SetText(cfu::RepeatText(s, times, c.Eval.Limits.MaxTextBytes));
 }
 
 void Fn_substitute(BuiltinCall& c)
@@ -224,12 +250,16 @@ void Fn_substitute(BuiltinCall& c)
     const std::string oldPart = c.PopText();
     const std::string newPart = c.PopText();
     const std::int32_t instance = c.PopInteger();
+    // Only a growing substitution needs the count of occurrences first.
+    c.CheckTextSize(newPart.size() <= oldPart.size()
+                        ? text.size()
+                        : cfu::SubstitutedLength(text, oldPart, newPart, instance));
     c.SetText(cfu::SubstituteText(text, oldPart, newPart, instance));
 }
 
 void Fn_trim(BuiltinCall& c)
 {
-    c.SetText(cfu::TrimSpaces(c.PopText()));
+    SetFromText(c, cfu::TrimSpaces);
 }
 
 } // namespace tallybox

@@ -4,6 +4,7 @@
 
 #include "engine/EngineError.h"
 #include "engine/FloatMath.h"
+#include "engine/Limits.h"
 #include "functions/common/MathRoutines.h"
 
 #include <cmath>
@@ -109,6 +110,8 @@ public:
             m_prior = 0;
             m_next = 1;
         }
+        if (period > m_next)
+            work::ChargePeriods(static_cast<std::uint64_t>(period - m_next));
         for (; m_next < period; ++m_next)
             m_prior = fp::Check(m_prior + Uncapped(m_next));
         const long double amount = Uncapped(period);
@@ -201,6 +204,7 @@ double Ipmt(double rate, std::int32_t per, std::int32_t nper, double pv, double 
 {
     Require(IsPaymentType(type) && nper >= per && per >= 1 && nper >= 1, FigConstants::Ipmt);
     Require(per <= kMaxWalkedPeriods, FigConstants::Ipmt);
+    work::ChargePeriods(static_cast<std::uint64_t>(per));
     auto [payment, balance] = StartAnnuity(rate, nper, pv, fv, type);
     double interest = 0;
     for (std::int32_t k = per - type; k > 0; --k) {
@@ -215,6 +219,7 @@ double Ppmt(double rate, std::int32_t per, std::int32_t nper, double pv, double 
 {
     Require(IsPaymentType(type) && nper >= per && per >= 1 && nper >= 1, FigConstants::Ppmt);
     Require(per <= kMaxWalkedPeriods, FigConstants::Ppmt);
+    work::ChargePeriods(static_cast<std::uint64_t>(per));
     auto [payment, balance] = StartAnnuity(rate, nper, pv, fv, type);
     double principal = payment;
     for (std::int32_t k = per - type; k > 0; --k) {
@@ -278,6 +283,7 @@ double Db(double cost, double salvage, std::int32_t life, std::int32_t period, s
         return fp::ToDouble(amount(period));
 
     Require(life <= kMaxWalkedPeriods, FigConstants::DbPeriod);
+    work::ChargePeriods(static_cast<std::uint64_t>(life));
     long double prior = 0;
     for (std::int32_t p = 1; p <= life; ++p)
         prior = fp::Check(prior + amount(p));
@@ -297,6 +303,7 @@ double Vdb(double cost, double salvage, std::int32_t life, std::int32_t start, s
     long double book = cost;
     if (noSwitch == 0) {
         for (std::int32_t p = 1; p <= end; ++p) {
+            work::ChargePeriods(1);
             const long double straight = p == life ? book : fp::Div(book - salvage, life - p);
             const double amount = declining.Amount(p);
             book -= amount;
@@ -310,8 +317,11 @@ double Vdb(double cost, double salvage, std::int32_t life, std::int32_t start, s
         switchPeriod < life ? fp::Div(book - salvage, life - switchPeriod) : 0;
 
     long double sum = 0;
-    for (std::int32_t p = start + 1; p <= end; ++p)
+    for (std::int32_t p = start + 1; p <= end; ++p) {
+        if (p > switchPeriod)
+            work::ChargePeriods(1); // Amount charges its own walk
         sum = fp::Check(sum + (p > switchPeriod ? straightAmount : declining.Amount(p)));
+    }
     return fp::ToDouble(sum);
 }
 

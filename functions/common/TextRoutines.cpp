@@ -5,6 +5,7 @@
 #include "engine/AsciiText.h"
 #include "engine/EngineError.h"
 #include "engine/FigConstants.h"
+#include "engine/Limits.h"
 #include "engine/NumberText.h"
 
 #include <algorithm>
@@ -24,8 +25,12 @@ std::size_t FindFrom(std::string_view s, std::string_view part, std::size_t from
     const std::size_t m = part.size();
     if (m == 0)
         return std::string_view::npos;
+    if (from <= s.size() && s.size() - from >= m &&
+        std::memcmp(s.data() + from, part.data(), m) == 0)
+        return from; // dense matches: found without a search
     const std::size_t window = 2 * m + 4096;
     while (from <= s.size() && s.size() - from >= m) {
+        work::CheckCancelled();
         const std::size_t len = std::min(window, s.size() - from);
         if (const void* hit = ::memmem(s.data() + from, len, part.data(), m))
             return static_cast<std::size_t>(static_cast<const char*>(hit) - s.data());
@@ -100,15 +105,43 @@ std::string ProperCase(std::string_view s)
     return out;
 }
 
+std::size_t SubstitutedLength(std::string_view text, std::string_view oldPart,
+                              std::string_view newPart, std::int32_t instance)
+{
+    if (instance < 0 || oldPart.empty())
+        return text.size();
+    std::size_t found = 0;
+    if (instance == 0 && oldPart.size() == 1) {
+        found = static_cast<std::size_t>(std::count(text.begin(), text.end(), oldPart[0]));
+        return text.size() - found + found * newPart.size();
+    }
+    for (std::size_t at = FindFrom(text, oldPart, 0); at != std::string_view::npos;
+         at = FindFrom(text, oldPart, at + oldPart.size())) {
+        ++found;
+        if (instance != 0 && found == static_cast<std::size_t>(instance))
+            break;
+        if ((found & 0xFFF) == 0)
+            work::CheckCancelled();
+    }
+    if (instance != 0)
+        found = found == static_cast<std::size_t>(instance) ? 1 : 0;
+    return text.size() - found * oldPart.size() + found * newPart.size();
+}
+
 std::string SubstituteText(std::string_view text, std::string_view oldPart,
                            std::string_view newPart, std::int32_t instance)
 {
     if (instance < 0 || oldPart.empty())
         return std::string(text);
+    if (instance == 0 && oldPart.size() == 1 && newPart.size() == 1) {
+        std::string out(text);
+        std::replace(out.begin(), out.end(), oldPart[0], newPart[0]);
+        return out;
+    }
     std::string out;
     std::size_t copied = 0; // text before this offset is already in out
     std::size_t from = 0;
-    std::int32_t seen = 0;
+    std::int64_t seen = 0;
     bool replaced = false;
     for (;;) {
         const std::size_t at = FindFrom(text, oldPart, from);
@@ -116,6 +149,8 @@ std::string SubstituteText(std::string_view text, std::string_view oldPart,
             break;
         from = at + oldPart.size();
         ++seen;
+        if ((seen & 0xFFF) == 0)
+            work::CheckCancelled();
         if (instance == 0 || seen == instance) {
             out.append(text.substr(copied, at - copied));
             out.append(newPart);
@@ -149,18 +184,23 @@ std::string TrimSpaces(std::string_view s)
     return out;
 }
 
-std::string RepeatText(std::string_view s, std::int32_t times)
+std::string RepeatText(std::string_view s, std::int32_t times, std::size_t maxBytes)
 {
     if (times < 0)
         throw EngineError(FigConstants::NegativeRepeat);
     if (s.empty() || times == 0)
         return {};
-    if (static_cast<std::int64_t>(s.size()) * times > MaxRepeatBytes)
+    const std::size_t size = s.size() * static_cast<std::size_t>(times);
+    if (size / static_cast<std::size_t>(times) != s.size() || size > maxBytes)
         throw EngineError(FigConstants::RepeatTooLong);
+    // Doubling: a few long copies instead of one short copy per repetition.
     std::string out;
-    out.reserve(s.size() * static_cast<std::size_t>(times));
-    for (std::int32_t i = 0; i < times; ++i)
-        out.append(s);
+    out.reserve(size);
+    out.append(s);
+    while (out.size() < size) {
+        work::CheckCancelled();
+        out.append(out, 0, std::min(out.size(), size - out.size()));
+    }
     return out;
 }
 

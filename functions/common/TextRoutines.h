@@ -27,13 +27,18 @@ std::string ProperCase(std::string_view s);
 // Occurrences never overlap; an empty oldPart changes nothing.
 std::string SubstituteText(std::string_view text, std::string_view oldPart,
                            std::string_view newPart, std::int32_t instance);
+// The length of SubstituteText's result, found without building it.
+std::size_t SubstitutedLength(std::string_view text, std::string_view oldPart,
+                              std::string_view newPart, std::int32_t instance);
 // Each run of spaces shrinks to one space.
 std::string TrimSpaces(std::string_view s);
 
-// Longest text rept may build; beyond it the call fails rather than exhaust memory.
-inline constexpr std::int64_t MaxRepeatBytes = 100LL * 1000 * 1000;
-// s repeated times times; fails for a negative times or a result beyond MaxRepeatBytes.
-std::string RepeatText(std::string_view s, std::int32_t times);
+// Longest text rept builds unless told otherwise; beyond it the call fails rather than
+// exhaust memory.
+inline constexpr std::size_t MaxRepeatBytes = 100'000'000;
+// s repeated times times; fails for a negative times or a result beyond maxBytes.
+std::string RepeatText(std::string_view s, std::int32_t times,
+                       std::size_t maxBytes = MaxRepeatBytes);
 
 // An amount written as money by the regional currency settings: 15 significant digits,
 // rounded half away from zero to the currency decimals, grouped, symbol placed, and the

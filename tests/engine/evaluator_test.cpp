@@ -210,6 +210,32 @@ TEST(Evaluator, Variables)
     }
 }
 
+TEST(Evaluator, ManyVariablesEachFoundByAnyCase)
+{
+    TccEvalObject ev;
+    for (int i = 0; i < 60000; ++i)
+        ev.SetVariable("Var" + std::to_string(i), Variant::FromInt(i));
+    EXPECT_EQ(EvalOrError(ev, "VAR0+var59999+vAr31337"), "91336");
+    EXPECT_EQ(EvalOrError(ev, "True+False"), "1");
+    ev.SetVariable("VAR17", Variant::FromText(""));
+    EXPECT_THROW(ev.VariableValue("Var17"), EngineError);
+    EXPECT_EQ(ev.VariableValue("var18"), "18");
+}
+
+TEST(Evaluator, AVariableIsReadAnewWhenItOrTheSeparatorChanges)
+{
+    TccEvalObject ev;
+    ev.SetVariable("X", Variant::FromText("1,5"));
+    EXPECT_EQ(EvalOrError(ev, "X+X"), "error 14: Type mismatch for Addition. ");
+    ev.Format.DecimalSeparator = ',';
+    EXPECT_EQ(EvalOrError(ev, "X+X"), "3");
+    ev.SetVariable("X", Variant::FromText("7"));
+    EXPECT_EQ(EvalOrError(ev, "X+X"), "14");
+    EXPECT_EQ(EvalOrError(ev, "rept(\"a\",X)"), "aaaaaaa");
+    ev.SetVariable("X", Variant::FromText("2"));
+    EXPECT_EQ(EvalOrError(ev, "rept(\"a\",X)"), "aa");
+}
+
 TEST(Evaluator, CachedResultAndStaleness)
 {
     TccEvalObject ev;

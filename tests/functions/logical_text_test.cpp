@@ -269,8 +269,6 @@ TEST(Text, Failures)
                            {R"(replace("abc", 1, 1, 5))", "REPLACE.", 512},
                            {R"(rept("ab", -1))", "REPT.", 513},
                            {R"(rept(1, 2))", "REPT.", 513},
-                           {R"(rept("ab", 50000001))", "REPT.", 513}, // beyond 100 MB
-                           {R"(rept("abcd", 2147483647))", "REPT.", 513},
                            {R"(right("abc", "x"))", "RIGHT.", 514},
                            {R"(search("a", 1, 1))", "SEARCH.", 515},
                            {R"(substitute("ab", "b", "X", 1.5))", "SUBSTITUTE.", 516},
