@@ -15,20 +15,13 @@ namespace tallybox::CommonFunctionsUnit {
 
 namespace {
 
-struct RunningSums
+// x1 + ... + xn, each partial sum stored as a double.
+double SumOf(std::span<const double> values)
 {
-    double s1 = 0; // x1 + ... + xn
-    double s2 = 0; // x1^2 + ... + xn^2
-};
-
-RunningSums SumsOf(std::span<const double> values)
-{
-    RunningSums sums;
-    for (const double x : values) {
-        sums.s1 = fp::ToDouble(static_cast<long double>(sums.s1) + x);
-        sums.s2 = fp::ToDouble(sums.s2 + static_cast<long double>(x) * x);
-    }
-    return sums;
+    double sum = 0;
+    for (const double x : values)
+        sum = fp::ToDouble(static_cast<long double>(sum) + x);
+    return sum;
 }
 
 long double Count(std::span<const double> values)
@@ -36,23 +29,42 @@ long double Count(std::span<const double> values)
     return static_cast<long double>(values.size());
 }
 
-// n S2 - S1^2, the numerator of both variances.
+// The sum of squared deviations from the mean, in two passes over the values: never
+// negative, and exactly 0 for equal values (the one-pass n S2 - S1^2 loses everything to
+// rounding when the values are large against their spread).
 long double SquaredDeviations(std::span<const double> values)
 {
-    const RunningSums sums = SumsOf(values);
-    return Count(values) * sums.s2 - static_cast<long double>(sums.s1) * sums.s1;
+    if (values.empty())
+        fp::Invalid(); // no mean to deviate from
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    if (*low == *high)
+        return 0;
+    long double sum = 0;
+    for (const double x : values)
+        sum += x;
+    const long double n = Count(values);
+    const long double mean = sum / n;
+    long double squares = 0, deviations = 0;
+    for (const double x : values) {
+        const long double d = x - mean;
+        squares += d * d;
+        deviations += d;
+    }
+    // The second term corrects for the rounding of the mean.
+    const long double result = squares - deviations * deviations / n;
+    return fp::Check(result < 0 ? 0 : result);
 }
 
 long double SampleVariance(std::span<const double> values)
 {
     const long double n = Count(values);
-    return fp::Div(SquaredDeviations(values), n * (n - 1));
+    return fp::Div(SquaredDeviations(values), n - 1);
 }
 
 long double PopulationVariance(std::span<const double> values)
 {
     const long double n = Count(values);
-    return fp::Div(SquaredDeviations(values), n * n);
+    return fp::Div(SquaredDeviations(values), n);
 }
 
 long double SquareRoot(long double v)
@@ -64,7 +76,7 @@ long double SquareRoot(long double v)
 
 double Mean(std::span<const double> values)
 {
-    return fp::ToDouble(fp::Div(SumsOf(values).s1, Count(values)));
+    return fp::ToDouble(fp::Div(SumOf(values), Count(values)));
 }
 
 } // namespace

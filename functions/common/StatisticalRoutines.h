@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Statistical and combinatorial routines behind their built-ins. The statistical routines
-// take the values in argument order; running sums S1 and S2 add in extended precision and
-// store each partial sum as a double, in that order.
+// take the values in argument order; the running sum of the mean adds in extended precision
+// and stores each partial sum as a double, in that order.
 #include <cstdint>
 #include <span>
 
@@ -12,8 +12,8 @@ namespace tallybox::CommonFunctionsUnit {
 // No values give 0 for Average, AveDev, Max, Min and Mode.
 double Average(std::span<const double> values);
 double AveDev(std::span<const double> values);
-// One-pass formulas (n S2 - S1^2) / (n (n - 1)) and / (n n); rounding can make the numerator
-// of equal values slightly negative, and Stdev / Stdevp then fail.
+// The sum of squared deviations from the mean, taken in two passes, over n - 1 and over n:
+// never negative, exactly 0 for equal values.
 double Var(std::span<const double> values);
 double Varp(std::span<const double> values);
 double Stdev(std::span<const double> values);

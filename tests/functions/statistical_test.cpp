@@ -145,16 +145,50 @@ TEST(Statistics, ManyValues)
 }
 
 const tallybox::test::Failure kStatisticsFailuresBecomeParameterMismatch[] = {
-    {"average()", "AVERAGE.", 301},       {"average(1, , 3)", "AVERAGE.", 301},
-    {"average(\"1\")", "AVERAGE.", 301},  {"average(1, Nowhere)", "AVERAGE.", 301},
-    {"avedev(\"x\")", "AVEDEV.", 300},    {"var(5)", "VAR.", 311},
-    {"stdev(5)", "STDEV.", 309},          {"var()", "VAR.", 311},
-    {"varp(1, \"2\")", "VARP.", 312},     {"stdevp(,)", "STDEVP.", 310},
-    {"varp(1E200, 1E200)", "VARP.", 312},
+    {"average()", "AVERAGE.", 301},        {"average(1, , 3)", "AVERAGE.", 301},
+    {"average(\"1\")", "AVERAGE.", 301},   {"average(1, Nowhere)", "AVERAGE.", 301},
+    {"avedev(\"x\")", "AVEDEV.", 300},     {"var(5)", "VAR.", 311},
+    {"stdev(5)", "STDEV.", 309},           {"var()", "VAR.", 311},
+    {"varp(1, \"2\")", "VARP.", 312},      {"stdevp(,)", "STDEVP.", 310},
+    {"varp(1E200, -1E200)", "VARP.", 312}, // the squared deviation overflows
 };
 INSTANTIATE_TEST_SUITE_P(StatisticsFailuresBecomeParameterMismatch, FailureTable,
                          ::testing::ValuesIn(kStatisticsFailuresBecomeParameterMismatch),
                          tallybox::test::RowName());
+
+// Values large against their spread: the variance comes from the deviations, so it is never
+// negative and equal values give exactly 0.
+struct StableCase
+{
+    const char* name;
+    std::string expr;
+    std::string expected; // empty: kurt fails as for zero spread
+};
+
+class StableVariance : public testing::TestWithParam<StableCase>
+{
+};
+
+TEST_P(StableVariance, FromTheDeviations)
+{
+    const StableCase& c = GetParam();
+    if (c.expected.empty()) {
+        ExpectFailures({{c.expr, "KURT.", 303}});
+    } else {
+        ExpectCases({{c.expr, c.expected}});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statistics, StableVariance,
+    testing::Values(
+        StableCase{"EqualLargeIntegers", "var(2147483647, 2147483647)", "0"},
+        StableCase{"EqualNearTheLastDigit", "var(1e15, 1e15, 1e15)", "0"},
+        StableCase{"OneLargeValue", "stdevp(1e15)", "0"},
+        StableCase{"SmallSpreadOfLargeValues", "var(1000000000000001, 1000000000000003)", "2"},
+        StableCase{"EqualLargeValuesNoOverflow", "varp(1E200, 1E200)", "0"},
+        StableCase{"KurtOfEqualFractions", "kurt(0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1)", ""}),
+    [](const testing::TestParamInfo<StableCase>& row) { return row.param.name; });
 
 TEST(Combinatorics, CombinAndPermut)
 {
