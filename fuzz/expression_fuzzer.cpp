@@ -22,6 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++data;
         --size;
     }
+    // The limits a hundredth of their usual size: the same limits are hit, quickly and
+    // within the fuzzer's memory bound, also by the heavy seeds.
+    ev.Limits.MaxTextBytes = 1'000'000;
+    ev.Limits.MaxLiveTextBytes = 2'560'000;
+    ev.Limits.MaxBuiltTextBytes = 2'000'000;
+    ev.Limits.MaxWalkedPeriods = 30'000;
     ev.SetVariable("X", Variant::FromText("3"));
     ev.SetVariable("S", Variant::FromText("abc"));
     ev.OnUserFunction = [](TccEvalObject*, const std::string&, const Variant& p, Variant& r) {
