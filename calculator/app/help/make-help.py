@@ -763,6 +763,16 @@ MESSAGES = [
      "quote is missing.", '"abc ~ Error with string. Possibly a mismatch of ""\'s. At position : 0'),
     ("Unexpected end of Expression.  At position : n", "The calculation holds only blanks.",
      "&#32;&#32;&#32; ~ Unexpected end of Expression.  At position : 3"),
+    ("Text result too long for function NAME.", "The text the function would build is longer than "
+     "100 million characters. The same limit holds for &amp; (<code>Text result too long for &amp;. "
+     "</code>); a calculation that builds more than 200 million characters of text in all fails with "
+     "<code>Too much text built in one evaluation for function NAME.</code>",
+     'rept("ab",50000001) ~ Text result too long for function REPT.'),
+    ("Too many periods to walk in one evaluation for function NAME.", "The depreciation and payment "
+     "functions that go period by period (ipmt, ppmt, ddb, db, vdb) may go through 3 million periods "
+     "in one calculation.",
+     "ddb(1000,0,1000000,1000000,2)+ddb(1000,0,1000000,1000000,2)+ddb(1000,0,1000000,1000000,2)"
+     "+ddb(1000,0,1000000,1000000,2) ~ Too many periods to walk in one evaluation for function DDB."),
     ("No UserFunction Handler defined. Userfunction called: name(", "Tallybox has no function of that "
      "name: check the spelling in the <a href=\"#index\">function index</a>.",
      "squareroot(4) ~ No UserFunction Handler defined. Userfunction called: squareroot("),
