@@ -380,7 +380,8 @@ std::string HistoryPath()
 
 int RunPrompt(Session& session, TccEvalObject& ev)
 {
-    static_cast<void>(ev);
+    // Ctrl-C during an evaluation makes it fail with the engine's "Evaluation cancelled".
+    ev.CancelFlag = &interrupted;
     Output out(true);
     out.Line(kGreeting);
     CatchInterrupt();

@@ -135,6 +135,16 @@ class PromptTest(unittest.TestCase):
         p.type("quit\r")
         self.assertEqual(p.finish(), 0)
 
+    def test_ctrl_c_cancels_a_calculation(self):
+        p = Prompt(self.home)
+        slow = "+".join(['len(rept("x",100000000))'] * 60)
+        p.type(slow + "\r")
+        time.sleep(0.3)
+        p.type(CTRL_C, "error: Evaluation cancelled")
+        p.type("1+1\r", "2")
+        p.type("quit\r")
+        self.assertEqual(p.finish(), 1)
+
     def test_help_shows_the_usage(self):
         p = Prompt(self.home)
         shown = p.type("help\r", "Exit status")
