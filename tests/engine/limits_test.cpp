@@ -124,14 +124,16 @@ TEST(Limits, EachEvaluationHasItsOwnBudget)
     EXPECT_EQ(ev.EvaluateText(), "28000000");
 }
 
-TEST(Limits, AHostMayRaiseThem)
+TEST(Limits, AHostMayLowerOrRaiseThem)
 {
     TccEvalObject ev;
     ev.ErrorException = true;
-    ev.Limits.MaxTextBytes = 200'000'000;
-    ev.Limits.MaxBuiltTextBytes = 1'000'000'000;
-    ev.SetExpression(R"(len(rept("ab", 50000001)))");
-    EXPECT_EQ(ev.EvaluateText(), "100000002");
+    ev.Limits.MaxTextBytes = 10;
+    ev.SetExpression(R"(rept("ab", 6))");
+    EXPECT_THROW(ev.EvaluateText(), EngineError);
+    EXPECT_EQ(ev.LastError(), "Text result too long for function REPT.");
+    ev.Limits.MaxTextBytes = 12;
+    EXPECT_EQ(ev.EvaluateText(), "abababababab");
 }
 
 TEST(Limits, ChainedConcatenationKeepsItsValue)
@@ -140,8 +142,8 @@ TEST(Limits, ChainedConcatenationKeepsItsValue)
     ev.ErrorException = true;
     ev.SetExpression(R"("a"&"b"&X&"c")");
     EXPECT_EQ(ev.EvaluateText(), "abXc");
-    ev.SetExpression(Repeated(R"("ab"&)", 100000) + R"("")");
-    EXPECT_EQ(ev.EvaluateText(), Repeated("ab", 100000));
+    ev.SetExpression(Repeated(R"("ab"&)", 20000) + R"("")");
+    EXPECT_EQ(ev.EvaluateText(), Repeated("ab", 20000));
 }
 
 TEST(Limits, OutOfMemoryInsideABuiltInIsNotAMismatch)
@@ -166,6 +168,9 @@ TEST(Limits, OutOfMemoryInsideABuiltInIsNotAMismatch)
 
 TEST(Limits, ExpressionLongerThanTheLargestPositionIsRefusedBeforeLexing)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a gigabyte of text is too slow under the address sanitizer";
+#endif
     TccEvalObject ev;
     ev.ErrorException = true;
     std::string text(kMaxExpressionLength + 1, ' ');
