@@ -16,7 +16,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About Tallybox"));
+    setWindowTitle(tr("About Tallybox"));
     setFixedSize(407, 217);
 
     Panel1 = new QFrame(this);
@@ -44,11 +44,11 @@ TAboutBox::TAboutBox(QWidget* parent)
     QPalette pal = Memo1->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));
     Memo1->setPalette(pal);
-    Memo1->setPlainText(QStringLiteral("Tallybox %1\nExpression calculator\n\nQt %2\n%3")
-                            .arg(QStringLiteral(TALLYBOX_VERSION), QString::fromLatin1(qVersion()),
-                                 QSysInfo::prettyProductName()));
+    Memo1->setPlainText(QStringLiteral("Tallybox %1\n%2\n\nQt %3\n%4")
+                            .arg(QStringLiteral(TALLYBOX_VERSION), tr("Expression calculator"),
+                                 QString::fromLatin1(qVersion()), QSysInfo::prettyProductName()));
 
-    OKButton = new QPushButton(QStringLiteral("OK"), Panel2);
+    OKButton = new QPushButton(tr("OK"), Panel2);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(71, 145, 75, 25);
     OKButton->setDefault(true);

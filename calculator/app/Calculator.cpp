@@ -34,6 +34,22 @@ const char* const kLayoutNames[] = {"Standard", "Scientific", "Financial", "Stat
 const char* const kUnitNames[] = {"degrees", "radians", "gradians"};
 constexpr int kMinHistoryWidth = 120;
 
+// The layout's name in the window title, in the user's language.
+QString LayoutName(const QString& name)
+{
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Standard"),
+        QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Scientific"),
+        QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Financial"),
+        QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Statistical"),
+        QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Extended")};
+    for (const char* known : kNames) {
+        if (name == QLatin1String(known))
+            return QCoreApplication::translate("tallybox::TCalculatorDlg", known);
+    }
+    return name;
+}
+
 enum HistoryRole
 {
     ExpressionRole = Qt::UserRole,
@@ -48,7 +64,7 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent)
                               Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("CalculatorDlg"));
-    setWindowTitle(QStringLiteral("Tallybox: Extended"));
+    setWindowTitle(tr("Tallybox: %1").arg(LayoutName(QStringLiteral("Extended"))));
     setWindowIcon(QIcon(QStringLiteral(":/tallybox/tallybox.png")));
     // A small face, as the keys' captions are long for their size.
     QFont small = font();
@@ -68,7 +84,7 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent)
 
     HistoryList = new QListWidget(client_);
     HistoryList->setObjectName(QStringLiteral("History"));
-    HistoryList->setAccessibleName(QStringLiteral("History"));
+    HistoryList->setAccessibleName(tr("History"));
     HistoryList->setContextMenuPolicy(Qt::CustomContextMenu);
     // One line an entry: the view need not measure a thousand items after each change.
     HistoryList->setUniformItemSizes(true);
@@ -85,14 +101,13 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent)
     BuildEditMenu();
     BuildViewMenu();
 
-    QMenu* help = MainMenu1->addMenu(QStringLiteral("&Help"));
-    Helptopics1 =
-        help->addAction(QStringLiteral("&Help Topics"), this, &TCalculatorDlg::Helptopics1Click);
+    QMenu* help = MainMenu1->addMenu(tr("&Help"));
+    Helptopics1 = help->addAction(tr("&Help Topics"), this, &TCalculatorDlg::Helptopics1Click);
     Helptopics1->setObjectName(QStringLiteral("Helptopics1"));
     N1 = help->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    AboutCalculator1 = help->addAction(QStringLiteral("&About Tallybox"), this,
-                                       &TCalculatorDlg::AboutCalculator1Click);
+    AboutCalculator1 =
+        help->addAction(tr("&About Tallybox"), this, &TCalculatorDlg::AboutCalculator1Click);
     AboutCalculator1->setObjectName(QStringLiteral("AboutCalculator1"));
 
     // F1 opens the help whichever control has the focus.
@@ -120,28 +135,28 @@ TCalculatorDlg::~TCalculatorDlg() = default;
 
 void TCalculatorDlg::BuildEditMenu()
 {
-    QMenu* edit = MainMenu1->addMenu(QStringLiteral("&Edit"));
-    Copy1 = AddItem(edit, "&Copy", "Copy1", QKeySequence(Qt::CTRL | Qt::Key_C));
+    QMenu* edit = MainMenu1->addMenu(tr("&Edit"));
+    Copy1 = AddItem(edit, tr("&Copy"), "Copy1", QKeySequence(Qt::CTRL | Qt::Key_C));
     connect(Copy1, &QAction::triggered, this, &TCalculatorDlg::Copy1Click);
-    Paste1 = AddItem(edit, "&Paste", "Paste1", QKeySequence(Qt::CTRL | Qt::Key_V));
+    Paste1 = AddItem(edit, tr("&Paste"), "Paste1", QKeySequence(Qt::CTRL | Qt::Key_V));
     connect(Paste1, &QAction::triggered, this, &TCalculatorDlg::Paste1Click);
     Paste1->setEnabled(false);
-    Undo1 = AddItem(edit, "&Undo", "Undo1", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Undo1 = AddItem(edit, tr("&Undo"), "Undo1", QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(Undo1, &QAction::triggered, this, &TCalculatorDlg::Undo1Click);
     edit->addSeparator();
-    ClearHistory1 = AddItem(edit, "Clear &History", "ClearHistory1", QKeySequence());
+    ClearHistory1 = AddItem(edit, tr("Clear &History"), "ClearHistory1", QKeySequence());
     connect(ClearHistory1, &QAction::triggered, this, &TCalculatorDlg::ClearHistory1Click);
 }
 
 void TCalculatorDlg::BuildViewMenu()
 {
-    QMenu* view = MainMenu1->addMenu(QStringLiteral("&View"));
+    QMenu* view = MainMenu1->addMenu(tr("&View"));
     layoutGroup_ = new QActionGroup(this);
-    Extended = AddViewItem(view, "&Extended", "Extended", ccExtended);
-    Financial = AddViewItem(view, "&Financial", "Financial", ccFinancial);
-    Scientific = AddViewItem(view, "&Scientific", "Scientific", ccScientific);
-    Standard = AddViewItem(view, "S&tandard", "Standard", ccStandard);
-    Statistical = AddViewItem(view, "St&atistical", "Statistical", ccStatistical);
+    Extended = AddViewItem(view, tr("&Extended"), "Extended", ccExtended);
+    Financial = AddViewItem(view, tr("&Financial"), "Financial", ccFinancial);
+    Scientific = AddViewItem(view, tr("&Scientific"), "Scientific", ccScientific);
+    Standard = AddViewItem(view, tr("S&tandard"), "Standard", ccStandard);
+    Statistical = AddViewItem(view, tr("St&atistical"), "Statistical", ccStatistical);
     Extended->setChecked(true);
 
     // The keyboard's way to the angle unit and the Inv and Hyp boxes; F-keys never collide
@@ -150,10 +165,11 @@ void TCalculatorDlg::BuildViewMenu()
     auto* units = new QActionGroup(this);
     const TAngleTypes unitOf[] = {Degrees, Radians, Gradians};
     QAction** unitItems[] = {&Degrees1, &Radians1, &Grads1};
-    const char* const captions[] = {"&Degrees", "&Radians", "&Grads"};
+    const char* const captions[] = {QT_TR_NOOP("&Degrees"), QT_TR_NOOP("&Radians"),
+                                    QT_TR_NOOP("&Grads")};
     const char* const names[] = {"Degrees1", "Radians1", "Grads1"};
     for (std::size_t i = 0; i < 3; ++i) {
-        QAction* a = AddItem(view, captions[i], names[i],
+        QAction* a = AddItem(view, tr(captions[i]), names[i],
                              QKeySequence(static_cast<int>(Qt::Key_F2) + static_cast<int>(i)));
         a->setCheckable(true);
         a->setActionGroup(units);
@@ -162,8 +178,8 @@ void TCalculatorDlg::BuildViewMenu()
         *unitItems[i] = a;
     }
     view->addSeparator();
-    Inverse1 = AddItem(view, "&Inverse", "Inverse1", QKeySequence(Qt::Key_F5));
-    Hyperbolic1 = AddItem(view, "H&yperbolic", "Hyperbolic1", QKeySequence(Qt::Key_F6));
+    Inverse1 = AddItem(view, tr("&Inverse"), "Inverse1", QKeySequence(Qt::Key_F5));
+    Hyperbolic1 = AddItem(view, tr("H&yperbolic"), "Hyperbolic1", QKeySequence(Qt::Key_F6));
     for (QAction* a : {Inverse1, Hyperbolic1}) {
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, a](bool on) {
@@ -176,7 +192,7 @@ void TCalculatorDlg::BuildViewMenu()
         });
     }
     view->addSeparator();
-    History1 = AddItem(view, "&History", "History1", QKeySequence(Qt::CTRL | Qt::Key_H));
+    History1 = AddItem(view, tr("&History"), "History1", QKeySequence(Qt::CTRL | Qt::Key_H));
     History1->setCheckable(true);
     connect(History1, &QAction::triggered, this, &TCalculatorDlg::History1Click);
 }
@@ -187,19 +203,19 @@ void TCalculatorDlg::FormCreate()
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tallybox.hlp"));
 }
 
-QAction* TCalculatorDlg::AddItem(QMenu* menu, const char* caption, const char* name,
+QAction* TCalculatorDlg::AddItem(QMenu* menu, const QString& caption, const char* name,
                                  QKeySequence shortcut)
 {
-    QAction* a = menu->addAction(QLatin1String(caption));
+    QAction* a = menu->addAction(caption);
     a->setObjectName(QLatin1String(name));
     a->setShortcut(shortcut);
     return a;
 }
 
-QAction* TCalculatorDlg::AddViewItem(QMenu* menu, const char* caption, const char* name,
+QAction* TCalculatorDlg::AddViewItem(QMenu* menu, const QString& caption, const char* name,
                                      TCalcStyles tag)
 {
-    QAction* a = menu->addAction(QLatin1String(caption), this, &TCalculatorDlg::StatisticalClick);
+    QAction* a = menu->addAction(caption, this, &TCalculatorDlg::StatisticalClick);
     a->setObjectName(QLatin1String(name));
     a->setData(static_cast<int>(tag));
     a->setCheckable(true);
@@ -312,7 +328,7 @@ void TCalculatorDlg::StatisticalClick()
     if (!item)
         return;
     item->setChecked(true);
-    setWindowTitle(QStringLiteral("Tallybox: ") + item->objectName());
+    setWindowTitle(tr("Tallybox: %1").arg(LayoutName(item->objectName())));
     CalcPanel1->SetCalcStyle(static_cast<TCalcStyles>(item->data().toInt()));
     ShowModifiers();
     FitToPanel();
@@ -401,9 +417,9 @@ void TCalculatorDlg::UseHistoryFile(const QString& path)
 
 QListWidgetItem* TCalculatorDlg::MakeHistoryItem(const THistoryEntry& entry) const
 {
-    auto* item = new QListWidgetItem(
-        entry.expression + (entry.error ? QStringLiteral(" : error: ") : QStringLiteral(" = ")) +
-        entry.result);
+    auto* item =
+        new QListWidgetItem(entry.error ? tr("%1 : error: %2").arg(entry.expression, entry.result)
+                                        : entry.expression + QStringLiteral(" = ") + entry.result);
     item->setData(ExpressionRole, entry.expression);
     item->setData(ResultRole, entry.result);
     item->setToolTip(item->text());
@@ -461,9 +477,8 @@ void TCalculatorDlg::HistoryMenu(const QPoint& at)
     QMenu menu(this);
     const QString result = item->data(ResultRole).toString();
     const QString expression = item->data(ExpressionRole).toString();
-    menu.addAction(QStringLiteral("Copy &Result"), this, [this, result] { CopyText(result); });
-    menu.addAction(QStringLiteral("Copy &Expression"), this,
-                   [this, expression] { CopyText(expression); });
+    menu.addAction(tr("Copy &Result"), this, [this, result] { CopyText(result); });
+    menu.addAction(tr("Copy &Expression"), this, [this, expression] { CopyText(expression); });
     menu.exec(HistoryList->viewport()->mapToGlobal(at));
 }
 
@@ -518,9 +533,9 @@ void TCalculatorDlg::SaveSettings() const
 void TCalculatorDlg::Helptopics1Click()
 {
     if (!QFileInfo(helpFile_).isFile()) {
-        QMessageBox::warning(this, QStringLiteral("Tallybox"),
-                             QStringLiteral("The help file %1 cannot be found.")
-                                 .arg(QDir::toNativeSeparators(helpFile_)));
+        QMessageBox::warning(
+            this, QStringLiteral("Tallybox"),
+            tr("The help file %1 cannot be found.").arg(QDir::toNativeSeparators(helpFile_)));
         return;
     }
     // The help window is made on first use only, to keep the start quick.
@@ -529,8 +544,8 @@ void TCalculatorDlg::Helptopics1Click()
         helpWindow_->setWindowFlag(Qt::Window);
         helpWindow_->setAttribute(Qt::WA_DeleteOnClose);
         helpWindow_->setObjectName(QStringLiteral("HelpWindow"));
-        helpWindow_->setWindowTitle(QStringLiteral("Tallybox Help"));
-        helpWindow_->setAccessibleName(QStringLiteral("Tallybox Help"));
+        helpWindow_->setWindowTitle(tr("Tallybox Help"));
+        helpWindow_->setAccessibleName(tr("Tallybox Help"));
         helpWindow_->setOpenExternalLinks(true);
         helpWindow_->resize(640, 560);
     }

@@ -89,8 +89,8 @@ private:
     void FormCreate();
     void BuildEditMenu();
     void BuildViewMenu();
-    QAction* AddViewItem(QMenu* menu, const char* caption, const char* name, TCalcStyles tag);
-    QAction* AddItem(QMenu* menu, const char* caption, const char* name, QKeySequence shortcut);
+    QAction* AddViewItem(QMenu* menu, const QString& caption, const char* name, TCalcStyles tag);
+    QAction* AddItem(QMenu* menu, const QString& caption, const char* name, QKeySequence shortcut);
     void CopyText(const QString& text);
     void UpdatePaste();
     void ShowAngleUnit();

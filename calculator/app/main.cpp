@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Tallybox: the expression calculator's program start.
 #include "Calculator.h"
+#include "Language.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,24 @@ private:
     bool reported_ = false;
 };
 
+QCommandLineOption LanguageOption()
+{
+    return {QStringLiteral("lang"),
+            QCoreApplication::translate("main", "Shows the program in the language <code> (de, en, "
+                                                "...) instead of the user's language."),
+            QCoreApplication::translate("main", "code", "placeholder of --lang")};
+}
+
+// The language given with --lang, read before the help text is translated.
+QString ChosenLanguage()
+{
+    QCommandLineParser parser;
+    const QCommandLineOption lang = LanguageOption();
+    parser.addOption(lang);
+    (void)parser.parse(QCoreApplication::arguments());
+    return parser.value(lang);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -64,19 +83,25 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(TALLYBOX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("tallybox"));
 
+    tallybox::InstallTranslations(ChosenLanguage(), tallybox::TranslationFolders());
+
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Tallybox, an expression calculator."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Tallybox, an expression calculator."));
     parser.addHelpOption();
     parser.addVersionOption();
+    //: The layout names stay English: they are what --layout takes.
     const QCommandLineOption layout(
         QStringLiteral("layout"),
-        QStringLiteral("Start with this keypad: standard, scientific, financial, statistical or "
-                       "extended."),
-        QStringLiteral("keypad"));
-    const QCommandLineOption reset(QStringLiteral("reset-settings"),
-                                   QStringLiteral("Start from the default settings."));
+        QCoreApplication::translate("main", "Start with this keypad: standard, scientific, "
+                                            "financial, statistical or extended."),
+        QCoreApplication::translate("main", "keypad", "placeholder of --layout"));
+    const QCommandLineOption reset(
+        QStringLiteral("reset-settings"),
+        QCoreApplication::translate("main", "Start from the default settings."));
     parser.addOption(layout);
     parser.addOption(reset);
+    parser.addOption(LanguageOption());
     parser.process(app);
 
     const QStringList layouts = {QStringLiteral("standard"), QStringLiteral("scientific"),
@@ -84,9 +109,10 @@ int main(int argc, char* argv[])
                                  QStringLiteral("extended")};
     const qsizetype chosen = layouts.indexOf(parser.value(layout).toLower());
     if (parser.isSet(layout) && chosen < 0) {
-        std::fprintf(stderr, "tallybox: unknown keypad layout '%s' (use %s)\n",
-                     qPrintable(parser.value(layout)),
-                     qPrintable(layouts.join(QStringLiteral(", "))));
+        const QString message =
+            QCoreApplication::translate("main", "tallybox: unknown keypad layout '%1' (use %2)")
+                .arg(parser.value(layout), layouts.join(QStringLiteral(", ")));
+        std::fprintf(stderr, "%s\n", qPrintable(message));
         return 1;
     }
     if (parser.isSet(reset))

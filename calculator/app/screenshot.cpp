@@ -3,8 +3,10 @@
 // Saves a picture of the main window in each keypad layout: tallybox-<layout>.png in the
 // directory given (default: the current one), and tallybox-history.png with the history; with a
 // second argument, a picture of the help window under that file name too, and with a third one the
-// about box. Run it under an X server (Xvfb).
+// about box. Run it under an X server (Xvfb). SCREENSHOT_LANGUAGE=de takes them in German, as
+// tallybox-<layout>-de.png.
 #include "Calculator.h"
+#include "Language.h"
 
 #include <cstdio>
 
@@ -21,6 +23,15 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    const QString language = qEnvironmentVariable("SCREENSHOT_LANGUAGE");
+    QString suffix;
+    if (!language.isEmpty()) {
+        if (tallybox::InstallTranslations(language, tallybox::TranslationFolders()).isEmpty()) {
+            std::fprintf(stderr, "no translation for %s\n", qPrintable(language));
+            return 1;
+        }
+        suffix = QLatin1Char('-') + language;
+    }
     tallybox::TCalculatorDlg window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -47,7 +58,9 @@ int main(int argc, char* argv[])
         window.CalcPanel1->SetCalcText(QString::fromLatin1(s.expression));
         QTest::qWait(200);
         const QPixmap shot = window.screen()->grabWindow(window.winId());
-        const QString path = out.filePath(QString::fromLatin1(s.file));
+        QString file = QString::fromLatin1(s.file);
+        file.insert(file.lastIndexOf(QLatin1Char('.')), suffix);
+        const QString path = out.filePath(file);
         if (shot.isNull() || !shot.save(path)) {
             std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
             ++failures;
@@ -66,7 +79,7 @@ int main(int argc, char* argv[])
         window.History1->trigger();
         QTest::qWait(200);
         const QPixmap shot = window.screen()->grabWindow(window.winId());
-        const QString path = out.filePath(QStringLiteral("tallybox-history.png"));
+        const QString path = out.filePath(QStringLiteral("tallybox-history%1.png").arg(suffix));
         if (shot.isNull() || !shot.save(path))
             ++failures;
         else

@@ -11,7 +11,7 @@ TCalcPanel::TCalcPanel(QWidget* owner)
     : QFrame(owner)
 {
     setObjectName(QStringLiteral("CalcPanel"));
-    setAccessibleName(QStringLiteral("Calculator"));
+    setAccessibleName(tr("Calculator"));
     setFrameShape(QFrame::NoFrame);
 
     // The keypad form is never shown, so it has no parent; the panel deletes it.

@@ -5,9 +5,11 @@
 #include "calculator/keypad/KeypadLayouts.h"
 
 #include <limits>
+#include <string>
 #include <tuple>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -60,6 +62,12 @@ const QString kInitialDisplay = QStringLiteral("0.");
 QString Text(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A key's description in the user's language; the keypad's tables hold the English.
+QString Described(std::string_view description)
+{
+    return QCoreApplication::translate("tallybox::keypad", std::string(description).c_str());
 }
 
 // Key captions such as "avedev" must fit their keys whatever font the host uses; the size
@@ -143,7 +151,7 @@ TCalcForm::TCalcForm(QWidget* parent)
     editCalc->setObjectName(QStringLiteral("editCalc"));
     editCalc->setMaxLength(std::numeric_limits<int>::max());
     editCalc->setGeometry(96, 627, 121, 21);
-    editCalc->setAccessibleName(QStringLiteral("Expression"));
+    editCalc->setAccessibleName(tr("Expression"));
     editCalc->installEventFilter(this);
     connect(editCalc, &QLineEdit::textChanged, this, &TCalcForm::editCalcChange);
     // Typing after "=" or C makes the line edit's own undo the one that counts.
@@ -204,7 +212,7 @@ void TCalcForm::BuildLayout(TCalcStyles style)
     display->setPalette(pal);
     display->setGeometry(4, 4, def.width - 8, 25);
     display->installEventFilter(this);
-    display->setAccessibleName(QStringLiteral("Display"));
+    display->setAccessibleName(tr("Display", "the calculator's result display"));
     display->setAccessibleDescription(kInitialDisplay);
     displays_[style] = display;
 
@@ -235,9 +243,8 @@ void TCalcForm::BuildBox(TCalcStyles style, const keypad::Box& box, QRect area)
     frame->setObjectName(Text(box.name));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(area);
-    frame->setAccessibleName(box.kind == keypad::BoxKind::Angle
-                                 ? QStringLiteral("Angle unit")
-                                 : QStringLiteral("Function modifiers"));
+    frame->setAccessibleName(box.kind == keypad::BoxKind::Angle ? tr("Angle unit")
+                                                                : tr("Function modifiers"));
     const int h = area.height() - 2;
     const int radioW = (area.width() - box.inset - 2) / 3;
     for (std::size_t i = 0; i < box.toggles.size(); ++i) {
@@ -268,8 +275,8 @@ void TCalcForm::BuildBox(TCalcStyles style, const keypad::Box& box, QRect area)
         button->setObjectName(Text(t.name));
         button->setFocusPolicy(Qt::NoFocus);
         SetSmallFont(button);
-        button->setToolTip(Text(t.description));
-        button->setAccessibleDescription(Text(t.description));
+        button->setToolTip(Described(t.description));
+        button->setAccessibleDescription(Described(t.description));
     }
 }
 
@@ -285,8 +292,8 @@ QToolButton* TCalcForm::MakeKey(QFrame* layout, TCalcStyles style, const keypad:
     key->setText(def.action == keypad::Action::DecimalPoint        ? decimalSeparator_
                  : def.action == keypad::Action::ArgumentSeparator ? argumentSeparator_
                                                                    : Text(def.caption));
-    key->setToolTip(Text(def.description));
-    key->setAccessibleName(Text(def.description));
+    key->setToolTip(Described(def.description));
+    key->setAccessibleName(Described(def.description));
     QPalette pal = key->palette();
     pal.setColor(QPalette::ButtonText, QColor(Text(keypad::ColourName(def.colour))));
     key->setPalette(pal);
@@ -357,14 +364,16 @@ void TCalcForm::SetKeyCaption(QToolButton* key, const QString& caption)
     const bool hyperbolic = base.endsWith(u'h');
     if (hyperbolic)
         base.chop(1);
-    QString what = base == QLatin1String("sin")   ? QStringLiteral("sine")
-                   : base == QLatin1String("cos") ? QStringLiteral("cosine")
-                                                  : QStringLiteral("tangent");
-    if (hyperbolic)
-        what.prepend(QStringLiteral("hyperbolic "));
-    if (inverse)
-        what.prepend(QStringLiteral("inverse "));
-    what[0] = what[0].toUpper();
+    // Whole phrases, so that a translation can order the words its own way.
+    static const char* const kWhat[4][3] = {
+        {QT_TR_NOOP("Sine"), QT_TR_NOOP("Cosine"), QT_TR_NOOP("Tangent")},
+        {QT_TR_NOOP("Hyperbolic sine"), QT_TR_NOOP("Hyperbolic cosine"),
+         QT_TR_NOOP("Hyperbolic tangent")},
+        {QT_TR_NOOP("Inverse sine"), QT_TR_NOOP("Inverse cosine"), QT_TR_NOOP("Inverse tangent")},
+        {QT_TR_NOOP("Inverse hyperbolic sine"), QT_TR_NOOP("Inverse hyperbolic cosine"),
+         QT_TR_NOOP("Inverse hyperbolic tangent")}};
+    const int function = base == QLatin1String("sin") ? 0 : base == QLatin1String("cos") ? 1 : 2;
+    const QString what = tr(kWhat[(inverse ? 2 : 0) + (hyperbolic ? 1 : 0)][function]);
     key->setToolTip(what);
     key->setAccessibleName(what);
 }

@@ -1,0 +1,574 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>main</name>
+    <message>
+        <source>Shows the program in the language &lt;code&gt; (de, en, ...) instead of the user&apos;s language.</source>
+        <translation>Zeigt das Programm in der Sprache &lt;Code&gt; (de, en, …) statt in der Sprache des Benutzers.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <comment>placeholder of --lang</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tallybox, an expression calculator.</source>
+        <translation>Tallybox, ein Rechner für Ausdrücke.</translation>
+    </message>
+    <message>
+        <source>Start with this keypad: standard, scientific, financial, statistical or extended.</source>
+        <extracomment>The layout names stay English: they are what --layout takes.</extracomment>
+        <translation>Mit dieser Tastatur starten: standard, scientific, financial, statistical oder extended.</translation>
+    </message>
+    <message>
+        <source>keypad</source>
+        <comment>placeholder of --layout</comment>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Start from the default settings.</source>
+        <translation>Mit den Standardeinstellungen starten.</translation>
+    </message>
+    <message>
+        <source>tallybox: unknown keypad layout &apos;%1&apos; (use %2)</source>
+        <translation>tallybox: unbekannte Tastatur „%1“ (möglich sind %2)</translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::TAboutBox</name>
+    <message>
+        <source>About Tallybox</source>
+        <translation>Über Tallybox</translation>
+    </message>
+    <message>
+        <source>Expression calculator</source>
+        <translation>Rechner für Ausdrücke</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::TCalcForm</name>
+    <message>
+        <source>Expression</source>
+        <translation>Ausdruck</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <comment>the calculator&apos;s result display</comment>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Angle unit</source>
+        <translation>Winkeleinheit</translation>
+    </message>
+    <message>
+        <source>Function modifiers</source>
+        <translation>Umkehr- und Hyperbelfunktionen</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Kosinus</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Tangens</translation>
+    </message>
+    <message>
+        <source>Hyperbolic sine</source>
+        <translation>Sinus hyperbolicus</translation>
+    </message>
+    <message>
+        <source>Hyperbolic cosine</source>
+        <translation>Kosinus hyperbolicus</translation>
+    </message>
+    <message>
+        <source>Hyperbolic tangent</source>
+        <translation>Tangens hyperbolicus</translation>
+    </message>
+    <message>
+        <source>Inverse sine</source>
+        <translation>Arkussinus</translation>
+    </message>
+    <message>
+        <source>Inverse cosine</source>
+        <translation>Arkuskosinus</translation>
+    </message>
+    <message>
+        <source>Inverse tangent</source>
+        <translation>Arkustangens</translation>
+    </message>
+    <message>
+        <source>Inverse hyperbolic sine</source>
+        <translation>Areasinus hyperbolicus</translation>
+    </message>
+    <message>
+        <source>Inverse hyperbolic cosine</source>
+        <translation>Areakosinus hyperbolicus</translation>
+    </message>
+    <message>
+        <source>Inverse hyperbolic tangent</source>
+        <translation>Areatangens hyperbolicus</translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::TCalcPanel</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::TCalculatorDlg</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Scientific</source>
+        <translation>Wissenschaftlich</translation>
+    </message>
+    <message>
+        <source>Financial</source>
+        <translation>Finanzen</translation>
+    </message>
+    <message>
+        <source>Statistical</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Tallybox: %1</source>
+        <translation>Tallybox: %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Hilfethemen</translation>
+    </message>
+    <message>
+        <source>&amp;About Tallybox</source>
+        <translation>Ü&amp;ber Tallybox</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Clear &amp;History</source>
+        <translation>&amp;Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Extended</source>
+        <translation>&amp;Erweitert</translation>
+    </message>
+    <message>
+        <source>&amp;Financial</source>
+        <translation>&amp;Finanzen</translation>
+    </message>
+    <message>
+        <source>&amp;Scientific</source>
+        <translation>&amp;Wissenschaftlich</translation>
+    </message>
+    <message>
+        <source>S&amp;tandard</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>St&amp;atistical</source>
+        <translation>St&amp;atistik</translation>
+    </message>
+    <message>
+        <source>&amp;Degrees</source>
+        <translation>&amp;Grad</translation>
+    </message>
+    <message>
+        <source>&amp;Radians</source>
+        <translation>&amp;Bogenmaß</translation>
+    </message>
+    <message>
+        <source>&amp;Grads</source>
+        <translation>&amp;Neugrad</translation>
+    </message>
+    <message>
+        <source>&amp;Inverse</source>
+        <translation>&amp;Umkehrfunktion</translation>
+    </message>
+    <message>
+        <source>H&amp;yperbolic</source>
+        <translation>&amp;Hyperbelfunktion</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>%1 : error: %2</source>
+        <translation>%1 : Fehler: %2</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Result</source>
+        <translation>&amp;Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Expression</source>
+        <translation>&amp;Ausdruck kopieren</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be found.</source>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Tallybox Help</source>
+        <translation>Tallybox-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::keypad</name>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Letztes Zeichen löschen</translation>
+    </message>
+    <message>
+        <source>Clear the expression</source>
+        <translation>Ausdruck löschen</translation>
+    </message>
+    <message>
+        <source>Digit 0</source>
+        <translation>Ziffer 0</translation>
+    </message>
+    <message>
+        <source>Digit 1</source>
+        <translation>Ziffer 1</translation>
+    </message>
+    <message>
+        <source>Digit 2</source>
+        <translation>Ziffer 2</translation>
+    </message>
+    <message>
+        <source>Digit 3</source>
+        <translation>Ziffer 3</translation>
+    </message>
+    <message>
+        <source>Digit 4</source>
+        <translation>Ziffer 4</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Ziffer 5</translation>
+    </message>
+    <message>
+        <source>Digit 6</source>
+        <translation>Ziffer 6</translation>
+    </message>
+    <message>
+        <source>Digit 7</source>
+        <translation>Ziffer 7</translation>
+    </message>
+    <message>
+        <source>Digit 8</source>
+        <translation>Ziffer 8</translation>
+    </message>
+    <message>
+        <source>Digit 9</source>
+        <translation>Ziffer 9</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Subtrahieren</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividieren</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Argument separator</source>
+        <translation>Argumenttrennzeichen</translation>
+    </message>
+    <message>
+        <source>Open parenthesis</source>
+        <translation>Klammer auf</translation>
+    </message>
+    <message>
+        <source>Close parenthesis</source>
+        <translation>Klammer zu</translation>
+    </message>
+    <message>
+        <source>Variable X</source>
+        <translation>Variable X</translation>
+    </message>
+    <message>
+        <source>Variable Y</source>
+        <translation>Variable Y</translation>
+    </message>
+    <message>
+        <source>Variable Z</source>
+        <translation>Variable Z</translation>
+    </message>
+    <message>
+        <source>Store the result in X</source>
+        <translation>Ergebnis in X speichern</translation>
+    </message>
+    <message>
+        <source>Store the result in Y</source>
+        <translation>Ergebnis in Y speichern</translation>
+    </message>
+    <message>
+        <source>Store the result in Z</source>
+        <translation>Ergebnis in Z speichern</translation>
+    </message>
+    <message>
+        <source>Evaluate the expression</source>
+        <translation>Ausdruck auswerten</translation>
+    </message>
+    <message>
+        <source>Change the sign of the result</source>
+        <translation>Vorzeichen des Ergebnisses wechseln</translation>
+    </message>
+    <message>
+        <source>Reciprocal of the result</source>
+        <translation>Kehrwert des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Power: x to the power y</source>
+        <translation>Potenz: x hoch y</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Natürlicher Logarithmus</translation>
+    </message>
+    <message>
+        <source>Logarithm to a base</source>
+        <translation>Logarithmus zu einer Basis</translation>
+    </message>
+    <message>
+        <source>Factorial</source>
+        <translation>Fakultät</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Kosinus</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Tangens</translation>
+    </message>
+    <message>
+        <source>Exponential function</source>
+        <translation>Exponentialfunktion</translation>
+    </message>
+    <message>
+        <source>Absolute value</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Truncate to a whole number</source>
+        <translation>Auf eine ganze Zahl abschneiden</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Inverse functions on the sin, cos and tan keys</source>
+        <translation>Umkehrfunktionen auf den Tasten sin, cos und tan</translation>
+    </message>
+    <message>
+        <source>Hyperbolic functions on the sin, cos and tan keys</source>
+        <translation>Hyperbelfunktionen auf den Tasten sin, cos und tan</translation>
+    </message>
+    <message>
+        <source>Angles in degrees</source>
+        <translation>Winkel in Grad</translation>
+    </message>
+    <message>
+        <source>Angles in radians</source>
+        <translation>Winkel im Bogenmaß</translation>
+    </message>
+    <message>
+        <source>Angles in gradians</source>
+        <translation>Winkel in Neugrad</translation>
+    </message>
+    <message>
+        <source>Fixed declining balance depreciation</source>
+        <translation>Geometrisch-degressive Abschreibung</translation>
+    </message>
+    <message>
+        <source>Number of periods</source>
+        <translation>Anzahl der Perioden</translation>
+    </message>
+    <message>
+        <source>Interest rate per period</source>
+        <translation>Zinssatz pro Periode</translation>
+    </message>
+    <message>
+        <source>Credit card type</source>
+        <translation>Kreditkartentyp</translation>
+    </message>
+    <message>
+        <source>Double declining balance depreciation</source>
+        <translation>Doppelt degressive Abschreibung</translation>
+    </message>
+    <message>
+        <source>Payment per period</source>
+        <translation>Zahlung pro Periode</translation>
+    </message>
+    <message>
+        <source>Straight-line depreciation</source>
+        <translation>Lineare Abschreibung</translation>
+    </message>
+    <message>
+        <source>Future value</source>
+        <translation>Endwert</translation>
+    </message>
+    <message>
+        <source>Principal part of a payment</source>
+        <translation>Tilgungsanteil einer Zahlung</translation>
+    </message>
+    <message>
+        <source>Sum-of-years&apos; digits depreciation</source>
+        <translation>Arithmetisch-degressive Abschreibung</translation>
+    </message>
+    <message>
+        <source>Interest part of a payment</source>
+        <translation>Zinsanteil einer Zahlung</translation>
+    </message>
+    <message>
+        <source>Present value</source>
+        <translation>Barwert</translation>
+    </message>
+    <message>
+        <source>Variable declining balance depreciation</source>
+        <translation>Variable degressive Abschreibung</translation>
+    </message>
+    <message>
+        <source>Average absolute deviation</source>
+        <translation>Mittlere absolute Abweichung</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Standard deviation of a sample</source>
+        <translation>Standardabweichung einer Stichprobe</translation>
+    </message>
+    <message>
+        <source>Number of combinations</source>
+        <translation>Anzahl der Kombinationen</translation>
+    </message>
+    <message>
+        <source>Smallest value</source>
+        <translation>Kleinster Wert</translation>
+    </message>
+    <message>
+        <source>Standard deviation of a population</source>
+        <translation>Standardabweichung einer Grundgesamtheit</translation>
+    </message>
+    <message>
+        <source>Kurtosis</source>
+        <translation>Wölbung (Kurtosis)</translation>
+    </message>
+    <message>
+        <source>Most frequent value</source>
+        <translation>Häufigster Wert</translation>
+    </message>
+    <message>
+        <source>Variance of a sample</source>
+        <translation>Varianz einer Stichprobe</translation>
+    </message>
+    <message>
+        <source>Largest value</source>
+        <translation>Größter Wert</translation>
+    </message>
+    <message>
+        <source>Number of permutations</source>
+        <translation>Anzahl der Permutationen</translation>
+    </message>
+    <message>
+        <source>Variance of a population</source>
+        <translation>Varianz einer Grundgesamtheit</translation>
+    </message>
+    <message>
+        <source>Common logarithm</source>
+        <translation>Dekadischer Logarithmus</translation>
+    </message>
+    <message>
+        <source>Hyperbolic sine</source>
+        <translation>Sinus hyperbolicus</translation>
+    </message>
+    <message>
+        <source>Hyperbolic cosine</source>
+        <translation>Kosinus hyperbolicus</translation>
+    </message>
+    <message>
+        <source>Hyperbolic tangent</source>
+        <translation>Tangens hyperbolicus</translation>
+    </message>
+    <message>
+        <source>Inverse functions on the trigonometric keys</source>
+        <translation>Umkehrfunktionen auf den Trigonometrietasten</translation>
+    </message>
+</context>
+</TS>
