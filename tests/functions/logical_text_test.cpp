@@ -372,7 +372,8 @@ TEST(TextRoutines, OccurrencesAcrossLongTexts)
     for (const std::size_t m : {1u, 2u, 7u, 300u, 10000u}) {
         std::string needle(m, 'a');
         needle.back() = 'b';
-        for (std::size_t at = 0; at < 30000; at += (at % 4096 > 4050 || at % 4096 < 40) ? 1 : 97) {
+        for (std::size_t at = 0; at < 30000;
+             at += (at % 4096 > 4050 || at % 4096 < 40) ? 1u : 97u) {
             const std::string text = std::string(at, 'a') + needle + std::string(50, 'a') + needle;
             ASSERT_EQ(cfu::SearchText(needle, text), static_cast<std::int64_t>(at) + 1)
                 << m << " " << at;
