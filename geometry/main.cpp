@@ -3,8 +3,8 @@
 // Shapewright: starts with its main window and ends when that window closes.
 #include "Language.h"
 #include "MainForm.h"
-#include "StartupProbe.h"
 #include "Version.h"
+#include "bench/startup/StartupProbe.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("shapewright"));
 
     geometry::TMain main;
-    geometry::InstallStartupProbe(&main);
+    startup::InstallProbe(&main);
     main.show();
     return QApplication::exec();
 }

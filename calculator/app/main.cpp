@@ -3,57 +3,15 @@
 // Tallybox: the expression calculator's program start.
 #include "Calculator.h"
 #include "Language.h"
+#include "bench/startup/StartupProbe.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QEvent>
-#include <QFile>
 #include <QSettings>
-#include <QTimer>
 
 namespace {
-
-// Start-up measurement: once the main window has been painted, print the wall-clock time
-// and the resident memory, then end.
-class StartupProbe : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !reported_) {
-            reported_ = true;
-            // Queued: runs once the paint has finished.
-            QTimer::singleShot(0, this, &StartupProbe::Report);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void Report()
-    {
-        timespec ts{};
-        clock_gettime(CLOCK_REALTIME, &ts);
-        long rss = -1;
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (status.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : status.readAll().split('\n'))
-                if (line.startsWith("VmRSS:"))
-                    rss = line.mid(6).trimmed().split(' ').value(0).toLong();
-        }
-        std::printf("shown_realtime_ns=%lld rss_kib=%ld\n",
-                    static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec, rss);
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    }
-    bool reported_ = false;
-};
 
 QCommandLineOption LanguageOption()
 {
@@ -123,9 +81,7 @@ int main(int argc, char* argv[])
     window.RestoreSettings();
     if (chosen >= 0)
         window.ChooseLayout(static_cast<tallybox::TCalcStyles>(chosen));
-    StartupProbe probe;
-    if (qEnvironmentVariableIntValue("STARTUP_PROBE") == 1)
-        window.installEventFilter(&probe);
+    startup::InstallProbe(&window);
     window.show();
     return app.exec();
 }

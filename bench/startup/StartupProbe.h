@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
-// Start-up measurement probe.
-#include "StartupProbe.h"
-
+#pragma once
+// The start-up probe that bench/startup/startup.sh reads, shared by every measured program
+// (bare_window, tallybox, shapewright): with STARTUP_PROBE=1 in the environment, once the
+// window has been shown and painted, one line
+//   shown_realtime_ns=<CLOCK_REALTIME ns> rss_kib=<VmRSS>
+// and the program ends. Without the variable it does nothing.
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -14,11 +17,9 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace geometry {
+namespace startup {
 
-namespace {
-
-std::string ResidentKib()
+inline std::string ResidentKib()
 {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -32,7 +33,7 @@ std::string ResidentKib()
     return "0";
 }
 
-void Report()
+inline void Report()
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -45,7 +46,7 @@ void Report()
 }
 
 // The first expose paints the window synchronously; the report runs once that is done.
-class TExposeWatch : public QObject
+class ExposeWatch : public QObject
 {
 public:
     using QObject::QObject;
@@ -54,27 +55,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* window = qobject_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && window != nullptr && window->isExposed() &&
-            !m_done) {
-            m_done = true;
+        if (event->type() == QEvent::Expose && window != nullptr && window->isExposed() && !done_) {
+            done_ = true;
             QTimer::singleShot(0, &Report);
         }
         return false;
     }
 
 private:
-    bool m_done = false;
+    bool done_ = false;
 };
 
-} // namespace
-
-void InstallStartupProbe(QWidget* window)
+inline void InstallProbe(QWidget* window)
 {
-    if (qEnvironmentVariable("STARTUP_PROBE") != QLatin1String("1")) {
+    if (qEnvironmentVariable("STARTUP_PROBE") != QLatin1String("1"))
         return;
-    }
     window->winId(); // makes the native window, so there is something to watch
-    window->windowHandle()->installEventFilter(new TExposeWatch(window));
+    window->windowHandle()->installEventFilter(new ExposeWatch(window));
 }
 
-} // namespace geometry
+} // namespace startup
