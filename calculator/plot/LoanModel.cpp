@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
+#include "LoanModel.h"
+
+#include "EngineText.h"
+
+#include <QStringList>
+
+namespace tallybox::plot {
+
+namespace {
+
+const char* const kHeaders[] = {"Period", "Payment", "Interest", "Principal", "Balance"};
+
+QString Cell(const LoanRow& r, int column)
+{
+    switch (column) {
+    case 0:
+        return QString::number(r.Period);
+    case 1:
+        return FromEngineText(r.Payment);
+    case 2:
+        return FromEngineText(r.Interest);
+    case 3:
+        return FromEngineText(r.Principal);
+    default:
+        return FromEngineText(r.Balance);
+    }
+}
+
+} // namespace
+
+void TLoanModel::SetSchedule(const LoanSchedule* schedule)
+{
+    beginResetModel();
+    schedule_ = schedule;
+    endResetModel();
+}
+
+int TLoanModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !schedule_ ? 0 : static_cast<int>(schedule_->Rows.size());
+}
+
+int TLoanModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 5;
+}
+
+QVariant TLoanModel::data(const QModelIndex& index, int role) const
+{
+    if (!schedule_ || !index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    return Cell(schedule_->Rows[static_cast<std::size_t>(index.row())], index.column());
+}
+
+QVariant TLoanModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section > 4)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromLatin1(kHeaders[section]);
+}
+
+QString TLoanModel::ToCsv(char decimalSeparator) const
+{
+    // Where the comma is the decimal separator, fields are separated by semicolons.
+    const QString sep = decimalSeparator == ',' ? QStringLiteral(";") : QStringLiteral(",");
+    QStringList lines;
+    QStringList head;
+    for (const char* h : kHeaders)
+        head << QString::fromLatin1(h);
+    lines << head.join(sep);
+    if (schedule_) {
+        for (const LoanRow& r : schedule_->Rows) {
+            QStringList cells;
+            for (int c = 0; c < 5; ++c)
+                cells << Cell(r, c);
+            lines << cells.join(sep);
+        }
+        lines << QStringList{QStringLiteral("Total"), FromEngineText(schedule_->TotalPayment),
+                             FromEngineText(schedule_->TotalInterest),
+                             FromEngineText(schedule_->TotalPrincipal), QString()}
+                     .join(sep);
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+} // namespace tallybox::plot

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
+#pragma once
+// A loan's schedule, period by period, computed with the engine's own pmt, ipmt and ppmt so
+// that every figure is the text the calculator would show for the same call.
+#include "PlotSampler.h"
+
+#include <string>
+#include <vector>
+
+namespace tallybox::plot {
+
+// The fields as typed: each is an expression (0.06/12 is a monthly rate).
+struct LoanInputs
+{
+    std::string Rate = "0.05/12";
+    std::string Periods = "36";
+    std::string PresentValue = "10000";
+    std::string FutureValue = "0";
+    int Type = 0; // 0: payments at the end of each period, 1: at the beginning
+};
+
+struct LoanRow
+{
+    int Period = 0;
+    std::string Payment, Interest, Principal, Balance;
+    double InterestValue = 0, PrincipalValue = 0;
+};
+
+struct LoanSchedule
+{
+    std::string Error; // the inputs cannot make a schedule; nothing else is set
+    std::string Note;
+    std::string Payment;
+    std::vector<LoanRow> Rows;
+    std::string TotalPayment, TotalInterest, TotalPrincipal;
+};
+
+constexpr int kMaxLoanPeriods = 1000;
+
+LoanSchedule ComputeLoan(const LoanInputs& inputs, const EvalContext& context);
+
+} // namespace tallybox::plot

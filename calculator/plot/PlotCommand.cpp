@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
+#include "PlotCommand.h"
+
+#include "EngineText.h"
+#include "PictureExport.h"
+#include "PlotPicture.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <QCommandLineParser>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace tallybox::plot {
+
+namespace {
+
+const QString kPlot = QStringLiteral("plot");
+const QString kFrom = QStringLiteral("from");
+const QString kTo = QStringLiteral("to");
+const QString kAngle = QStringLiteral("angle");
+const QString kExport = QStringLiteral("export");
+const QString kSize = QStringLiteral("size");
+
+int Fail(const QString& message)
+{
+    std::fprintf(stderr, "tallybox: %s\n", message.toLocal8Bit().constData());
+    return 1;
+}
+
+bool ReadNumber(const QString& text, double& value)
+{
+    bool ok = false;
+    value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        value = QLocale().toDouble(text.trimmed(), &ok);
+    return ok;
+}
+
+} // namespace
+
+void PreparePlotPlatform(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return;
+        }
+    }
+}
+
+void AddPlotOptions(QCommandLineParser& parser)
+{
+    parser.addOption({kPlot, QStringLiteral("Plot this expression of X (up to three times)."),
+                      QStringLiteral("expression")});
+    parser.addOption({kFrom, QStringLiteral("The plot's X starts here (default -10)."),
+                      QStringLiteral("number")});
+    parser.addOption(
+        {kTo, QStringLiteral("The plot's X ends here (default 10)."), QStringLiteral("number")});
+    parser.addOption({kAngle, QStringLiteral("Angle unit of the plot: deg, rad or grad."),
+                      QStringLiteral("unit")});
+    parser.addOption({kExport,
+                      QStringLiteral("Write the plot to this .png or .svg file, show no window."),
+                      QStringLiteral("file")});
+    parser.addOption({kSize, QStringLiteral("Size of the exported picture (default 800x600)."),
+                      QStringLiteral("WxH")});
+}
+
+std::optional<int> RunPlotExport(const QCommandLineParser& parser)
+{
+    if (!parser.isSet(kExport)) {
+        if (parser.isSet(kPlot))
+            return Fail(QStringLiteral("--plot needs --export FILE.png or FILE.svg"));
+        return std::nullopt;
+    }
+    const QStringList expressions = parser.values(kPlot);
+    if (expressions.isEmpty())
+        return Fail(QStringLiteral("--export needs at least one --plot EXPRESSION"));
+    if (expressions.size() > kCurveCount)
+        return Fail(QStringLiteral("at most %1 expressions can be plotted").arg(kCurveCount));
+    PlotPicture picture;
+    if (parser.isSet(kFrom) && !ReadNumber(parser.value(kFrom), picture.X.Min))
+        return Fail(QStringLiteral("--from: not a number: %1").arg(parser.value(kFrom)));
+    if (parser.isSet(kTo) && !ReadNumber(parser.value(kTo), picture.X.Max))
+        return Fail(QStringLiteral("--to: not a number: %1").arg(parser.value(kTo)));
+    if (!(picture.X.Max > picture.X.Min))
+        return Fail(QStringLiteral("--from must be below --to"));
+    EvalContext context;
+    const QString angle = parser.value(kAngle).toLower();
+    if (angle == QStringLiteral("rad"))
+        context.AngleUnit = Radians;
+    else if (angle == QStringLiteral("grad"))
+        context.AngleUnit = Gradians;
+    else if (parser.isSet(kAngle) && angle != QStringLiteral("deg"))
+        return Fail(QStringLiteral("--angle: use deg, rad or grad, not %1").arg(angle));
+    if (QLocale::system().decimalPoint() == QStringLiteral(","))
+        context.Format.DecimalSeparator = ',';
+    QSize size(800, 600);
+    if (parser.isSet(kSize)) {
+        static const QRegularExpression form(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
+        const auto m = form.match(parser.value(kSize));
+        if (m.hasMatch())
+            size = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+        if (!m.hasMatch() || size.width() < 100 || size.height() < 80 || size.width() > 10000 ||
+            size.height() > 10000)
+            return Fail(QStringLiteral("--size: WIDTHxHEIGHT from 100x80 to 10000x10000, not %1")
+                            .arg(parser.value(kSize)));
+    }
+    const int columns = static_cast<int>(PlotArea(QRectF(QPointF(), QSizeF(size))).width());
+    const std::atomic<bool> never{false};
+    for (qsizetype i = 0; i < expressions.size(); ++i) {
+        const auto idx = static_cast<std::size_t>(i);
+        picture.Expressions[idx] = expressions[i];
+        picture.Curves[idx] = SampleCurve(ToEngineText(expressions[i]), picture.X.Min,
+                                          picture.X.Max, columns, context, never);
+        if (picture.Curves[idx].Status == SampleStatus::Unreadable)
+            return Fail(QStringLiteral("%1: %2").arg(expressions[i],
+                                                     FromEngineText(picture.Curves[idx].Error)));
+    }
+    QString error;
+    if (!ExportPicture(
+            parser.value(kExport), size,
+            [&picture](QPainter& p, const QRectF& r) { DrawPlot(p, r, picture); }, error))
+        return Fail(error);
+    return 0;
+}
+
+} // namespace tallybox::plot

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
+#pragma once
+// tallybox --plot EXPR [--plot EXPR]... [--from A --to B] [--angle deg|rad|grad]
+//          --export FILE.png|FILE.svg [--size WxH]
+// draws the plot into the file without showing a window.
+#include <optional>
+
+class QCommandLineParser;
+
+namespace tallybox::plot {
+
+// Before the application object exists: an export needs no display, so without one (or
+// always, for an export) Qt's offscreen platform is used.
+void PreparePlotPlatform(int argc, char** argv);
+
+void AddPlotOptions(QCommandLineParser& parser);
+
+// The exit status of an export (0, or 1 with "tallybox: MESSAGE" on stderr); nothing when
+// the command line asks for no export.
+std::optional<int> RunPlotExport(const QCommandLineParser& parser);
+
+} // namespace tallybox::plot

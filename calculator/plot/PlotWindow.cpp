@@ -1,0 +1,434 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
+#include "PlotWindow.h"
+
+#include "EngineText.h"
+#include "LoanChart.h"
+#include "LoanModel.h"
+#include "PictureExport.h"
+#include "PlotView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSettings>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tallybox::plot {
+
+namespace {
+
+// A number typed in the user's locale, or in the C locale's form.
+bool ReadNumber(const QLineEdit* edit, double& value)
+{
+    bool ok = false;
+    value = QLocale().toDouble(edit->text().trimmed(), &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(edit->text().trimmed(), &ok);
+    return ok;
+}
+
+QLineEdit* Field(const QString& name, const QString& accessible, const QString& text)
+{
+    auto* e = new QLineEdit(text);
+    e->setObjectName(name);
+    e->setAccessibleName(accessible);
+    return e;
+}
+
+QLabel* Swatch(int index)
+{
+    auto* l = new QLabel;
+    l->setFixedSize(18, 6);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, CurveColor(index));
+    l->setPalette(p);
+    return l;
+}
+
+} // namespace
+
+TPlotWindow::TPlotWindow(std::function<EvalContext()> context, QWidget* parent)
+    : QMainWindow(parent, Qt::Window)
+    , context_(std::move(context))
+{
+    setObjectName(QStringLiteral("PlotWindow"));
+    setWindowTitle(QStringLiteral("Plot"));
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("PlotTabs"));
+    tabs_->addTab(BuildFunctionTab(), QStringLiteral("Function"));
+    tabs_->addTab(BuildLoanTab(), QStringLiteral("Loan"));
+    setCentralWidget(tabs_);
+    BuildMenu();
+    resize(720, 560);
+    RestoreSettings();
+    connect(tabs_, &QTabWidget::currentChanged, this,
+            [this] { exportTable_->setEnabled(OnLoanTab()); });
+    exportTable_->setEnabled(OnLoanTab());
+    Apply();
+}
+
+TPlotWindow::~TPlotWindow() = default;
+
+QWidget* TPlotWindow::BuildFunctionTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("FunctionTab"));
+    auto* form = new QFormLayout;
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringLiteral("Function %1").arg(i + 1);
+        functions_[static_cast<std::size_t>(i)] =
+            Field(QStringLiteral("Function%1").arg(i + 1), name, QString());
+        auto* row = new QHBoxLayout;
+        row->addWidget(Swatch(i));
+        row->addWidget(functions_[static_cast<std::size_t>(i)]);
+        auto* label = new QLabel(QStringLiteral("Function &%1:").arg(i + 1));
+        label->setBuddy(functions_[static_cast<std::size_t>(i)]);
+        form->addRow(label, row);
+    }
+    functions_[0]->setText(QStringLiteral("sin(X)"));
+    from_ = Field(QStringLiteral("From"), QStringLiteral("From"), QStringLiteral("-10"));
+    to_ = Field(QStringLiteral("To"), QStringLiteral("To"), QStringLiteral("10"));
+    auto* xRow = new QHBoxLayout;
+    xRow->addWidget(new QLabel(QStringLiteral("From")));
+    xRow->addWidget(from_);
+    xRow->addWidget(new QLabel(QStringLiteral("To")));
+    xRow->addWidget(to_);
+    form->addRow(QStringLiteral("X:"), xRow);
+    autoY_ = new QCheckBox(QStringLiteral("&Automatic"));
+    autoY_->setObjectName(QStringLiteral("AutoY"));
+    autoY_->setChecked(true);
+    yFrom_ = Field(QStringLiteral("YFrom"), QStringLiteral("Y from"), QStringLiteral("-1"));
+    yTo_ = Field(QStringLiteral("YTo"), QStringLiteral("Y to"), QStringLiteral("1"));
+    auto* yRow = new QHBoxLayout;
+    yRow->addWidget(autoY_);
+    yRow->addWidget(new QLabel(QStringLiteral("From")));
+    yRow->addWidget(yFrom_);
+    yRow->addWidget(new QLabel(QStringLiteral("To")));
+    yRow->addWidget(yTo_);
+    form->addRow(QStringLiteral("Y:"), yRow);
+
+    view_ = new TPlotView;
+    message_ = new QLabel;
+    message_->setObjectName(QStringLiteral("PlotMessage"));
+    message_->setWordWrap(true);
+    hover_ = new QLabel(QStringLiteral(" "));
+    hover_->setObjectName(QStringLiteral("HoverLabel"));
+    hover_->setAccessibleName(QStringLiteral("Values under the pointer"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(form);
+    layout->addWidget(view_, 1);
+    layout->addWidget(hover_);
+    layout->addWidget(message_);
+
+    // Typing settles for a moment before the curves are sampled again.
+    applyTimer_ = new QTimer(this);
+    applyTimer_->setSingleShot(true);
+    applyTimer_->setInterval(250);
+    connect(applyTimer_, &QTimer::timeout, this, &TPlotWindow::Apply);
+    for (QLineEdit* e : {functions_[0], functions_[1], functions_[2], from_, to_, yFrom_, yTo_})
+        connect(e, &QLineEdit::textChanged, applyTimer_, qOverload<>(&QTimer::start));
+    connect(autoY_, &QCheckBox::toggled, this, [this](bool on) {
+        yFrom_->setEnabled(!on);
+        yTo_->setEnabled(!on);
+        Apply();
+    });
+    yFrom_->setEnabled(false);
+    yTo_->setEnabled(false);
+    connect(view_, &TPlotView::HoverChanged, this, [this](const QString& text) {
+        hover_->setText(text.isEmpty() ? QStringLiteral(" ") : text);
+    });
+    connect(view_, &TPlotView::CurveUnreadable, this, [this](int index, const QString& text) {
+        message_->setText(QStringLiteral("Function %1: %2").arg(index + 1).arg(text));
+    });
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view_, &QWidget::customContextMenuRequested, this,
+            [this](QPoint pos) { ShowContextMenu(view_, pos); });
+    return page;
+}
+
+QWidget* TPlotWindow::BuildLoanTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("LoanTab"));
+    const LoanInputs defaults;
+    rate_ = Field(QStringLiteral("LoanRate"), QStringLiteral("Rate per period"),
+                  FromEngineText(defaults.Rate));
+    periods_ = Field(QStringLiteral("LoanPeriods"), QStringLiteral("Number of periods"),
+                     FromEngineText(defaults.Periods));
+    presentValue_ = Field(QStringLiteral("LoanPresentValue"), QStringLiteral("Present value"),
+                          FromEngineText(defaults.PresentValue));
+    futureValue_ = Field(QStringLiteral("LoanFutureValue"), QStringLiteral("Future value"),
+                         FromEngineText(defaults.FutureValue));
+    type_ = new QComboBox;
+    type_->setObjectName(QStringLiteral("LoanType"));
+    type_->setAccessibleName(QStringLiteral("Type"));
+    type_->addItems({QStringLiteral("0: at the end of each period"),
+                     QStringLiteral("1: at the beginning of each period")});
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Rate per period:"), rate_);
+    form->addRow(QStringLiteral("&Number of periods:"), periods_);
+    form->addRow(QStringLiteral("&Present value:"), presentValue_);
+    form->addRow(QStringLiteral("&Future value:"), futureValue_);
+    form->addRow(QStringLiteral("&Type:"), type_);
+    payment_ = new QLabel;
+    payment_->setObjectName(QStringLiteral("LoanPayment"));
+    payment_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QStringLiteral("Payment:"), payment_);
+    totals_ = new QLabel;
+    totals_->setObjectName(QStringLiteral("LoanTotals"));
+    totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QStringLiteral("Totals:"), totals_);
+    loanMessage_ = new QLabel;
+    loanMessage_->setObjectName(QStringLiteral("LoanMessage"));
+    loanMessage_->setWordWrap(true);
+
+    model_ = new TLoanModel(this);
+    table_ = new QTableView;
+    table_->setObjectName(QStringLiteral("LoanTable"));
+    table_->setAccessibleName(QStringLiteral("Schedule"));
+    table_->setModel(model_);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    chart_ = new TLoanChart;
+    chart_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(chart_, &QWidget::customContextMenuRequested, this,
+            [this](QPoint pos) { ShowContextMenu(chart_, pos); });
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(table_);
+    split->addWidget(chart_);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(form);
+    layout->addWidget(loanMessage_);
+    layout->addWidget(split, 1);
+
+    loanTimer_ = new QTimer(this);
+    loanTimer_->setSingleShot(true);
+    loanTimer_->setInterval(250);
+    connect(loanTimer_, &QTimer::timeout, this, &TPlotWindow::ApplyLoan);
+    for (QLineEdit* e : {rate_, periods_, presentValue_, futureValue_})
+        connect(e, &QLineEdit::textChanged, loanTimer_, qOverload<>(&QTimer::start));
+    connect(type_, &QComboBox::currentIndexChanged, this, &TPlotWindow::ApplyLoan);
+    return page;
+}
+
+void TPlotWindow::BuildMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* exportPicture = file->addAction(QStringLiteral("&Export Picture..."), this,
+                                             &TPlotWindow::ExportPictureClick);
+    exportPicture->setObjectName(QStringLiteral("ExportPicture"));
+    exportPicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    exportTable_ = file->addAction(QStringLiteral("Export &Table as CSV..."), this,
+                                   &TPlotWindow::ExportTableClick);
+    exportTable_->setObjectName(QStringLiteral("ExportTable"));
+    QAction* copy =
+        file->addAction(QStringLiteral("&Copy Picture"), this, &TPlotWindow::CopyPicture);
+    copy->setObjectName(QStringLiteral("CopyPicture"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    file->addSeparator();
+    QAction* close = file->addAction(QStringLiteral("C&lose"), this, &QWidget::close);
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+}
+
+bool TPlotWindow::OnLoanTab() const
+{
+    return tabs_->currentIndex() == 1;
+}
+
+void TPlotWindow::Apply()
+{
+    applyTimer_->stop();
+    message_->clear();
+    Range x, y;
+    if (!ReadNumber(from_, x.Min) || !ReadNumber(to_, x.Max) || !(x.Max > x.Min)) {
+        message_->setText(QStringLiteral("From and To must be numbers, From below To."));
+        return;
+    }
+    std::optional<Range> shownY;
+    if (!autoY_->isChecked()) {
+        if (!ReadNumber(yFrom_, y.Min) || !ReadNumber(yTo_, y.Max) || !(y.Max > y.Min)) {
+            message_->setText(QStringLiteral("The range of Y must be two numbers, the first below "
+                                             "the second."));
+            return;
+        }
+        shownY = y;
+    }
+    std::array<QString, kCurveCount> expressions;
+    for (std::size_t i = 0; i < expressions.size(); ++i)
+        expressions[i] = functions_[i]->text();
+    view_->Configure(context_ ? context_() : EvalContext{}, expressions, x, shownY);
+    ApplyLoan();
+}
+
+void TPlotWindow::ApplyLoan()
+{
+    loanTimer_->stop();
+    LoanInputs in;
+    in.Rate = ToEngineText(rate_->text());
+    in.Periods = ToEngineText(periods_->text());
+    in.PresentValue = ToEngineText(presentValue_->text());
+    in.FutureValue = ToEngineText(futureValue_->text());
+    in.Type = type_->currentIndex();
+    model_->SetSchedule(nullptr);
+    chart_->SetSchedule(nullptr);
+    schedule_ = ComputeLoan(in, context_ ? context_() : EvalContext{});
+    model_->SetSchedule(&schedule_);
+    chart_->SetSchedule(&schedule_);
+    loanMessage_->setText(
+        FromEngineText(schedule_.Error.empty() ? schedule_.Note : schedule_.Error));
+    payment_->setText(FromEngineText(schedule_.Payment));
+    totals_->setText(schedule_.Error.empty() ? QStringLiteral("paid %1, interest %2, principal %3")
+                                                   .arg(FromEngineText(schedule_.TotalPayment),
+                                                        FromEngineText(schedule_.TotalInterest),
+                                                        FromEngineText(schedule_.TotalPrincipal))
+                                             : QString());
+}
+
+bool TPlotWindow::ExportPicture(const QString& path, QString& error)
+{
+    if (OnLoanTab())
+        return plot::ExportPicture(
+            path, chart_->size(),
+            [this](QPainter& p, const QRectF& r) { DrawLoanChart(p, r, schedule_); }, error);
+    return plot::ExportPicture(
+        path, view_->size(), [this](QPainter& p, const QRectF& r) { view_->Render(p, r); }, error);
+}
+
+bool TPlotWindow::ExportTable(const QString& path, QString& error)
+{
+    const EvalContext ctx = context_ ? context_() : EvalContext{};
+    const QByteArray bytes = model_->ToCsv(ctx.Format.DecimalSeparator).toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void TPlotWindow::CopyPicture()
+{
+    QWidget* source = OnLoanTab() ? static_cast<QWidget*>(chart_) : view_;
+    const QImage image = RenderImage(source->size(), [this](QPainter& p, const QRectF& r) {
+        if (OnLoanTab())
+            DrawLoanChart(p, r, schedule_);
+        else
+            view_->Render(p, r);
+    });
+    QApplication::clipboard()->setImage(image);
+}
+
+void TPlotWindow::ExportPictureClick()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Export Picture"),
+        OnLoanTab() ? QStringLiteral("loan.png") : QStringLiteral("plot.png"),
+        QStringLiteral("PNG image (*.png);;SVG image (*.svg)"));
+    QString error;
+    if (!path.isEmpty() && !ExportPicture(path, error))
+        QMessageBox::warning(this, QStringLiteral("Plot"), error);
+}
+
+void TPlotWindow::ExportTableClick()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Table"),
+                                                      QStringLiteral("loan.csv"),
+                                                      QStringLiteral("CSV table (*.csv)"));
+    QString error;
+    if (!path.isEmpty() && !ExportTable(path, error))
+        QMessageBox::warning(this, QStringLiteral("Plot"), error);
+}
+
+void TPlotWindow::ShowContextMenu(QWidget* on, QPoint pos)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("&Export Picture..."), this, &TPlotWindow::ExportPictureClick);
+    menu.addAction(QStringLiteral("&Copy Picture"), this, &TPlotWindow::CopyPicture);
+    if (on == view_)
+        menu.addAction(QStringLiteral("&Home"), view_, &TPlotView::GoHome);
+    menu.exec(on->mapToGlobal(pos));
+}
+
+void TPlotWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        Apply(); // the calculator's angle unit and variables may have changed meanwhile
+}
+
+void TPlotWindow::closeEvent(QCloseEvent* event)
+{
+    SaveSettings();
+    // Nothing keeps sampling for a closed window.
+    view_->Stop();
+    QMainWindow::closeEvent(event);
+}
+
+void TPlotWindow::SaveSettings() const
+{
+    QSettings s;
+    s.beginGroup(QStringLiteral("Plot"));
+    for (std::size_t i = 0; i < functions_.size(); ++i)
+        s.setValue(QStringLiteral("Function%1").arg(i + 1), functions_[i]->text());
+    s.setValue(QStringLiteral("From"), from_->text());
+    s.setValue(QStringLiteral("To"), to_->text());
+    s.setValue(QStringLiteral("AutoY"), autoY_->isChecked());
+    s.setValue(QStringLiteral("YFrom"), yFrom_->text());
+    s.setValue(QStringLiteral("YTo"), yTo_->text());
+    s.setValue(QStringLiteral("LoanRate"), rate_->text());
+    s.setValue(QStringLiteral("LoanPeriods"), periods_->text());
+    s.setValue(QStringLiteral("LoanPresentValue"), presentValue_->text());
+    s.setValue(QStringLiteral("LoanFutureValue"), futureValue_->text());
+    s.setValue(QStringLiteral("LoanType"), type_->currentIndex());
+    s.setValue(QStringLiteral("Tab"), tabs_->currentIndex());
+    s.setValue(QStringLiteral("Geometry"), saveGeometry());
+    s.endGroup();
+}
+
+void TPlotWindow::RestoreSettings()
+{
+    QSettings s;
+    s.beginGroup(QStringLiteral("Plot"));
+    auto text = [&s](QLineEdit* e, const QString& key) {
+        if (s.contains(key))
+            e->setText(s.value(key).toString());
+    };
+    for (std::size_t i = 0; i < functions_.size(); ++i)
+        text(functions_[i], QStringLiteral("Function%1").arg(i + 1));
+    text(from_, QStringLiteral("From"));
+    text(to_, QStringLiteral("To"));
+    text(yFrom_, QStringLiteral("YFrom"));
+    text(yTo_, QStringLiteral("YTo"));
+    autoY_->setChecked(s.value(QStringLiteral("AutoY"), true).toBool());
+    text(rate_, QStringLiteral("LoanRate"));
+    text(periods_, QStringLiteral("LoanPeriods"));
+    text(presentValue_, QStringLiteral("LoanPresentValue"));
+    text(futureValue_, QStringLiteral("LoanFutureValue"));
+    type_->setCurrentIndex(std::clamp(s.value(QStringLiteral("LoanType"), 0).toInt(), 0, 1));
+    tabs_->setCurrentIndex(std::clamp(s.value(QStringLiteral("Tab"), 0).toInt(), 0, 1));
+    if (s.contains(QStringLiteral("Geometry")))
+        restoreGeometry(s.value(QStringLiteral("Geometry")).toByteArray());
+    s.endGroup();
+}
+
+} // namespace tallybox::plot

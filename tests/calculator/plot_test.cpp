@@ -1,0 +1,303 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
+// The plot's parts without the window: sampling with gaps, cancelling, the loan schedule
+// against the built-ins, and the exported files.
+#include "calculator/plot/LoanSchedule.h"
+#include "calculator/plot/PictureExport.h"
+#include "calculator/plot/PlotPicture.h"
+#include "calculator/plot/PlotSampler.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tallybox;
+using namespace tallybox::plot;
+
+namespace {
+
+CurveSamples Sample(const std::string& expr, double from, double to, int columns,
+                    TAngleTypes unit = Degrees)
+{
+    EvalContext ctx;
+    ctx.AngleUnit = unit;
+    const std::atomic<bool> never{false};
+    return SampleCurve(expr, from, to, columns, ctx, never);
+}
+
+// Two good samples next to each other on both sides of x: a line would be drawn across x.
+bool JoinedAcross(const CurveSamples& c, double x)
+{
+    for (std::size_t i = 1; i < c.Samples.size(); ++i) {
+        const auto& a = c.Samples[i - 1];
+        const auto& b = c.Samples[i];
+        if (a.Ok && b.Ok && a.X < x && b.X > x)
+            return true;
+    }
+    return false;
+}
+
+std::size_t Gaps(const CurveSamples& c)
+{
+    return static_cast<std::size_t>(
+        std::count_if(c.Samples.begin(), c.Samples.end(), [](const auto& s) { return !s.Ok; }));
+}
+
+struct GapCase
+{
+    const char* name;
+    const char* expression;
+    double from, to;
+    int columns;
+    TAngleTypes unit;
+    double breakAt;
+};
+
+class PlotGapTest : public ::testing::TestWithParam<GapCase>
+{
+};
+
+TEST_P(PlotGapTest, NoSegmentAcrossTheBreak)
+{
+    const GapCase& c = GetParam();
+    const CurveSamples s = Sample(c.expression, c.from, c.to, c.columns, c.unit);
+    ASSERT_EQ(s.Status, SampleStatus::Done);
+    EXPECT_FALSE(JoinedAcross(s, c.breakAt));
+    // Both branches are there.
+    EXPECT_TRUE(std::any_of(s.Samples.begin(), s.Samples.end(),
+                            [&](const auto& p) { return p.Ok && p.X < c.breakAt; }));
+    EXPECT_TRUE(std::any_of(s.Samples.begin(), s.Samples.end(),
+                            [&](const auto& p) { return p.Ok && p.X > c.breakAt; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Poles, PlotGapTest,
+    ::testing::Values(GapCase{"TanAt90Degrees", "tan(X)", -180, 180, 600, Degrees, 90},
+                      GapCase{"TanAtMinus90Degrees", "tan(X)", -180, 180, 600, Degrees, -90},
+                      GapCase{"TanPoleHitExactly", "tan(X)", 0, 180, 181, Degrees, 90},
+                      GapCase{"TanRadians", "tan(X)", 0, 3, 300, Radians, 1.5707963267949},
+                      GapCase{"ReciprocalBetweenColumns", "1/X", -1, 1, 100, Degrees, 0},
+                      GapCase{"ReciprocalAtAColumn", "1/X", -1, 1, 101, Degrees, 0},
+                      GapCase{"StepOfRound", "round(X,0)", 0, 1, 100, Degrees, 0.5}),
+    [](const ::testing::TestParamInfo<GapCase>& paramInfo) {
+        return std::string(paramInfo.param.name);
+    });
+
+TEST(PlotSampling, ContinuousCurvesHaveNoGaps)
+{
+    for (const char* e : {"sin(X)", "X^3-X", "atan(1000*X)", "exp(X)"}) {
+        const CurveSamples s = Sample(e, -5, 5, 400, Radians);
+        ASSERT_EQ(s.Status, SampleStatus::Done) << e;
+        EXPECT_EQ(Gaps(s), 0u) << e;
+        EXPECT_GE(s.Samples.size(), 400u) << e;
+    }
+}
+
+TEST(PlotSampling, FailingPointsAreGaps)
+{
+    // sqrt of a negative number fails; a text has no place on the axis.
+    const CurveSamples root = Sample("sqrt(X)", -1, 1, 201);
+    for (const auto& p : root.Samples)
+        EXPECT_EQ(p.Ok, p.X >= 0) << p.X;
+    const CurveSamples text = Sample("\"a\"&X", -1, 1, 10);
+    EXPECT_EQ(Gaps(text), text.Samples.size());
+}
+
+TEST(PlotSampling, UnreadableExpressionSaysWhy)
+{
+    const CurveSamples s = Sample("1+)", 0, 1, 10);
+    EXPECT_EQ(s.Status, SampleStatus::Unreadable);
+    EXPECT_FALSE(s.Error.empty());
+    EXPECT_TRUE(s.Samples.empty());
+}
+
+TEST(PlotSampling, CalculatorSettingsAndVariablesApply)
+{
+    EvalContext ctx;
+    ctx.AngleUnit = Degrees;
+    ctx.Variables = {{"Y", "2"}, {"Z", "3"}};
+    const std::atomic<bool> never{false};
+    const CurveSamples s = SampleCurve("Y*X+Z+sin(90)", 0, 1, 2, ctx, never);
+    ASSERT_EQ(s.Samples.size(), 2u);
+    EXPECT_DOUBLE_EQ(s.Samples[0].Y, 4);
+    EXPECT_DOUBLE_EQ(s.Samples[1].Y, 6);
+}
+
+TEST(PlotSampling, CancelStopsTheWorker)
+{
+    // Each point builds a long text: slow enough to cancel in the middle.
+    const std::string slow = "len(rept(\"ab\",4000000))*0+X";
+    EvalContext ctx;
+    std::atomic<bool> cancel{false};
+    std::atomic<std::size_t> evaluations{0};
+    CurveSamples result;
+    std::thread worker([&] { result = SampleCurve(slow, 0, 1, 2000, ctx, cancel, &evaluations); });
+    while (evaluations.load() < 2)
+        std::this_thread::yield();
+    cancel = true;
+    const std::size_t atCancel = evaluations.load();
+    worker.join();
+    EXPECT_EQ(result.Status, SampleStatus::Cancelled);
+    // At most the evaluation under way when the flag was set.
+    EXPECT_LE(evaluations.load(), atCancel + 1);
+    EXPECT_LT(evaluations.load(), 2000u);
+}
+
+// ---- Loan schedule ----
+
+std::string Engine(const std::string& expression)
+{
+    TccEvalObject ev;
+    ev.ErrorException = true;
+    ev.SetExpression(expression);
+    return ev.EvaluateText();
+}
+
+struct LoanCase
+{
+    const char* name;
+    const char* rate;
+    int periods;
+    const char* pv;
+    const char* fv;
+    int type;
+};
+
+class LoanTableTest : public ::testing::TestWithParam<LoanCase>
+{
+};
+
+TEST_P(LoanTableTest, AgreesWithTheBuiltIns)
+{
+    const LoanCase& c = GetParam();
+    const LoanSchedule s =
+        ComputeLoan(LoanInputs{c.rate, std::to_string(c.periods), c.pv, c.fv, c.type}, {});
+    ASSERT_TRUE(s.Error.empty()) << s.Error;
+    ASSERT_EQ(s.Rows.size(), static_cast<std::size_t>(c.periods));
+    const std::string tail = "," + std::to_string(c.periods) + "," + c.pv + "," + c.fv + "," +
+                             std::to_string(c.type) + ")";
+    EXPECT_EQ(s.Payment, Engine(std::string("pmt(") + c.rate + tail));
+    for (const LoanRow& r : s.Rows) {
+        const std::string args = std::string(c.rate) + "," + std::to_string(r.Period) + tail;
+        EXPECT_EQ(r.Interest, Engine("ipmt(" + args)) << "period " << r.Period;
+        EXPECT_EQ(r.Principal, Engine("ppmt(" + args)) << "period " << r.Period;
+        EXPECT_EQ(r.Payment, s.Payment);
+    }
+    // What is left after the last payment is the future value owed.
+    const double last = std::stod(s.Rows.back().Balance);
+    EXPECT_NEAR(last, -std::stod(c.fv), 1e-6 * std::max(1.0, std::fabs(std::stod(c.pv))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Loans, LoanTableTest,
+                         ::testing::Values(LoanCase{"TwoPeriods", "0.1", 2, "1000", "0", 0},
+                                           LoanCase{"MonthlyPaidInAdvance", "0.05/12", 36, "10000",
+                                                    "0", 1},
+                                           LoanCase{"WithBalloon", "0.07", 10, "5000", "-1000", 0}),
+                         [](const ::testing::TestParamInfo<LoanCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
+
+TEST(LoanSchedule, KnownValues)
+{
+    const LoanSchedule s = ComputeLoan(LoanInputs{"0.1", "2", "1000", "0", 0}, {});
+    ASSERT_EQ(s.Rows.size(), 2u);
+    EXPECT_EQ(s.Rows[0].Interest, "-100");
+    EXPECT_EQ(s.Rows[1].Balance, "0");
+    EXPECT_EQ(s.TotalPrincipal, "-1000");
+}
+
+TEST(LoanSchedule, ZeroRateHasNoInterest)
+{
+    // The built-ins refuse a rate of 0; the schedule is the plain one, and says so.
+    EXPECT_THROW(Engine("ipmt(0,1,12,1200,0,0)"), EngineError);
+    for (int type : {0, 1}) {
+        const LoanSchedule s = ComputeLoan(LoanInputs{"0", "12", "1200", "0", type}, {});
+        ASSERT_TRUE(s.Error.empty()) << s.Error;
+        EXPECT_FALSE(s.Note.empty());
+        EXPECT_EQ(s.Payment, "-100");
+        ASSERT_EQ(s.Rows.size(), 12u);
+        EXPECT_EQ(s.Rows[0].Interest, "0");
+        EXPECT_EQ(s.Rows[0].Principal, "-100");
+        EXPECT_EQ(s.Rows[0].Balance, "1100");
+        EXPECT_EQ(s.Rows[11].Balance, "0");
+        EXPECT_EQ(s.TotalInterest, "0");
+    }
+}
+
+TEST(LoanSchedule, BadInputsNameTheField)
+{
+    EXPECT_EQ(ComputeLoan(LoanInputs{"0.1", "2.5", "1000", "0", 0}, {}).Error.rfind("Periods", 0),
+              0u);
+    EXPECT_EQ(ComputeLoan(LoanInputs{"0.1", "0", "1000", "0", 0}, {}).Error.rfind("Periods", 0),
+              0u);
+    EXPECT_EQ(ComputeLoan(LoanInputs{"0.1+", "2", "1000", "0", 0}, {}).Error.rfind("Rate", 0), 0u);
+    EXPECT_TRUE(ComputeLoan(LoanInputs{"0.1", "2", "1000", "0", 0}, {}).Error.empty());
+}
+
+// ---- Export ----
+
+PlotPicture SinePicture()
+{
+    PlotPicture pic;
+    pic.X = Range{0, 360};
+    pic.Expressions[0] = QStringLiteral("sin(X)");
+    pic.Curves[0] = Sample("sin(X)", 0, 360, 500);
+    return pic;
+}
+
+TEST(PlotExport, WritesPngAndSvg)
+{
+    QTemporaryDir dir;
+    const PlotPicture pic = SinePicture();
+    const DrawFunction draw = [&pic](QPainter& p, const QRectF& r) { DrawPlot(p, r, pic); };
+    QString error;
+    const QString png = dir.filePath(QStringLiteral("plot.png"));
+    ASSERT_TRUE(ExportPicture(png, QSize(640, 480), draw, error)) << error.toStdString();
+    QImage image;
+    ASSERT_TRUE(image.load(png, "PNG"));
+    EXPECT_EQ(image.size(), QSize(640, 480));
+
+    const QString svg = dir.filePath(QStringLiteral("plot.svg"));
+    ASSERT_TRUE(ExportPicture(svg, QSize(640, 480), draw, error)) << error.toStdString();
+    QSvgRenderer renderer(svg);
+    EXPECT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 640, 480));
+}
+
+TEST(PlotExport, RefusesOtherSuffixesAndUnwritablePlaces)
+{
+    const PlotPicture pic = SinePicture();
+    const DrawFunction draw = [&pic](QPainter& p, const QRectF& r) { DrawPlot(p, r, pic); };
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_FALSE(
+        ExportPicture(dir.filePath(QStringLiteral("plot.jpg")), QSize(100, 100), draw, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("plot.jpg"))));
+    error.clear();
+    EXPECT_FALSE(ExportPicture(dir.filePath(QStringLiteral("no/such/plot.png")), QSize(100, 100),
+                               draw, error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(PlotAxes, TicksAreRound)
+{
+    EXPECT_EQ(NiceTicks(Range{-10, 10}, 4), (std::vector<double>{-10, -5, 0, 5, 10}));
+    EXPECT_EQ(NiceTicks(Range{0, 360}, 4), (std::vector<double>{0, 100, 200, 300}));
+    EXPECT_TRUE(NiceTicks(Range{1, 1}, 4).empty());
+    const Range z = ZoomAbout(Range{0, 10}, 2, 0.5);
+    EXPECT_DOUBLE_EQ(z.Min, 1);
+    EXPECT_DOUBLE_EQ(z.Max, 6);
+}
+
+} // namespace
