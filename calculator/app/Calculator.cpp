@@ -3,6 +3,7 @@
 #include "Calculator.h"
 
 #include "AboutCalculator.h"
+#include "calculator/plot/PlotWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -195,6 +196,36 @@ void TCalculatorDlg::BuildViewMenu()
     History1 = AddItem(view, tr("&History"), "History1", QKeySequence(Qt::CTRL | Qt::Key_H));
     History1->setCheckable(true);
     connect(History1, &QAction::triggered, this, &TCalculatorDlg::History1Click);
+    Plot1 = AddItem(view, "&Plot...", "Plot1", QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(Plot1, &QAction::triggered, this, &TCalculatorDlg::Plot1Click);
+}
+
+plot::EvalContext TCalculatorDlg::PlotContext() const
+{
+    plot::EvalContext context;
+    const TccEvalObject* ev = CalcPanel1->Evaluator();
+    if (!ev)
+        return context;
+    context.AngleUnit = ev->AngleUnit;
+    context.Format = ev->Format;
+    for (const char* name : {"Y", "Z"}) {
+        try {
+            context.Variables.emplace_back(name, ev->VariableValue(name));
+        } catch (const EngineError&) {
+            // not set yet: the plot leaves it undefined too
+        }
+    }
+    return context;
+}
+
+void TCalculatorDlg::Plot1Click()
+{
+    // Made on first use only, to keep the start quick.
+    if (!plotWindow_)
+        plotWindow_ = new plot::TPlotWindow([this] { return PlotContext(); }, this);
+    plotWindow_->show();
+    plotWindow_->raise();
+    plotWindow_->activateWindow();
 }
 
 void TCalculatorDlg::FormCreate()

@@ -5,6 +5,7 @@
 // the expression, to switch the keypad layout and to reach the help and the about box.
 #include "History.h"
 #include "calculator/EvalVCLs.h"
+#include "calculator/plot/PlotSampler.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -17,6 +18,10 @@ class QListWidgetItem;
 class QMenu;
 
 namespace tallybox {
+
+namespace plot {
+class TPlotWindow;
+}
 
 class TCalculatorDlg : public QMainWindow
 {
@@ -45,6 +50,7 @@ public:
     QAction* Inverse1 = nullptr;
     QAction* Hyperbolic1 = nullptr;
     QAction* History1 = nullptr;
+    QAction* Plot1 = nullptr;
     // The history list beside the keypad (View > History).
     QListWidget* HistoryList = nullptr;
 
@@ -57,6 +63,10 @@ public:
     void SaveSettings() const;
     // What the panel's evaluation event does: one entry more in the history.
     void AddHistoryEntry(const QString& expression, const QString& result, bool error);
+    // The Plot window (View > Plot), once opened.
+    plot::TPlotWindow* PlotWindow() const { return plotWindow_; }
+    // What a plot takes from the calculator: angle unit, number format, Y and Z.
+    plot::EvalContext PlotContext() const;
     // Chooses a layout as its View item does.
     void ChooseLayout(TCalcStyles style);
 
@@ -70,6 +80,7 @@ public:
     int TopMargin() const { return topMargin_; }
 
 public slots:
+    void Plot1Click();
     void Copy1Click();
     void Paste1Click();
     void StatisticalClick();
@@ -118,6 +129,7 @@ private:
     // Up and Down step through earlier expressions: the entry shown, and what was typed.
     int browse_ = -1;
     QString draft_;
+    plot::TPlotWindow* plotWindow_ = nullptr; // a child window, made on first use
 };
 
 } // namespace tallybox

@@ -4,6 +4,7 @@
 #include "Calculator.h"
 #include "Language.h"
 #include "bench/startup/StartupProbe.h"
+#include "calculator/plot/PlotCommand.h"
 
 #include <cstdio>
 
@@ -35,6 +36,7 @@ QString ChosenLanguage()
 
 int main(int argc, char* argv[])
 {
+    tallybox::plot::PreparePlotPlatform(argc, argv);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tallybox"));
     QApplication::setApplicationName(QStringLiteral("Tallybox"));
@@ -60,7 +62,10 @@ int main(int argc, char* argv[])
     parser.addOption(layout);
     parser.addOption(reset);
     parser.addOption(LanguageOption());
+    tallybox::plot::AddPlotOptions(parser);
     parser.process(app);
+    if (const auto status = tallybox::plot::RunPlotExport(parser))
+        return *status;
 
     const QStringList layouts = {QStringLiteral("standard"), QStringLiteral("scientific"),
                                  QStringLiteral("financial"), QStringLiteral("statistical"),

@@ -46,7 +46,8 @@ void PreparePlotPlatform(int argc, char** argv)
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0) {
+        // --plot alone ends with a message, which needs no display either.
+        if (std::strncmp(argv[i], "--export", 8) == 0 || std::strncmp(argv[i], "--plot", 6) == 0) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             return;
         }

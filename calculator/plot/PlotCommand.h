@@ -10,8 +10,8 @@ class QCommandLineParser;
 
 namespace tallybox::plot {
 
-// Before the application object exists: an export needs no display, so without one (or
-// always, for an export) Qt's offscreen platform is used.
+// Before the application object exists: an export shows no window, so it runs on Qt's
+// offscreen platform, with or without a display.
 void PreparePlotPlatform(int argc, char** argv);
 
 void AddPlotOptions(QCommandLineParser& parser);
