@@ -130,7 +130,8 @@ CurveSamples SampleCurve(const std::string& expression, double from, double to, 
         PrepareEvaluator(ev, context);
         ev.SetExpression(expression);
     } catch (const std::exception& e) {
-        out.Status = SampleStatus::Unreadable;
+        // The engine's cancel flag also stops the reading of the expression.
+        out.Status = cancel.load() ? SampleStatus::Cancelled : SampleStatus::Unreadable;
         out.Error = ev.LastError().empty() ? e.what() : ev.LastError();
         return out;
     }
