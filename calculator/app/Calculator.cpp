@@ -196,7 +196,7 @@ void TCalculatorDlg::BuildViewMenu()
     History1 = AddItem(view, tr("&History"), "History1", QKeySequence(Qt::CTRL | Qt::Key_H));
     History1->setCheckable(true);
     connect(History1, &QAction::triggered, this, &TCalculatorDlg::History1Click);
-    Plot1 = AddItem(view, "&Plot...", "Plot1", QKeySequence(Qt::CTRL | Qt::Key_P));
+    Plot1 = AddItem(view, tr("&Plot..."), "Plot1", QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(Plot1, &QAction::triggered, this, &TCalculatorDlg::Plot1Click);
 }
 
