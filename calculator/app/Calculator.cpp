@@ -230,8 +230,20 @@ void TCalculatorDlg::Plot1Click()
 
 void TCalculatorDlg::FormCreate()
 {
-    helpFile_ =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tallybox.hlp"));
+    helpFile_ = FindDataFile(QStringLiteral("tallybox.hlp"));
+}
+
+QString TCalculatorDlg::FindDataFile(const QString& fileName)
+{
+    // Beside the program in the build tree; under ../share/tallybox/ once installed.
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = programDir.filePath(fileName);
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString installed = programDir.filePath(QStringLiteral("../share/tallybox/") + fileName);
+    if (QFileInfo::exists(installed))
+        return QDir::cleanPath(installed);
+    return beside;
 }
 
 QAction* TCalculatorDlg::AddItem(QMenu* menu, const QString& caption, const char* name,

@@ -100,6 +100,7 @@ private:
     void FormCreate();
     void BuildEditMenu();
     void BuildViewMenu();
+    static QString FindDataFile(const QString& fileName);
     QAction* AddViewItem(QMenu* menu, const QString& caption, const char* name, TCalcStyles tag);
     QAction* AddItem(QMenu* menu, const QString& caption, const char* name, QKeySequence shortcut);
     void CopyText(const QString& text);

@@ -143,7 +143,11 @@ QString ShowFixed(double value, int decimals)
 
 QStringList PictureFolders()
 {
-    return {QDir::currentPath(), QCoreApplication::applicationDirPath()};
+    // The current folder first, then beside the program (the build tree), then, installed,
+    // share/shapewright/ under the program's prefix.
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    return {QDir::currentPath(), programDir.path(),
+            QDir::cleanPath(programDir.filePath(QStringLiteral("../share/shapewright")))};
 }
 
 void ClearPicture(QLabel* pictureBox)

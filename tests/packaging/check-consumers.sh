@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tallybox authors
+# SPDX-License-Identifier: MIT
+# Builds two small host programs against a staged install: one with the engine alone (Qt
+# hidden from CMake), one with the panel.
+set -euo pipefail
+build=$1 work=$2 here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$work"
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
+prefix="$work/stage/usr"
+
+cmake -S "$here/consumer-engine" -B "$work/engine" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON >/dev/null
+cmake --build "$work/engine" >/dev/null
+test "$("$work/engine/engine_consumer")" = 18
+
+if [ -f "$prefix"/lib/*/cmake/Tallybox/TallyboxPanelTargets.cmake ]; then
+  cmake -S "$here/consumer-panel" -B "$work/panel" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  cmake --build "$work/panel" >/dev/null
+  test "$(QT_QPA_PLATFORM=offscreen "$work/panel/panel_consumer")" = panel
+fi

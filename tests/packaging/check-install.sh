@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tallybox authors
+# SPDX-License-Identifier: MIT
+# Installs the build into a staging folder as a package would (prefix /usr, DESTDIR) and
+# checks the layout: only programs in bin/, data under share/<program>/, valid desktop files
+# and metainfo, man pages, and the CMake package.
+set -euo pipefail
+build=$1 stage=$2
+rm -rf "$stage"
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+usr="$stage/usr"
+fail() { echo "install: $*" >&2; exit 1; }
+
+for f in "$usr"/bin/*; do
+  [ -x "$f" ] && [ "$(head -c 4 "$f" | tail -c 3)" = ELF ] || fail "not a program in bin/: ${f##*/}"
+done
+for p in tallybox shapewright tallybox-eval; do
+  [ -x "$usr/bin/$p" ] || fail "missing bin/$p"
+  [ -f "$usr/share/man/man1/$p.1" ] || fail "missing the man page of $p"
+done
+[ -f "$usr/share/tallybox/tallybox.hlp" ] || fail "missing share/tallybox/tallybox.hlp"
+pictures=$(find "$usr/share/shapewright" -name '*.bmp' | wc -l)
+[ "$pictures" -eq 25 ] || fail "share/shapewright holds $pictures pictures, not 25"
+for id in org.tallybox.Tallybox org.tallybox.Shapewright; do
+  desktop-file-validate "$usr/share/applications/$id.desktop"
+  appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
+    appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml"
+done
+for icon in tallybox shapewright; do
+  [ -f "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "missing the $icon icon"
+done
+ls "$usr"/lib/*/cmake/Tallybox/TallyboxConfig.cmake >/dev/null 2>&1 ||
+  ls "$usr"/lib/cmake/Tallybox/TallyboxConfig.cmake >/dev/null || fail "missing the CMake package"
