@@ -2,14 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Options.h"
 
+#include "ProjectVersion.h"
 #include "cli/LineIO.h"
 
 #include <getopt.h>
 #include <string_view>
-
-#ifndef TALLYBOX_VERSION
-#error "TALLYBOX_VERSION comes from the build"
-#endif
 
 namespace tallybox::cli {
 
@@ -124,7 +121,7 @@ std::optional<int> TakeOption(int opt, const char* arg, char** argv, Options& o)
     case 'h':
         return WriteNow(kUsage);
     case 'V':
-        return WriteNow("tallybox-eval " TALLYBOX_VERSION "\n");
+        return WriteNow("tallybox-eval " PROJECT_VERSION_STRING "\n");
     case ':':
         return UsageError("option " + Spelling(opt, argv) + " needs a value");
     default:

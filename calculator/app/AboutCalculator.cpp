@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "AboutCalculator.h"
 
+#include "ProjectVersion.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
@@ -45,8 +47,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));
     Memo1->setPalette(pal);
     Memo1->setPlainText(QStringLiteral("Tallybox %1\n%2\n\nQt %3\n%4")
-                            .arg(QStringLiteral(TALLYBOX_VERSION), tr("Expression calculator"),
-                                 QString::fromLatin1(qVersion()), QSysInfo::prettyProductName()));
+                            .arg(QStringLiteral(PROJECT_VERSION_STRING),
+                                 tr("Expression calculator"), QString::fromLatin1(qVersion()),
+                                 QSysInfo::prettyProductName()));
 
     OKButton = new QPushButton(tr("OK"), Panel2);
     OKButton->setObjectName(QStringLiteral("OKButton"));

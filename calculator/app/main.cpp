@@ -3,6 +3,7 @@
 // Tallybox: the expression calculator's program start.
 #include "Calculator.h"
 #include "Language.h"
+#include "ProjectVersion.h"
 #include "bench/startup/StartupProbe.h"
 #include "calculator/plot/PlotCommand.h"
 
@@ -40,7 +41,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tallybox"));
     QApplication::setApplicationName(QStringLiteral("Tallybox"));
-    QApplication::setApplicationVersion(QStringLiteral(TALLYBOX_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_STRING));
     QGuiApplication::setDesktopFileName(QStringLiteral("tallybox"));
 
     tallybox::InstallTranslations(ChosenLanguage(), tallybox::TranslationFolders());

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 // tallybox-eval as a process: arguments, standard input, files, options, locales, and the
 // failures of reading and writing.
+#include "ProjectVersion.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -215,7 +217,7 @@ TEST(Version, ShortAndLongAgree)
 {
     const Outcome r = Eval("--version");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "tallybox-eval " TALLYBOX_VERSION "\n");
+    EXPECT_EQ(r.out, "tallybox-eval " PROJECT_VERSION_STRING "\n");
     EXPECT_EQ(Eval("-V").out, r.out);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // Main: the menu, and the lifecycle of the windows it opens.
+#include "ProjectVersion.h"
 #include "TestSupport.h"
 
 #include <vector>
@@ -193,7 +194,7 @@ TEST_F(MainTest, AboutGivesTheVersion)
     auto* about = main_->findChild<QMessageBox*>(QStringLiteral("AboutBox"));
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(Str(about->windowTitle()), "About Shapewright");
-    EXPECT_NE(Str(about->text()).find(SHAPEWRIGHT_VERSION), std::string::npos);
+    EXPECT_NE(Str(about->text()).find(PROJECT_VERSION_STRING), std::string::npos);
     about->close();
 }
 
