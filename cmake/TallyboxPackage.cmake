@@ -10,7 +10,8 @@ install(TARGETS tallybox_engine EXPORT TallyboxEngineTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tallybox)
 install(FILES
-  engine/EngineError.h engine/EvalObject.h engine/NumberFormat.h engine/Parser1.h engine/Variant.h
+  engine/EngineError.h engine/EvalObject.h engine/Limits.h engine/NumberFormat.h engine/Parser1.h
+  engine/Variant.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tallybox/engine)
 install(EXPORT TallyboxEngineTargets NAMESPACE Tallybox:: DESTINATION ${tallybox_cmake_dir})
 

@@ -255,6 +255,10 @@
         <source>Tallybox Help</source>
         <translation>Tallybox-Hilfe</translation>
     </message>
+    <message>
+        <source>&amp;Plot...</source>
+        <translation>&amp;Diagramm...</translation>
+    </message>
 </context>
 <context>
     <name>tallybox::keypad</name>

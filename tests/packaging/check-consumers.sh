@@ -10,7 +10,7 @@ DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 prefix="$work/stage/usr"
 
 cmake -S "$here/consumer-engine" -B "$work/engine" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
-  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON >/dev/null
+  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON --no-warn-unused-cli >/dev/null
 cmake --build "$work/engine" >/dev/null
 test "$("$work/engine/engine_consumer")" = 18
 
