@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Completion.h"
 
+#include "engine/AsciiText.h"
 #include "functions/Builtins.h"
 
 #include <algorithm>
-#include <strings.h>
 
 namespace tallybox::cli {
 
@@ -18,13 +18,13 @@ bool IsNameChar(char c)
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix)
 {
-    return s.size() >= prefix.size() && ::strncasecmp(s.data(), prefix.data(), prefix.size()) == 0;
+    return s.size() >= prefix.size() && EqualsIgnoreCase(s.substr(0, prefix.size()), prefix);
 }
 
 std::size_t CommonPrefixNoCase(std::string_view a, std::string_view b)
 {
     std::size_t n = 0;
-    while (n < a.size() && n < b.size() && ::strncasecmp(a.data() + n, b.data() + n, 1) == 0)
+    while (n < a.size() && n < b.size() && LowerAscii(a[n]) == LowerAscii(b[n]))
         ++n;
     return n;
 }

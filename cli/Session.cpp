@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Session.h"
 
+#include "engine/AsciiText.h"
+
 #include <algorithm>
 #include <new>
-#include <strings.h>
 
 namespace tallybox::cli {
 
@@ -88,9 +89,8 @@ void Session::SetVariable(const std::string& name, const std::string& value)
 void Session::Remember(std::string_view name)
 {
     // Variable names ignore case, as the engine's do.
-    const bool known = std::any_of(names_.begin(), names_.end(), [&](const std::string& n) {
-        return n.size() == name.size() && ::strncasecmp(n.data(), name.data(), n.size()) == 0;
-    });
+    const bool known = std::any_of(names_.begin(), names_.end(),
+                                   [&](const std::string& n) { return EqualsIgnoreCase(n, name); });
     if (!known)
         names_.emplace_back(name);
 }
