@@ -4,7 +4,6 @@
 
 #include "engine/AsciiText.h"
 
-#include <algorithm>
 #include <new>
 
 namespace tallybox::cli {
@@ -88,10 +87,9 @@ void Session::SetVariable(const std::string& name, const std::string& value)
 
 void Session::Remember(std::string_view name)
 {
-    // Variable names ignore case, as the engine's do.
-    const bool known = std::any_of(names_.begin(), names_.end(),
-                                   [&](const std::string& n) { return EqualsIgnoreCase(n, name); });
-    if (!known)
+    // Variable names ignore case, as the engine's do; thousands of --set options must not
+    // each scan the names before them.
+    if (folded_.insert(LowerAscii(name)).second)
         names_.emplace_back(name);
 }
 

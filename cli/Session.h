@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace tallybox::cli {
@@ -48,7 +49,8 @@ private:
 
     TccEvalObject& ev_;
     Where where_;
-    std::vector<std::string> names_;
+    std::vector<std::string> names_;         // as first given, in that order
+    std::unordered_set<std::string> folded_; // the same names in lower case, to look up
 };
 
 } // namespace tallybox::cli

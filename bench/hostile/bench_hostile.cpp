@@ -6,6 +6,7 @@
 // within 1 s of CPU and 512 MB.
 //
 //   bench_hostile [NAME-PART]   runs the cases whose name contains NAME-PART (all without)
+#include "cli/Session.h"
 #include "engine/EvalObject.h"
 
 #include <cstdio>
@@ -93,6 +94,13 @@ const std::vector<Case> kCases = {
      [](TccEvalObject& ev) {
          for (int i = 0; i < 60000; ++i)
              ev.SetVariable("V" + std::to_string(i), Variant::FromInt(i));
+     }},
+    // tallybox-eval's --set options, one by one as it takes them.
+    {"set-options-60000", [] { return "V0+V59999"; },
+     [](TccEvalObject& ev) {
+         cli::Session session(ev, cli::Session::Where::Batch);
+         for (int i = 0; i < 60000; ++i)
+             session.SetVariable("V" + std::to_string(i), std::to_string(i));
      }},
     {"long-variable-value", [] { return Fill("X", k64K, "+"); },
      [](TccEvalObject& ev) {

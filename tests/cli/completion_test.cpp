@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Tab completion at the prompt: the built-in names from the engine's table and the variables.
 #include "cli/Completion.h"
+#include "cli/Session.h"
 #include "functions/Builtins.h"
 
 #include <algorithm>
@@ -59,6 +60,20 @@ TEST(Completing, OffersTheEngineTable)
         EXPECT_NE(std::find(all.choices.begin(), all.choices.end(), std::string(row.name) + "("),
                   all.choices.end())
             << row.name;
+}
+
+// The names offered are those given a value, each once in its first spelling, in order.
+TEST(Completing, VariablesOnceEachWhateverTheirCase)
+{
+    tallybox::TccEvalObject ev;
+    tallybox::cli::Session session(ev, tallybox::cli::Session::Where::Prompt);
+    session.SetVariable("Rate", "5");
+    session.SetVariable("RATE", "6");
+    session.SetVariable("rate_2", "7");
+    std::string line = "rAtE := 8";
+    EXPECT_EQ(session.Run(line).text, "8");
+    EXPECT_EQ(session.VariableNames(), (std::vector<std::string>{"Rate", "rate_2", "Ans"}));
+    EXPECT_EQ(ev.VariableValue("rate"), "8");
 }
 
 } // namespace
