@@ -19,17 +19,17 @@ class BuiltinCall
 {
 public:
     BuiltinCall(TccEvalObject& ev, TStack& args)
-        : Eval(ev)
-        , Args(args)
+        : evaluator_(ev)
+        , args_(args)
     {}
 
-    TccEvalObject& Eval;
-    TStack& Args; // stack order, first argument on top
-    std::string ResultText;
-    TTokenKind ResultKind = tkNumber;
+    // The evaluator's settings (angle unit, number format, limits, variables).
+    TccEvalObject& Evaluator() const { return evaluator_; }
+    // The arguments not read yet, in stack order: the first argument on top.
+    const TStack& Arguments() const { return args_; }
 
-    int Count() const { return Args.Count(); }
-    Token PopToken() { return Args.Pop(); }
+    int Count() const { return args_.Count(); }
+    Token PopToken() { return args_.Pop(); }
     long double PopExtended(); // TokenToFloat, as read
     double PopDouble();        // TokenToFloat rounded to a double
     std::int32_t PopInteger(); // TokenToInteger
@@ -44,6 +44,8 @@ public:
     void SetText(std::string s);
     void SetBool(bool b);
     void SetToken(Token t);
+    // For the dispatcher, once the routine has run: the result token.
+    Token TakeResult() { return std::move(result_); }
 
     // The last step of a routine that runs after the guarded part: its faults reach the
     // evaluator with their own messages instead of the parameter mismatch.
@@ -51,6 +53,9 @@ public:
     std::function<void(BuiltinCall&)>& PendingAfterGuard() { return afterGuard_; }
 
 private:
+    TccEvalObject& evaluator_;
+    TStack& args_;
+    Token result_{"", tkNumber};
     std::function<void(BuiltinCall&)> afterGuard_;
     std::size_t poppedTextBytes_ = 0;
 };

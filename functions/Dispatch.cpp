@@ -431,8 +431,8 @@ bool ArgRule::Accepts(const TStack& args) const
 
 long double BuiltinCall::PopExtended()
 {
-    Token t = Args.Pop();
-    return Eval.TokenToFloat(t.text, t.kind);
+    Token t = args_.Pop();
+    return evaluator_.TokenToFloat(t.text, t.kind);
 }
 
 double BuiltinCall::PopDouble()
@@ -442,15 +442,15 @@ double BuiltinCall::PopDouble()
 
 std::int32_t BuiltinCall::PopInteger()
 {
-    Token t = Args.Pop();
-    return Eval.TokenToInteger(t.text, t.kind);
+    Token t = args_.Pop();
+    return evaluator_.TokenToInteger(t.text, t.kind);
 }
 
 std::string BuiltinCall::PopText()
 {
-    Token t = Args.Pop();
+    Token t = args_.Pop();
     if (t.kind != tkString && t.kind != tkVariable)
-        return Eval.TokenToText(t.text, t.kind); // fails
+        return evaluator_.TokenToText(t.text, t.kind); // fails
     poppedTextBytes_ += t.text.size();
     return std::move(t.text);
 }
@@ -458,46 +458,45 @@ std::string BuiltinCall::PopText()
 void BuiltinCall::CheckTextSize(std::size_t bytes) const
 {
     std::size_t inputs = poppedTextBytes_;
-    for (const Token& t : Args.Entries())
+    for (const Token& t : args_.Entries())
         inputs += t.text.size();
-    Eval.CheckTextSize(bytes, inputs);
+    evaluator_.CheckTextSize(bytes, inputs);
     work::ChargeText(bytes);
 }
 
 void BuiltinCall::SetExtended(long double v)
 {
-    ResultText = Eval.FloatToText15(fp::Check(v));
-    ResultKind = tkNumber;
+    result_.text = evaluator_.FloatToText15(fp::Check(v));
+    result_.kind = tkNumber;
 }
 
 void BuiltinCall::SetDouble(long double v)
 {
-    ResultText = Eval.FloatToText15(fp::ToDouble(v));
-    ResultKind = tkNumber;
+    result_.text = evaluator_.FloatToText15(fp::ToDouble(v));
+    result_.kind = tkNumber;
 }
 
 void BuiltinCall::SetInteger(std::int64_t v)
 {
-    ResultText = std::to_string(v);
-    ResultKind = tkNumber;
+    result_.text = std::to_string(v);
+    result_.kind = tkNumber;
 }
 
 void BuiltinCall::SetText(std::string s)
 {
-    ResultText = std::move(s);
-    ResultKind = tkString;
+    result_.text = std::move(s);
+    result_.kind = tkString;
 }
 
 void BuiltinCall::SetBool(bool b)
 {
-    ResultText = b ? "True" : "False";
-    ResultKind = tkVariable;
+    result_.text = b ? "True" : "False";
+    result_.kind = tkVariable;
 }
 
 void BuiltinCall::SetToken(Token t)
 {
-    ResultText = std::move(t.text);
-    ResultKind = t.kind;
+    result_ = std::move(t);
 }
 
 void TccEvalObject::DispatchFunction(const std::string& text)
@@ -536,7 +535,7 @@ void TccEvalObject::DispatchFunction(const std::string& text)
     }
     if (auto& step = call.PendingAfterGuard())
         step(call);
-    operands_.Push(std::move(call.ResultText), call.ResultKind);
+    operands_.Push(call.TakeResult());
 }
 
 } // namespace tallybox

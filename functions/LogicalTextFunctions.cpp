@@ -21,7 +21,7 @@ std::string PopTruthText(BuiltinCall& c)
 {
     Token t = c.PopToken();
     if (t.kind == tkVariable)
-        return c.Eval.VariableValue(t.text);
+        return c.Evaluator().VariableValue(t.text);
     if (t.kind == tkString)
         return t.text;
     throw EngineError(FigConstants::NotTruthValue);
@@ -83,9 +83,9 @@ void Fn_if(BuiltinCall& c)
 void Fn_not(BuiltinCall& c)
 {
     const std::string x = PopTruthText(c);
-    if (EqualsIgnoreCase(x, c.Eval.VariableValue("True")))
+    if (EqualsIgnoreCase(x, c.Evaluator().VariableValue("True")))
         c.SetBool(false);
-    else if (EqualsIgnoreCase(x, c.Eval.VariableValue("False")))
+    else if (EqualsIgnoreCase(x, c.Evaluator().VariableValue("False")))
         c.SetBool(true);
     else
         throw EngineError(FigConstants::NotTruthValue);
@@ -93,7 +93,7 @@ void Fn_not(BuiltinCall& c)
 
 void Fn_and(BuiltinCall& c)
 {
-    const std::string f = c.Eval.VariableValue("False");
+    const std::string f = c.Evaluator().VariableValue("False");
     while (c.Count() > 0)
         if (EqualsIgnoreCase(PopTruthText(c), f)) {
             c.SetBool(false); // the rest is not examined
@@ -104,7 +104,7 @@ void Fn_and(BuiltinCall& c)
 
 void Fn_or(BuiltinCall& c)
 {
-    const std::string f = c.Eval.VariableValue("False");
+    const std::string f = c.Evaluator().VariableValue("False");
     while (c.Count() > 0)
         if (!EqualsIgnoreCase(PopTruthText(c), f)) {
             c.SetBool(true); // the rest is not examined
@@ -142,7 +142,7 @@ void Fn_clean(BuiltinCall& c)
 void Fn_concatenate(BuiltinCall& c)
 {
     std::size_t size = 0;
-    for (const Token& t : c.Args.Entries())
+    for (const Token& t : c.Arguments().Entries())
         size += t.text.size();
     c.CheckTextSize(size);
     std::string out;
@@ -154,7 +154,7 @@ void Fn_concatenate(BuiltinCall& c)
 
 void Fn_dollar(BuiltinCall& c)
 {
-    c.SetText(cfu::CurrencyText(c.PopDouble(), c.Eval.Format));
+    c.SetText(cfu::CurrencyText(c.PopDouble(), c.Evaluator().Format));
 }
 
 void Fn_find(BuiltinCall& c)
@@ -241,7 +241,7 @@ void Fn_rept(BuiltinCall& c)
     const std::int32_t times = c.PopInteger();
     if (times > 0)
         c.CheckTextSize(s.size() * static_cast<std::size_t>(times));
-    c.SetText(cfu::RepeatText(s, times, c.Eval.Limits.MaxTextBytes));
+    c.SetText(cfu::RepeatText(s, times, c.Evaluator().Limits.MaxTextBytes));
 }
 
 void Fn_substitute(BuiltinCall& c)

@@ -76,7 +76,7 @@ void CheckExpOfSize(double x)
 // Uniform in [0, 1): the top 53 bits of one draw, so 1 itself never comes out.
 long double Draw(BuiltinCall& c)
 {
-    return static_cast<long double>(c.Eval.RandomGenerator()() >> 11) * 0x1p-53L;
+    return static_cast<long double>(c.Evaluator().RandomGenerator()() >> 11) * 0x1p-53L;
 }
 
 std::int32_t PopDigits(BuiltinCall& c)
@@ -96,7 +96,7 @@ void Fn_acos(BuiltinCall& c)
     const long double x = c.PopDouble();
     if (x < -1 || x > 1)
         fp::Invalid();
-    c.SetDouble(FromRadians(std::atan2(std::sqrt(1 - x * x), x), c.Eval.AngleUnit));
+    c.SetDouble(FromRadians(std::atan2(std::sqrt(1 - x * x), x), c.Evaluator().AngleUnit));
 }
 
 void Fn_acosh(BuiltinCall& c)
@@ -112,7 +112,7 @@ void Fn_asin(BuiltinCall& c)
     const long double x = c.PopDouble();
     if (x < -1 || x > 1)
         fp::Invalid();
-    c.SetDouble(FromRadians(std::atan2(x, std::sqrt(1 - x * x)), c.Eval.AngleUnit));
+    c.SetDouble(FromRadians(std::atan2(x, std::sqrt(1 - x * x)), c.Evaluator().AngleUnit));
 }
 
 void Fn_asinh(BuiltinCall& c)
@@ -124,7 +124,7 @@ void Fn_asinh(BuiltinCall& c)
 void Fn_atan(BuiltinCall& c)
 {
     const long double x = c.PopDouble();
-    c.SetDouble(FromRadians(std::atan(x), c.Eval.AngleUnit));
+    c.SetDouble(FromRadians(std::atan(x), c.Evaluator().AngleUnit));
 }
 
 void Fn_atan2(BuiltinCall& c)
@@ -134,7 +134,7 @@ void Fn_atan2(BuiltinCall& c)
     const long double x = c.PopDouble() + 0.0L;
     const long double y = c.PopDouble() + 0.0L;
     const long double angle = x == 0 && y == 0 ? 0 : std::atan2(y, x);
-    c.SetDouble(FromRadians(angle, c.Eval.AngleUnit));
+    c.SetDouble(FromRadians(angle, c.Evaluator().AngleUnit));
 }
 
 void Fn_atanh(BuiltinCall& c)
@@ -161,7 +161,7 @@ void Fn_cos(BuiltinCall& c)
 {
     constexpr int kCosine[] = {1, 0, -1, 0};
     const double angle = c.PopDouble();
-    const TAngleTypes unit = c.Eval.AngleUnit;
+    const TAngleTypes unit = c.Evaluator().AngleUnit;
     if (const int turns = QuarterTurns(angle, unit); turns >= 0) {
         c.SetExtended(kCosine[turns]);
         return;
@@ -301,7 +301,7 @@ void Fn_rand(BuiltinCall& c)
             c.SetExtended(Draw(c));
             return;
         }
-        const double limit = fp::ToDouble(c.Eval.TokenToFloat(t.text, t.kind));
+        const double limit = fp::ToDouble(c.Evaluator().TokenToFloat(t.text, t.kind));
         c.SetExtended(Draw(c) * limit);
         return;
     }
@@ -341,7 +341,7 @@ void Fn_sin(BuiltinCall& c)
 {
     constexpr int kSine[] = {0, 1, 0, -1};
     const double angle = c.PopDouble();
-    const TAngleTypes unit = c.Eval.AngleUnit;
+    const TAngleTypes unit = c.Evaluator().AngleUnit;
     if (const int turns = QuarterTurns(angle, unit); turns >= 0) {
         c.SetExtended(kSine[turns]);
         return;
@@ -387,7 +387,7 @@ void Fn_sumsq(BuiltinCall& c)
 void Fn_tan(BuiltinCall& c)
 {
     const double angle = c.PopDouble();
-    const TAngleTypes unit = c.Eval.AngleUnit;
+    const TAngleTypes unit = c.Evaluator().AngleUnit;
     if (const int turns = QuarterTurns(angle, unit); turns >= 0) {
         // An odd number of quarter turns has no tangent.
         if (turns % 2 != 0)

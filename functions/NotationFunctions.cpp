@@ -22,7 +22,7 @@ void Fn_roman(BuiltinCall& c)
         else if (EqualsIgnoreCase(t.text, "False"))
             form = 4;
         else
-            form = c.Eval.TokenToInteger(t.text, t.kind);
+            form = c.Evaluator().TokenToInteger(t.text, t.kind);
     }
     c.SetText(cfu::RomanNumeral(number, form));
 }
