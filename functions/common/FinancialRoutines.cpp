@@ -99,24 +99,24 @@ class DecliningBalance
 {
 public:
     DecliningBalance(double cost, double salvage, std::int32_t life, double factor)
-        : m_cost(cost)
-        , m_salvage(salvage)
-        , m_ratio(fp::ToDouble(fp::Div(factor, life)))
+        : cost_(cost)
+        , salvage_(salvage)
+        , ratio_(fp::ToDouble(fp::Div(factor, life)))
     {}
 
     double Amount(std::int32_t period)
     {
-        if (period < m_next) {
-            m_prior = 0;
-            m_next = 1;
+        if (period < next_) {
+            prior_ = 0;
+            next_ = 1;
         }
-        if (period > m_next)
-            work::ChargePeriods(static_cast<std::uint64_t>(period - m_next));
-        for (; m_next < period; ++m_next)
-            m_prior = fp::Check(m_prior + Uncapped(m_next));
+        if (period > next_)
+            work::ChargePeriods(static_cast<std::uint64_t>(period - next_));
+        for (; next_ < period; ++next_)
+            prior_ = fp::Check(prior_ + Uncapped(next_));
         const long double amount = Uncapped(period);
         const long double remaining =
-            fp::Check(static_cast<long double>(m_cost) - m_salvage - m_prior);
+            fp::Check(static_cast<long double>(cost_) - salvage_ - prior_);
         const long double capped = amount <= remaining ? amount : remaining;
         // Once the earlier periods have taken cost - salvage, nothing is left to depreciate:
         // a negative amount would raise the book value again.
@@ -126,21 +126,21 @@ public:
 private:
     long double Uncapped(std::int32_t period)
     {
-        if (period != m_cachedPeriod) {
-            m_cachedAmount = fp::Check(m_cost * static_cast<long double>(m_ratio) *
-                                       IntPower(1.0L - m_ratio, period - 1));
-            m_cachedPeriod = period;
+        if (period != cachedPeriod_) {
+            cachedAmount_ = fp::Check(cost_ * static_cast<long double>(ratio_) *
+                                      IntPower(1.0L - ratio_, period - 1));
+            cachedPeriod_ = period;
         }
-        return m_cachedAmount;
+        return cachedAmount_;
     }
 
-    double m_cost;
-    double m_salvage;
-    double m_ratio;
-    long double m_prior = 0; // uncapped amounts of the periods before m_next
-    std::int32_t m_next = 1;
-    std::int32_t m_cachedPeriod = 0;
-    long double m_cachedAmount = 0;
+    double cost_;
+    double salvage_;
+    double ratio_;
+    long double prior_ = 0; // uncapped amounts of the periods before next_
+    std::int32_t next_ = 1;
+    std::int32_t cachedPeriod_ = 0;
+    long double cachedAmount_ = 0;
 };
 
 } // namespace

@@ -44,7 +44,7 @@ void Letter(QPainter& p, QPointF at, const char* letter)
 {
     const QRectF box(at.x() - 8, at.y() - 8, 16, 16);
     if (auto* image = dynamic_cast<TLetterImage*>(p.device())) {
-        image->letters.push_back(p.transform().mapRect(box));
+        image->AddLetter(p.transform().mapRect(box));
         return;
     }
     p.save();

@@ -28,7 +28,11 @@ class TLetterImage : public QImage
 {
 public:
     using QImage::QImage;
-    std::vector<QRectF> letters; // in the image's pixels
+    void AddLetter(const QRectF& box) { letters_.push_back(box); }
+    const std::vector<QRectF>& Letters() const { return letters_; }
+
+private:
+    std::vector<QRectF> letters_; // in the image's pixels
 };
 
 // A dimension's letter centred on the point.

@@ -25,8 +25,8 @@ TEST_P(LetterTest, ClearOfTheLines)
 {
     TLetterImage image(kWidth, kHeight, QImage::Format_RGB32);
     DrawPicture(image, GetParam().id);
-    ASSERT_FALSE(image.letters.empty());
-    for (const QRectF& box : image.letters) {
+    ASSERT_FALSE(image.Letters().empty());
+    for (const QRectF& box : image.Letters()) {
         const QRect glyph = QRectF(box.center() - QPointF(4, 5), QSizeF(8, 10)).toRect();
         int dark = 0;
         for (int y = glyph.top(); y <= glyph.bottom(); ++y) {
