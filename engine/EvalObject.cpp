@@ -568,42 +568,13 @@ std::optional<int> TccEvalObject::NumericOrder(const Token& left, const Token& r
 
 // ---- User functions and errors ----
 
-Token TccEvalObject::CallUserFunction(const std::string& name, TStack& args)
+namespace {
+
+// What the host's function receives: a single argument as its value, several as the text of
+// each joined by commas (the whole joined text, however long).
+Variant UserFunctionParameters(const TccEvalObject& ev, TStack& args)
 {
-    if (!OnUserFunction)
-        throw EngineError(FigConstants::NoUserFunctionHandler + name, 19);
-    Variant parameters;
-    if (args.Count() == 1) {
-        const Token t = args.Pop();
-        switch (t.kind) {
-        case tkNumber:
-            parameters = Variant::FromDouble(static_cast<double>(TokenToFloat(t.text, t.kind)));
-            break;
-        case tkVariable:
-            parameters = Variant::FromText(VariableValue(t.text));
-            break;
-        case tkString:
-            parameters = Variant::FromText(t.text);
-            break;
-        case tkEmptyArg:
-            parameters = Variant::FromText("");
-            break;
-        case tkStart:
-        case tkEnd:
-        case tkSign:
-        case tkPercent:
-        case tkConcat:
-        case tkTensExponent:
-        case tkMulDivPow:
-        case tkCompare:
-        case tkOpenParen:
-        case tkCloseParen:
-        case tkFunction:
-        case tkComma:
-            throw EngineError(FigConstants::TokenTypeError, 0);
-        }
-    } else {
-        // The whole joined text is passed, however long.
+    if (args.Count() != 1) {
         std::string joined;
         bool first = true;
         while (!args.Empty()) {
@@ -614,13 +585,77 @@ Token TccEvalObject::CallUserFunction(const std::string& name, TStack& args)
             if (t.kind == tkNumber || t.kind == tkString)
                 joined += t.text;
             else
-                joined += TokenToText(t.text, t.kind);
+                joined += ev.TokenToText(t.text, t.kind);
         }
-        parameters = Variant::FromText(std::move(joined));
+        return Variant::FromText(std::move(joined));
     }
-    Variant returnVal = Variant::Null();
+    const Token t = args.Pop();
+    switch (t.kind) {
+    case tkNumber:
+        return Variant::FromDouble(static_cast<double>(ev.TokenToFloat(t.text, t.kind)));
+    case tkVariable:
+        return Variant::FromText(ev.VariableValue(t.text));
+    case tkString:
+        return Variant::FromText(t.text);
+    case tkEmptyArg:
+        return Variant::FromText("");
+    case tkStart:
+    case tkEnd:
+    case tkSign:
+    case tkPercent:
+    case tkConcat:
+    case tkTensExponent:
+    case tkMulDivPow:
+    case tkCompare:
+    case tkOpenParen:
+    case tkCloseParen:
+    case tkFunction:
+    case tkComma:
+        break;
+    }
+    throw EngineError(FigConstants::TokenTypeError, 0);
+}
+
+// The host's reply as a token of the expression.
+Token UserFunctionResult(const TccEvalObject& ev, const std::string& name, const Variant& reply)
+{
+    if (reply.IsNull())
+        throw EngineError(FormatMessage(FigConstants::UserFunctionUndefined, name), 19);
+    switch (reply.GetKind()) {
+    case Variant::Kind::Boolean:
+        return Token{reply.AsBool() ? "True" : "False", tkVariable};
+    case Variant::Kind::Byte:
+    case Variant::Kind::Int16:
+    case Variant::Kind::Int32:
+        return Token{std::to_string(reply.AsInt()), tkNumber};
+    case Variant::Kind::Single:
+    case Variant::Kind::Double:
+    case Variant::Kind::Currency: {
+        const double d = reply.AsDouble();
+        if (std::isnan(d))
+            fp::Invalid();
+        if (std::isinf(d))
+            fp::Overflow();
+        return Token{ev.FloatToText15(d), tkNumber};
+    }
+    case Variant::Kind::Text:
+        return Token{reply.AsText(), tkString};
+    default:
+        throw EngineError(FigConstants::UnsupportedReturnType, 19);
+    }
+}
+
+} // namespace
+
+Token TccEvalObject::CallUserFunction(const std::string& name, TStack& args)
+{
+    if (!OnUserFunction)
+        throw EngineError(FigConstants::NoUserFunctionHandler + name, 19);
+    const Variant parameters = UserFunctionParameters(*this, args);
+    Variant reply = Variant::Null();
+    // The function is the host's: whatever it throws leaves as an engine error.
     try {
-        OnUserFunction(this, name, parameters, returnVal);
+        OnUserFunction(this, name, parameters, reply);
     } catch (const EngineError&) {
         throw;
     } catch (const std::exception& e) {
@@ -628,30 +663,7 @@ Token TccEvalObject::CallUserFunction(const std::string& name, TStack& args)
     } catch (...) {
         throw EngineError(UserFunctionFailure(name, FigConstants::UnknownFailure), 19);
     }
-    if (returnVal.IsNull())
-        throw EngineError(FormatMessage(FigConstants::UserFunctionUndefined, name), 19);
-    switch (returnVal.GetKind()) {
-    case Variant::Kind::Boolean:
-        return Token{returnVal.AsBool() ? "True" : "False", tkVariable};
-    case Variant::Kind::Byte:
-    case Variant::Kind::Int16:
-    case Variant::Kind::Int32:
-        return Token{std::to_string(returnVal.AsInt()), tkNumber};
-    case Variant::Kind::Single:
-    case Variant::Kind::Double:
-    case Variant::Kind::Currency: {
-        const double d = returnVal.AsDouble();
-        if (std::isnan(d))
-            fp::Invalid();
-        if (std::isinf(d))
-            fp::Overflow();
-        return Token{FloatToText15(d), tkNumber};
-    }
-    case Variant::Kind::Text:
-        return Token{returnVal.AsText(), tkString};
-    default:
-        throw EngineError(FigConstants::UnsupportedReturnType, 19);
-    }
+    return UserFunctionResult(*this, name, reply);
 }
 
 void TccEvalObject::ReportError(const std::string& message)
