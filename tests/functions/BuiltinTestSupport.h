@@ -9,8 +9,8 @@
 #include "tests/support/EvalSupport.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,12 @@ namespace tallybox::test {
 // Half a unit in the tenth decimal place: how closely worked-out values must agree.
 inline constexpr double kTenDecimals = 5e-11;
 
+// Each row may give its test name; without one the name is made from the expression.
 struct Case
 {
     std::string expr;
     std::string expected;
+    std::string name = {};
 };
 
 struct Approx
@@ -30,6 +32,7 @@ struct Approx
     std::string expr;
     double expected;
     double tolerance = kTenDecimals;
+    std::string name = {};
 };
 
 // A built-in refusing its arguments: the label is the function's name as the message ends.
@@ -38,9 +41,10 @@ struct Failure
     std::string expr;
     std::string label;
     int code;
+    std::string name = {};
 };
 
-// A routine called directly, with the full message it raises.
+// A routine called directly, with the full message it raises; the test is named after what.
 struct RoutineFailure
 {
     std::string what;
@@ -85,105 +89,70 @@ inline void ExpectFailure(TccEvalObject& ev, const Failure& f)
     ExpectFailure(ev, f.expr, "Parameter mismatch for function " + f.label, f.code);
 }
 
-// On one evaluator, for tests that give it variables or settings first.
-inline void ExpectCases(TccEvalObject& ev, const std::vector<Case>& cases)
-{
-    for (const Case& c : cases)
-        ExpectCase(ev, c);
-}
+// Tables of rows as parameterised tests, so that a failure names its row. Each row runs on a
+// fresh evaluator that Setup prepares first (angles in degrees unless it says otherwise); a
+// table that needs settings or variables declares its own fixture with its own Setup.
+inline void NoSetup(TccEvalObject&)
+{}
 
-inline void ExpectApprox(TccEvalObject& ev, const std::vector<Approx>& cases)
+template <typename Row, void (*Setup)(TccEvalObject&) = NoSetup>
+class RowTable : public ::testing::TestWithParam<Row>
 {
-    for (const Approx& c : cases)
-        ExpectApprox(ev, c);
-}
+protected:
+    RowTable() { Setup(ev_); }
 
-inline void ExpectFailures(TccEvalObject& ev, const std::vector<Failure>& failures)
-{
-    for (const Failure& f : failures)
-        ExpectFailure(ev, f);
-}
-
-// A fresh evaluator for each row, so that none sees what an earlier one left behind; angles in
-// the unit given, for the trigonometry tables.
-template <typename Row>
-void ExpectEachAfresh(const std::vector<Row>& rows, void (*check)(TccEvalObject&, const Row&),
-                      TAngleTypes unit = Degrees)
-{
-    for (const Row& row : rows) {
-        TccEvalObject ev;
-        ev.AngleUnit = unit;
-        check(ev, row);
-    }
-}
-
-inline void ExpectCases(const std::vector<Case>& cases, TAngleTypes unit = Degrees)
-{
-    ExpectEachAfresh(cases, ExpectCase, unit);
-}
-
-inline void ExpectApprox(const std::vector<Approx>& cases)
-{
-    ExpectEachAfresh(cases, ExpectApprox);
-}
-
-inline void ExpectFailures(const std::vector<Failure>& failures)
-{
-    ExpectEachAfresh(failures, ExpectFailure);
-}
-
-inline void ExpectRoutineFailures(const std::vector<RoutineFailure>& failures)
-{
-    for (const RoutineFailure& f : failures) {
-        try {
-            f.call();
-            ADD_FAILURE() << f.what << " did not fail";
-        } catch (const EngineError& e) {
-            EXPECT_EQ(std::string(e.what()), f.message) << f.what;
-            EXPECT_EQ(e.Code(), f.code) << f.what;
-        }
-    }
-}
-
-// Tables of rows as parameterised tests, so that a failure names its row: each row runs on a
-// fresh evaluator (angles in degrees), and is named after its expression.
-class CaseTable : public ::testing::TestWithParam<Case>
-{
+    TccEvalObject ev_;
 };
-class FailureTable : public ::testing::TestWithParam<Failure>
-{
-};
-class ApproxTable : public ::testing::TestWithParam<Approx>
+
+using CaseTable = RowTable<Case>;
+using FailureTable = RowTable<Failure>;
+using ApproxTable = RowTable<Approx>;
+class RoutineFailureTable : public ::testing::TestWithParam<RoutineFailure>
 {
 };
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CaseTable);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FailureTable);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ApproxTable);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RoutineFailureTable);
 
 TEST_P(CaseTable, Gives)
 {
-    TccEvalObject ev;
-    ExpectCase(ev, GetParam());
+    ExpectCase(ev_, GetParam());
 }
 
 TEST_P(FailureTable, RefusesWithLabelAndCode)
 {
-    TccEvalObject ev;
-    ExpectFailure(ev, GetParam());
+    ExpectFailure(ev_, GetParam());
 }
 
 TEST_P(ApproxTable, ComesClose)
 {
-    TccEvalObject ev;
-    ExpectApprox(ev, GetParam());
+    ExpectApprox(ev_, GetParam());
 }
 
+TEST_P(RoutineFailureTable, RaisesItsOwnMessage)
+{
+    const RoutineFailure& f = GetParam();
+    try {
+        f.call();
+        ADD_FAILURE() << f.what << " did not fail";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(std::string(e.what()), f.message) << f.what;
+        EXPECT_EQ(e.Code(), f.code) << f.what;
+    }
+}
+
+// The row's own name, or else one made from its expression (or, for a routine, its what).
 struct RowName
 {
     template <typename Row>
     std::string operator()(const ::testing::TestParamInfo<Row>& paramInfo) const
     {
-        return CaseName(paramInfo.param.expr);
+        return paramInfo.param.name.empty() ? CaseName(paramInfo.param.expr) : paramInfo.param.name;
+    }
+    std::string operator()(const ::testing::TestParamInfo<RoutineFailure>& paramInfo) const
+    {
+        return CaseName(paramInfo.param.what);
     }
 };
 
@@ -198,6 +167,10 @@ inline void PrintTo(const Failure& f, std::ostream* os)
 inline void PrintTo(const Approx& a, std::ostream* os)
 {
     *os << a.expr;
+}
+inline void PrintTo(const RoutineFailure& f, std::ostream* os)
+{
+    *os << f.what;
 }
 
 } // namespace tallybox::test

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
-// Running an expression the way the tests of the engine and of the built-ins read it, and a
-// readable test name for a table row made from its expression.
+// Running an expression the way the tests of the engine and of the built-ins read it, long
+// inputs, and a readable test name for a table row made from its expression.
 #pragma once
 
 #include "engine/EngineError.h"
@@ -42,6 +42,18 @@ inline std::string EvalOrError(const std::string& expr)
     return EvalOrError(ev, expr);
 }
 
+// The piece times over, with the separator between: the long inputs of the tests.
+inline std::string Repeat(const std::string& piece, int times, const std::string& separator = "")
+{
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        if (i > 0)
+            out += separator;
+        out += piece;
+    }
+    return out;
+}
+
 // "2^-1" -> "2PowMinus1": a test name (letters, digits, _) that still reads as the expression.
 inline std::string CaseName(std::string_view expr)
 {
@@ -57,11 +69,20 @@ inline std::string CaseName(std::string_view expr)
             name += c;
             continue;
         }
-        const char* word = "X";
+        const char* word = nullptr;
         for (const auto& [ch, w] : kWords)
             if (ch == c)
                 word = w;
-        name += word;
+        if (word) {
+            name += word;
+            continue;
+        }
+        // Any other byte by its value, so that two such texts keep apart: "\xE9" -> "xE9".
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        const auto byte = static_cast<unsigned char>(c);
+        name += 'x';
+        name += kHex[byte >> 4];
+        name += kHex[byte & 15];
     }
     return name.empty() ? "Empty" : name;
 }
