@@ -22,25 +22,49 @@ TEST(BuiltinTable, NamesAreUniqueIgnoringCase)
     EXPECT_EQ(seen.size(), 116u);
 }
 
-TEST(BuiltinTable, EveryFunctionHasItsOwnCodeAndTexts)
+TEST(BuiltinTable, EveryFunctionHasItsOwnCode)
 {
     std::map<int, std::string_view> codes;
     for (const BuiltinRow& row : BuiltinTable()) {
         const auto [it, added] = codes.emplace(row.code, row.name);
         EXPECT_TRUE(added) << row.name << " and " << it->second << " share " << row.code;
-        EXPECT_FALSE(row.summary.empty()) << row.name;
-        EXPECT_FALSE(row.example.empty()) << row.name;
-        EXPECT_TRUE(row.forms.starts_with(std::string(row.name) + "(")) << row.name;
     }
 }
 
-TEST(BuiltinTable, FindsEveryNameInAnyCase)
+TEST(BuiltinTable, ACallEndsWithItsParenthesis)
 {
-    for (const BuiltinRow& row : BuiltinTable()) {
-        const std::string call = std::string(row.name) + "(";
-        EXPECT_EQ(FindBuiltin(UpperAscii(call)), &row) << row.name;
-        EXPECT_EQ(FindBuiltin(call), &row) << row.name;
-    }
-    EXPECT_EQ(FindBuiltin("abs"), nullptr); // a call always ends with its parenthesis
+    EXPECT_EQ(FindBuiltin("abs"), nullptr);
     EXPECT_EQ(FindBuiltin("absolute("), nullptr);
 }
+
+namespace {
+
+class EachBuiltin : public ::testing::TestWithParam<BuiltinRow>
+{
+};
+
+} // namespace
+
+TEST_P(EachBuiltin, HasItsHelpTexts)
+{
+    const BuiltinRow& row = GetParam();
+    EXPECT_FALSE(row.summary.empty());
+    EXPECT_FALSE(row.example.empty());
+    EXPECT_TRUE(row.forms.starts_with(std::string(row.name) + "("));
+}
+
+TEST_P(EachBuiltin, IsFoundInAnyCase)
+{
+    const std::string call = std::string(GetParam().name) + "(";
+    const BuiltinRow* upper = FindBuiltin(UpperAscii(call));
+    const BuiltinRow* lower = FindBuiltin(call);
+    ASSERT_NE(upper, nullptr);
+    ASSERT_NE(lower, nullptr);
+    EXPECT_EQ(upper->name, GetParam().name);
+    EXPECT_EQ(lower, upper);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltinTable, EachBuiltin, ::testing::ValuesIn(BuiltinTable()),
+                         [](const ::testing::TestParamInfo<BuiltinRow>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });

@@ -6,39 +6,47 @@
 #include "functions/common/NotationRoutines.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 using namespace tallybox;
 using namespace tallybox::test;
 
-TEST(Roman, EveryForm)
+// {number, form 0, form 1, form 2, form 3, form 4}
+struct RomanForms
 {
-    // {number, form 0, form 1, form 2, form 3, form 4}
-    struct Row
-    {
-        int number;
-        const char* forms[5];
-    };
-    const Row rows[] = {
-        {499, {"CDXCIX", "LDVLIV", "XDIX", "VDIV", "ID"}},
-        {999, {"CMXCIX", "LMVLIV", "XMIX", "VMIV", "IM"}},
-        {1999, {"MCMXCIX", "MLMVLIV", "MXMIX", "MVMIV", "MIM"}},
-        {49, {"XLIX", "VLIV", "IL", "IL", "IL"}},
-        {99, {"XCIX", "VCIV", "IC", "IC", "IC"}},
-        {45, {"XLV", "VL", "VL", "VL", "VL"}},
-        {495, {"CDXCV", "LDVL", "XDV", "VD", "VD"}},
-        {990, {"CMXC", "LMXL", "XM", "XM", "XM"}},
-        {4, {"IV", "IV", "IV", "IV", "IV"}},
-        {0, {"", "", "", "", ""}},
-    };
-    for (const Row& row : rows)
-        for (int form = 0; form <= 4; ++form) {
-            const std::string expr =
-                "roman(" + std::to_string(row.number) + ", " + std::to_string(form) + ")";
-            EXPECT_EQ(Eval(expr), row.forms[form]) << expr;
-        }
+    int number;
+    const char* forms[5];
+};
+
+const RomanForms kRomanForms[] = {
+    {499, {"CDXCIX", "LDVLIV", "XDIX", "VDIV", "ID"}},
+    {999, {"CMXCIX", "LMVLIV", "XMIX", "VMIV", "IM"}},
+    {1999, {"MCMXCIX", "MLMVLIV", "MXMIX", "MVMIV", "MIM"}},
+    {49, {"XLIX", "VLIV", "IL", "IL", "IL"}},
+    {99, {"XCIX", "VCIV", "IC", "IC", "IC"}},
+    {45, {"XLV", "VL", "VL", "VL", "VL"}},
+    {495, {"CDXCV", "LDVL", "XDV", "VD", "VD"}},
+    {990, {"CMXC", "LMXL", "XM", "XM", "XM"}},
+    {4, {"IV", "IV", "IV", "IV", "IV"}},
+    {0, {"", "", "", "", ""}},
+};
+
+// Every form of every number above, as "roman(number, form)".
+std::vector<Case> EveryRomanForm()
+{
+    std::vector<Case> cases;
+    for (const RomanForms& row : kRomanForms)
+        for (int form = 0; form <= 4; ++form)
+            cases.push_back(
+                {"roman(" + std::to_string(row.number) + ", " + std::to_string(form) + ")",
+                 row.forms[form]});
+    return cases;
 }
+
+INSTANTIATE_TEST_SUITE_P(RomanEveryForm, CaseTable, ::testing::ValuesIn(EveryRomanForm()),
+                         RowName());
 
 const tallybox::test::Case kRomanValues[] = {
     {"roman(499)", "CDXCIX"},
@@ -55,25 +63,21 @@ const tallybox::test::Case kRomanValues[] = {
     {"roman(0)", ""},
     {"roman(14)", "XIV"},
 };
-INSTANTIATE_TEST_SUITE_P(RomanValues, CaseTable, ::testing::ValuesIn(kRomanValues),
-                         tallybox::test::RowName());
+INSTANTIATE_TEST_SUITE_P(RomanValues, CaseTable, ::testing::ValuesIn(kRomanValues), RowName());
 
-TEST(Roman, Failures)
+const tallybox::test::Failure kRomanFailures[] = {
+    {"roman(4000)", "ROMAN.", 129},       {"roman(-1)", "ROMAN.", 129},
+    {"roman(10, 5)", "ROMAN.", 129},      {"roman(10, -1)", "ROMAN.", 129},
+    {"roman(2.5)", "ROMAN.", 129},        {"roman(10, 2.5)", "ROMAN.", 129},
+    {R"(roman(10, "x"))", "ROMAN.", 129}, {"roman(10, Undefined)", "ROMAN.", 129},
+    {"roman(10, )", "ROMAN.", 129},       {"roman(1, 2, 3)", "ROMAN.", 129},
+    {"roman()", "ROMAN.", 129},           {R"(roman("X"))", "ROMAN.", 129},
+};
+INSTANTIATE_TEST_SUITE_P(RomanFailures, FailureTable, ::testing::ValuesIn(kRomanFailures),
+                         RowName());
+
+TEST(Roman, RoutineFailure)
 {
-    ExpectFailures({
-        {"roman(4000)", "ROMAN.", 129},
-        {"roman(-1)", "ROMAN.", 129},
-        {"roman(10, 5)", "ROMAN.", 129},
-        {"roman(10, -1)", "ROMAN.", 129},
-        {"roman(2.5)", "ROMAN.", 129},
-        {"roman(10, 2.5)", "ROMAN.", 129},
-        {R"(roman(10, "x"))", "ROMAN.", 129},
-        {"roman(10, Undefined)", "ROMAN.", 129},
-        {"roman(10, )", "ROMAN.", 129},
-        {"roman(1, 2, 3)", "ROMAN.", 129},
-        {"roman()", "ROMAN.", 129},
-        {R"(roman("X"))", "ROMAN.", 129},
-    });
     EXPECT_THROW(CommonFunctionsUnit::RomanNumeral(4000, 0), EngineError);
     EXPECT_THROW(CommonFunctionsUnit::RomanNumeral(1, 5), EngineError);
 }
@@ -95,19 +99,22 @@ const tallybox::test::Case kCreditCardValues[] = {
     {R"(creditcardtype("    "))", "0"},
 };
 INSTANTIATE_TEST_SUITE_P(CreditCardValues, CaseTable, ::testing::ValuesIn(kCreditCardValues),
-                         tallybox::test::RowName());
+                         RowName());
 
-TEST(CreditCard, Failures)
+const tallybox::test::Failure kCreditCardFailures[] = {
+    {R"(creditcardtype("4111-1111-1111-1111"))", "CREDITCARDTYPE.", 800},
+    {"creditcardtype(4111111111111111)", "CREDITCARDTYPE.", 800},
+    {"creditcardtype(\"4111\xE9\")", "CREDITCARDTYPE.", 800},
+    {R"(creditcardtype("4111" & char(9)))", "CREDITCARDTYPE.", 800},
+    {"creditcardtype(X)", "CREDITCARDTYPE.", 800},
+    {"creditcardtype()", "CREDITCARDTYPE.", 800},
+    {R"(creditcardtype("1", "2"))", "CREDITCARDTYPE.", 800},
+};
+INSTANTIATE_TEST_SUITE_P(CreditCardFailures, FailureTable, ::testing::ValuesIn(kCreditCardFailures),
+                         RowName());
+
+TEST(CreditCard, RoutineFailure)
 {
-    ExpectFailures({
-        {R"(creditcardtype("4111-1111-1111-1111"))", "CREDITCARDTYPE.", 800},
-        {"creditcardtype(4111111111111111)", "CREDITCARDTYPE.", 800},
-        {"creditcardtype(\"4111\xE9\")", "CREDITCARDTYPE.", 800},
-        {R"(creditcardtype("4111" & char(9)))", "CREDITCARDTYPE.", 800},
-        {"creditcardtype(X)", "CREDITCARDTYPE.", 800},
-        {"creditcardtype()", "CREDITCARDTYPE.", 800},
-        {R"(creditcardtype("1", "2"))", "CREDITCARDTYPE.", 800},
-    });
     try {
         CommonFunctionsUnit::CreditCardType("12a");
         ADD_FAILURE() << "no error";
@@ -159,18 +166,21 @@ const tallybox::test::Case kNumberToWordsValues[] = {
     {"numbertowords(True)", "One"},
 };
 INSTANTIATE_TEST_SUITE_P(NumberToWordsValues, CaseTable, ::testing::ValuesIn(kNumberToWordsValues),
-                         tallybox::test::RowName());
+                         RowName());
 
-TEST(NumberToWords, Failures)
+const tallybox::test::Failure kNumberToWordsFailures[] = {
+    {"numbertowords(2147483648)", "NUMBERTOWORDS.", 801},
+    {"numbertowords(-2147483648)", "NUMBERTOWORDS.", 801},
+    {"numbertowords(2147483647.996)", "NUMBERTOWORDS.", 801},
+    {"numbertowords(1E300)", "NUMBERTOWORDS.", 801},
+    {R"(numbertowords("5"))", "NUMBERTOWORDS.", 801},
+    {"numbertowords()", "NUMBERTOWORDS.", 801},
+    {"numbertowords(1, 2)", "NUMBERTOWORDS.", 801},
+};
+INSTANTIATE_TEST_SUITE_P(NumberToWordsFailures, FailureTable,
+                         ::testing::ValuesIn(kNumberToWordsFailures), RowName());
+
+TEST(NumberToWords, RoutineFailure)
 {
-    ExpectFailures({
-        {"numbertowords(2147483648)", "NUMBERTOWORDS.", 801},
-        {"numbertowords(-2147483648)", "NUMBERTOWORDS.", 801},
-        {"numbertowords(2147483647.996)", "NUMBERTOWORDS.", 801},
-        {"numbertowords(1E300)", "NUMBERTOWORDS.", 801},
-        {R"(numbertowords("5"))", "NUMBERTOWORDS.", 801},
-        {"numbertowords()", "NUMBERTOWORDS.", 801},
-        {"numbertowords(1, 2)", "NUMBERTOWORDS.", 801},
-    });
     EXPECT_THROW(CommonFunctionsUnit::NumberToWords(3e9), EngineError);
 }

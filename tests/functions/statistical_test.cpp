@@ -17,12 +17,6 @@ using namespace tallybox::test;
 
 namespace {
 
-// These tables leave the tolerance out: ten decimals, Approx's default.
-void ExpectTenDecimals(const std::vector<Approx>& cases)
-{
-    ExpectApprox(cases);
-}
-
 std::string Call(const std::string& name, int count)
 {
     std::string expr = name + "(";
@@ -64,85 +58,87 @@ double AllPairsMode(const std::vector<double>& v)
 
 } // namespace
 
-TEST(Statistics, MeansAndSpread)
-{
-    ExpectCases({
-        {"average(1, 2, 3, 4)", "2.5"},
-        {"average(7)", "7"},
-        {"average(-1, 1)", "0"},
-        {"average(True, 2)", "1.5"},
-        {"avedev(1, 2, 3, 4)", "1"},
-        {"avedev(4, 5, 6, 7, 100)", "30.24"},
-        {"avedev(3)", "0"},
-        {"var(1, 2, 3, 4)", "1.66666666666667"},
-        {"varp(1, 2, 3, 4)", "1.25"},
-        {"stdevp(2, 4, 4, 4, 5, 5, 7, 9)", "2"},
-        {"varp(5)", "0"},
-        {"stdevp(5)", "0"},
-        {"AVERAGE(2, 4)", "3"},
-    });
-    ExpectTenDecimals({
-        {"stdev(2, 4, 4, 4, 5, 5, 7, 9)", 2.1380899353},
-        {"var(1.5, 2.5, 2.5, 2.75, 3.25, 4.75)", 1.16875},
-        {"varp(1.5, 2.5, 2.5, 2.75, 3.25, 4.75)", 0.9739583333},
-        {"stdev(0.1, 0.2, 0.3)", 0.1},
-    });
-}
+const tallybox::test::Case kMeansAndSpread[] = {
+    {"average(1, 2, 3, 4)", "2.5"},
+    {"average(7)", "7"},
+    {"average(-1, 1)", "0"},
+    {"average(True, 2)", "1.5"},
+    {"avedev(1, 2, 3, 4)", "1"},
+    {"avedev(4, 5, 6, 7, 100)", "30.24"},
+    {"avedev(3)", "0"},
+    {"var(1, 2, 3, 4)", "1.66666666666667"},
+    {"varp(1, 2, 3, 4)", "1.25"},
+    {"stdevp(2, 4, 4, 4, 5, 5, 7, 9)", "2"},
+    {"varp(5)", "0"},
+    {"stdevp(5)", "0"},
+    {"AVERAGE(2, 4)", "3"},
+};
+INSTANTIATE_TEST_SUITE_P(MeansAndSpread, CaseTable, ::testing::ValuesIn(kMeansAndSpread),
+                         RowName());
 
-TEST(Statistics, Kurtosis)
-{
-    ExpectTenDecimals({
-        {"kurt(1, 2, 3, 4)", -1.2},
-        {"kurt(3, 4, 5, 2, 3, 4, 5, 6, 4, 7)", -0.1517996372},
-        {"kurt(2, 4, 4, 4, 5, 5, 7, 9)", 0.940625},
-    });
-    ExpectFailures({
-        {"kurt(1, 2, 3)", "KURT.", 303},
-        {"kurt(1, 1, 1, 1)", "KURT.", 303},
-        {"kurt(1, 2, 3, \"4\")", "KURT.", 303},
-    });
-}
+const tallybox::test::Approx kMeansAndSpreadToTenDecimals[] = {
+    {"stdev(2, 4, 4, 4, 5, 5, 7, 9)", 2.1380899353},
+    {"var(1.5, 2.5, 2.5, 2.75, 3.25, 4.75)", 1.16875},
+    {"varp(1.5, 2.5, 2.5, 2.75, 3.25, 4.75)", 0.9739583333},
+    {"stdev(0.1, 0.2, 0.3)", 0.1},
+};
+INSTANTIATE_TEST_SUITE_P(MeansAndSpread, ApproxTable,
+                         ::testing::ValuesIn(kMeansAndSpreadToTenDecimals), RowName());
 
-TEST(Statistics, ExtremesMedianAndMode)
-{
-    ExpectCases({
-        {"max(3, 7, 7, 2)", "7"},
-        {"max(-3)", "-3"},
-        {"min(-1, -5, 0)", "-5"},
-        {"min(2.5, 2.5)", "2.5"},
-        {"median(3, 1, 2)", "2"},
-        {"median(4, 1, 3, 2)", "2.5"},
-        {"median(5)", "5"},
-        {"median(9, 1, 5, 1)", "3"},
-        // The two middle values are added beyond the double range before halving.
-        {"median(1E308, 1.5E308)", "1.25E308"},
-        {"mode(1, 2, 2, 3, 3)", "2"},
-        {"mode(3, 3, 2, 2)", "3"},
-        {"mode(1, 2, 3)", "0"},
-        {"mode(4, 2, 2)", "2"},
-        {"mode(5, 1, 1, 5, 5)", "5"},
-        {"mode(7)", "0"},
-    });
-    ExpectFailures({
-        {"max(1, \"x\")", "Max.", 304},
-        {"median(1, , 3)", "MEDIAN.", 305},
-        {"min()", "MIN.", 306},
-        {"mode(\"a\", \"a\")", "MODE.", 307},
-    });
-}
+const tallybox::test::Approx kKurtosis[] = {
+    {"kurt(1, 2, 3, 4)", -1.2},
+    {"kurt(3, 4, 5, 2, 3, 4, 5, 6, 4, 7)", -0.1517996372},
+    {"kurt(2, 4, 4, 4, 5, 5, 7, 9)", 0.940625},
+};
+INSTANTIATE_TEST_SUITE_P(Kurtosis, ApproxTable, ::testing::ValuesIn(kKurtosis), RowName());
 
-TEST(Statistics, ManyValues)
-{
-    // More values than the classic list of 1024 held: the list grows.
-    ExpectCases({
-        {Call("average", 2000), "1000.5"},
-        {Call("max", 2000), "2000"},
-        {Call("min", 2000), "1"},
-        {Call("median", 2001), "1001"},
-        {Call("mode", 2000), "0"},
-        {Call("varp", 10000), "8333333.25"},
-    });
-}
+const tallybox::test::Failure kKurtosisFailures[] = {
+    {"kurt(1, 2, 3)", "KURT.", 303},
+    {"kurt(1, 1, 1, 1)", "KURT.", 303},
+    {"kurt(1, 2, 3, \"4\")", "KURT.", 303},
+};
+INSTANTIATE_TEST_SUITE_P(Kurtosis, FailureTable, ::testing::ValuesIn(kKurtosisFailures), RowName());
+
+const tallybox::test::Case kExtremesMedianAndMode[] = {
+    {"max(3, 7, 7, 2)", "7"},
+    {"max(-3)", "-3"},
+    {"min(-1, -5, 0)", "-5"},
+    {"min(2.5, 2.5)", "2.5"},
+    {"median(3, 1, 2)", "2"},
+    {"median(4, 1, 3, 2)", "2.5"},
+    {"median(5)", "5"},
+    {"median(9, 1, 5, 1)", "3"},
+    // The two middle values are added beyond the double range before halving.
+    {"median(1E308, 1.5E308)", "1.25E308"},
+    {"mode(1, 2, 2, 3, 3)", "2"},
+    {"mode(3, 3, 2, 2)", "3"},
+    {"mode(1, 2, 3)", "0"},
+    {"mode(4, 2, 2)", "2"},
+    {"mode(5, 1, 1, 5, 5)", "5"},
+    {"mode(7)", "0"},
+};
+INSTANTIATE_TEST_SUITE_P(ExtremesMedianAndMode, CaseTable,
+                         ::testing::ValuesIn(kExtremesMedianAndMode), RowName());
+
+const tallybox::test::Failure kExtremesMedianAndModeFailures[] = {
+    {"max(1, \"x\")", "Max.", 304},
+    {"median(1, , 3)", "MEDIAN.", 305},
+    {"min()", "MIN.", 306},
+    {"mode(\"a\", \"a\")", "MODE.", 307},
+};
+INSTANTIATE_TEST_SUITE_P(ExtremesMedianAndMode, FailureTable,
+                         ::testing::ValuesIn(kExtremesMedianAndModeFailures), RowName());
+
+// More values than the classic list of 1024 held: the list grows.
+const tallybox::test::Case kManyValues[] = {
+    {Call("average", 2000), "1000.5", "AverageOf2000"},
+    {Call("max", 2000), "2000", "MaxOf2000"},
+    {Call("min", 2000), "1", "MinOf2000"},
+    {Call("median", 2001), "1001", "MedianOf2001"},
+    {Call("mode", 2000), "0", "ModeOf2000"},
+    {Call("varp", 10000), "8333333.25", "VarpOf10000"},
+};
+INSTANTIATE_TEST_SUITE_P(ManyValues, CaseTable, ::testing::ValuesIn(kManyValues), RowName());
 
 const tallybox::test::Failure kStatisticsFailuresBecomeParameterMismatch[] = {
     {"average()", "AVERAGE.", 301},        {"average(1, , 3)", "AVERAGE.", 301},
@@ -154,7 +150,7 @@ const tallybox::test::Failure kStatisticsFailuresBecomeParameterMismatch[] = {
 };
 INSTANTIATE_TEST_SUITE_P(StatisticsFailuresBecomeParameterMismatch, FailureTable,
                          ::testing::ValuesIn(kStatisticsFailuresBecomeParameterMismatch),
-                         tallybox::test::RowName());
+                         RowName());
 
 // Values large against their spread: the variance comes from the deviations, so it is never
 // negative and equal values give exactly 0.
@@ -172,11 +168,11 @@ class StableVariance : public testing::TestWithParam<StableCase>
 TEST_P(StableVariance, FromTheDeviations)
 {
     const StableCase& c = GetParam();
-    if (c.expected.empty()) {
-        ExpectFailures({{c.expr, "KURT.", 303}});
-    } else {
-        ExpectCases({{c.expr, c.expected}});
-    }
+    tallybox::TccEvalObject ev;
+    if (c.expected.empty())
+        ExpectFailure(ev, Failure{c.expr, "KURT.", 303});
+    else
+        ExpectCase(ev, Case{c.expr, c.expected});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,66 +186,72 @@ INSTANTIATE_TEST_SUITE_P(
         StableCase{"KurtOfEqualFractions", "kurt(0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1)", ""}),
     [](const testing::TestParamInfo<StableCase>& row) { return row.param.name; });
 
-TEST(Combinatorics, CombinAndPermut)
-{
-    ExpectCases({
-        {"combin(5, 2)", "10"},
-        {"combin(5, 0)", "1"},
-        {"combin(5, 5)", "1"},
-        {"combin(10, 3)", "120"},
-        {"combin(1, 1)", "1"},
-        {"combin(1754, 1)", "1754"},
-        {"combin(60, 30)", "1.18264581564861E17"},
-        {"permut(5, 2)", "20"},
-        {"permut(5, 0)", "1"},
-        {"permut(5, 5)", "120"},
-        {"permut(1, 1)", "1"},
-        {"permut(1754, 2)", "3074762"},
-    });
-    ExpectFailures({
-        {"combin(0, 0)", "COMBIN.", 302},
-        {"combin(5, -1)", "COMBIN.", 302},
-        {"combin(5, 6)", "COMBIN.", 302},
-        // The factorials are formed in full: 1755! is beyond the extended range.
-        {"combin(2000, 1)", "COMBIN.", 302},
-        {"combin(1755, 1)", "COMBIN.", 302},
-        {"combin(1754, 877)", "COMBIN.", 302},
-        {"combin(5)", "COMBIN.", 302},
-        {"combin(5, 2, 1)", "COMBIN.", 302},
-        {"combin(5.5, 2)", "COMBIN.", 302},
-        {"combin(5, \"2\")", "COMBIN.", 302},
-        {"permut(3, 4)", "PERMUT.", 308},
-        {"permut(0, 0)", "PERMUT.", 308},
-        {"permut(5, -1)", "PERMUT.", 308},
-        {"permut(2000, 1)", "PERMUT.", 308},
-        {"permut(5, 2.5)", "PERMUT.", 308},
-        {"permut(5)", "PERMUT.", 308},
-        {"permut()", "PERMUT.", 308},
-    });
-}
+const tallybox::test::Case kCombinAndPermut[] = {
+    {"combin(5, 2)", "10"},
+    {"combin(5, 0)", "1"},
+    {"combin(5, 5)", "1"},
+    {"combin(10, 3)", "120"},
+    {"combin(1, 1)", "1"},
+    {"combin(1754, 1)", "1754"},
+    {"combin(60, 30)", "1.18264581564861E17"},
+    {"permut(5, 2)", "20"},
+    {"permut(5, 0)", "1"},
+    {"permut(5, 5)", "120"},
+    {"permut(1, 1)", "1"},
+    {"permut(1754, 2)", "3074762"},
+};
+INSTANTIATE_TEST_SUITE_P(CombinAndPermut, CaseTable, ::testing::ValuesIn(kCombinAndPermut),
+                         RowName());
 
-TEST(StatisticalRoutines, ChecksRaiseTheirOwnMessages)
-{
-    const std::vector<double> three{1, 2, 3};
-    const std::vector<double> equal{1, 1, 1, 1};
-    ExpectRoutineFailures({
-        {"kurt of 3", [&] { cfu::Kurt(three); }, "KURT needs 4 or more args.", 0},
-        {"kurt of equal values", [&] { cfu::Kurt(equal); }, "Kurt div by zero.", 0},
-        {"combin n 0", [] { cfu::Combin(0, 0); }, "Combin error.", 0},
-        {"combin k -1", [] { cfu::Combin(5, -1); }, "Combin error.", 0},
-        {"combin k > n", [] { cfu::Combin(5, 6); }, "Combin error.", 0},
-        {"permut n 0", [] { cfu::Permut(0, 0); }, "Permut error.", 0},
-        {"permut k -1", [] { cfu::Permut(5, -1); }, "Permut error.", 0},
-        {"permut k > n", [] { cfu::Permut(3, 4); }, "Permut error.", 0},
-        {"median of none", [] { cfu::Median({}); }, "MEDIAN needs 1 or more args.", 0},
-        {"var of one", [] { cfu::Var(std::vector<double>{5}); }, "Invalid floating point operation",
-         0},
-        {"var of none", [] { cfu::Var({}); }, "Invalid floating point operation", 0},
-        {"varp of none", [] { cfu::Varp({}); }, "Invalid floating point operation", 0},
-        {"stdev of none", [] { cfu::Stdev({}); }, "Invalid floating point operation", 0},
-        {"stdevp of none", [] { cfu::Stdevp({}); }, "Invalid floating point operation", 0},
-    });
-}
+const tallybox::test::Failure kCombinAndPermutFailures[] = {
+    {"combin(0, 0)", "COMBIN.", 302},
+    {"combin(5, -1)", "COMBIN.", 302},
+    {"combin(5, 6)", "COMBIN.", 302},
+    // The factorials are formed in full: 1755! is beyond the extended range.
+    {"combin(2000, 1)", "COMBIN.", 302},
+    {"combin(1755, 1)", "COMBIN.", 302},
+    {"combin(1754, 877)", "COMBIN.", 302},
+    {"combin(5)", "COMBIN.", 302},
+    {"combin(5, 2, 1)", "COMBIN.", 302},
+    {"combin(5.5, 2)", "COMBIN.", 302},
+    {"combin(5, \"2\")", "COMBIN.", 302},
+    {"permut(3, 4)", "PERMUT.", 308},
+    {"permut(0, 0)", "PERMUT.", 308},
+    {"permut(5, -1)", "PERMUT.", 308},
+    {"permut(2000, 1)", "PERMUT.", 308},
+    {"permut(5, 2.5)", "PERMUT.", 308},
+    {"permut(5)", "PERMUT.", 308},
+    {"permut()", "PERMUT.", 308},
+};
+INSTANTIATE_TEST_SUITE_P(CombinAndPermut, FailureTable,
+                         ::testing::ValuesIn(kCombinAndPermutFailures), RowName());
+
+const tallybox::test::RoutineFailure kStatisticalRoutineChecks[] = {
+    {"kurt of 3",
+     [] {
+         cfu::Kurt(std::vector<double>{1, 2, 3});
+     },
+     "KURT needs 4 or more args.", 0},
+    {"kurt of equal values",
+     [] {
+         cfu::Kurt(std::vector<double>{1, 1, 1, 1});
+     },
+     "Kurt div by zero.", 0},
+    {"combin n 0", [] { cfu::Combin(0, 0); }, "Combin error.", 0},
+    {"combin k -1", [] { cfu::Combin(5, -1); }, "Combin error.", 0},
+    {"combin k > n", [] { cfu::Combin(5, 6); }, "Combin error.", 0},
+    {"permut n 0", [] { cfu::Permut(0, 0); }, "Permut error.", 0},
+    {"permut k -1", [] { cfu::Permut(5, -1); }, "Permut error.", 0},
+    {"permut k > n", [] { cfu::Permut(3, 4); }, "Permut error.", 0},
+    {"median of none", [] { cfu::Median({}); }, "MEDIAN needs 1 or more args.", 0},
+    {"var of one", [] { cfu::Var(std::vector<double>{5}); }, "Invalid floating point operation", 0},
+    {"var of none", [] { cfu::Var({}); }, "Invalid floating point operation", 0},
+    {"varp of none", [] { cfu::Varp({}); }, "Invalid floating point operation", 0},
+    {"stdev of none", [] { cfu::Stdev({}); }, "Invalid floating point operation", 0},
+    {"stdevp of none", [] { cfu::Stdevp({}); }, "Invalid floating point operation", 0},
+};
+INSTANTIATE_TEST_SUITE_P(StatisticalRoutines, RoutineFailureTable,
+                         ::testing::ValuesIn(kStatisticalRoutineChecks), RowName());
 
 TEST(StatisticalRoutines, NoValues)
 {
