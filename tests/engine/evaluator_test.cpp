@@ -4,6 +4,7 @@
 #include "tests/support/EvalSupport.h"
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -199,16 +200,30 @@ TEST(Evaluator, Variables)
     EXPECT_THROW(ev.VariableValue("V"), EngineError);
     ev.SetVariable("D", Variant::FromDouble(2.5));
     EXPECT_EQ(ev.VariableValue("D"), "2.5");
-    for (const char* bad : {"2X", "f(", "", "a b", "x-1"}) {
-        try {
-            ev.SetVariable(bad, Variant::FromText("1"));
-            ADD_FAILURE() << bad;
-        } catch (const EngineError& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("Invalid Variable Name. ") + bad);
-            EXPECT_EQ(e.Code(), 13);
-        }
+}
+
+class BadVariableName : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(BadVariableName, IsRefused)
+{
+    const char* bad = GetParam();
+    TccEvalObject ev;
+    try {
+        ev.SetVariable(bad, Variant::FromText("1"));
+        ADD_FAILURE() << "accepted";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(std::string(e.what()), std::string("Invalid Variable Name. ") + bad);
+        EXPECT_EQ(e.Code(), 13);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Evaluator, BadVariableName,
+                         ::testing::Values("2X", "f(", "", "a b", "x-1"),
+                         [](const ::testing::TestParamInfo<const char*>& paramInfo) {
+                             return CaseName(paramInfo.param);
+                         });
 
 TEST(Evaluator, ManyVariablesEachFoundByAnyCase)
 {
@@ -331,67 +346,139 @@ TEST(ErrorProtocol, ErrorExceptionPropagatesEvenWithHandler)
     EXPECT_EQ(calls, 0);
 }
 
-TEST(UserFunctions, ParametersAndReturnValues)
+TEST(UserFunctions, WithoutAHandler)
 {
     TccEvalObject ev;
     ev.ErrorException = true;
     EXPECT_EQ(EvalOrError(ev, "myfunc(1)"),
               "error 19: No UserFunction Handler defined. Userfunction called: myfunc(");
+}
 
-    std::string name;
-    Variant params;
-    Variant reply = Variant::FromInt(7);
-    ev.OnUserFunction = [&](TccEvalObject* sender, const std::string& n, const Variant& p,
-                            Variant& r) {
-        EXPECT_EQ(sender, &ev);
-        name = n;
-        params = p;
-        r = reply;
-    };
-    ev.SetVariable("X", Variant::FromText("4"));
-    const std::pair<const char*, Variant> args[] = {
-        {"myfunc(2)", Variant::FromDouble(2)},
-        {"myfunc(\"a\")", Variant::FromText("a")},
-        {"myfunc(True)", Variant::FromText("1")},
-        {"myfunc()", Variant::FromText("")},
-        {"myfunc(1,\"a\",X)", Variant::FromText("1,a,X")},
-    };
-    for (const auto& [expr, expected] : args) {
-        EXPECT_EQ(EvalOrError(ev, expr), "7") << expr;
-        EXPECT_EQ(params, expected) << expr;
+namespace {
+
+// A host function that keeps what it was given and replies with reply_.
+class UserFunction : public ::testing::Test
+{
+protected:
+    UserFunction()
+    {
+        ev_.ErrorException = true;
+        ev_.OnUserFunction = [this](TccEvalObject* sender, const std::string& n, const Variant& p,
+                                    Variant& r) {
+            EXPECT_EQ(sender, &ev_);
+            name_ = n;
+            params_ = p;
+            r = reply_;
+        };
+        ev_.SetVariable("X", Variant::FromText("4"));
     }
-    EXPECT_EQ(name, "myfunc(");
-    EXPECT_EQ(EvalOrError(ev, "myfunc(Nope)"), "error 20: Variable not defined: Nope");
-    EXPECT_EQ(EvalOrError(ev, "myfunc(1,)"), "error 0: Cannot convert token to String. ");
 
-    // The whole joined text reaches the handler, however long.
+    TccEvalObject ev_;
+    std::string name_;
+    Variant params_;
+    Variant reply_ = Variant::FromInt(7);
+};
+
+struct ArgumentCase
+{
+    const char* expr;
+    Variant expected;
+};
+
+void PrintTo(const ArgumentCase& c, std::ostream* os)
+{
+    *os << c.expr;
+}
+
+class UserFunctionArguments : public UserFunction,
+                              public ::testing::WithParamInterface<ArgumentCase>
+{
+};
+
+struct ReplyCase
+{
+    const char* name;
+    Variant reply;
+    const char* expected;
+};
+
+void PrintTo(const ReplyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UserFunctionReplies : public UserFunction, public ::testing::WithParamInterface<ReplyCase>
+{
+};
+
+} // namespace
+
+TEST_P(UserFunctionArguments, ReachTheHost)
+{
+    EXPECT_EQ(EvalOrError(ev_, GetParam().expr), "7");
+    EXPECT_EQ(params_, GetParam().expected);
+    EXPECT_EQ(name_, "myfunc(");
+}
+
+INSTANTIATE_TEST_SUITE_P(UserFunctions, UserFunctionArguments,
+                         ::testing::Values(ArgumentCase{"myfunc(2)", Variant::FromDouble(2)},
+                                           ArgumentCase{"myfunc(\"a\")", Variant::FromText("a")},
+                                           ArgumentCase{"myfunc(True)", Variant::FromText("1")},
+                                           ArgumentCase{"myfunc()", Variant::FromText("")},
+                                           ArgumentCase{"myfunc(1,\"a\",X)",
+                                                        Variant::FromText("1,a,X")}),
+                         [](const ::testing::TestParamInfo<ArgumentCase>& paramInfo) {
+                             return CaseName(paramInfo.param.expr);
+                         });
+
+TEST_P(UserFunctionReplies, BecomeTheResult)
+{
+    reply_ = GetParam().reply;
+    EXPECT_EQ(EvalOrError(ev_, "myfunc(1)"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UserFunctions, UserFunctionReplies,
+    ::testing::Values(
+        ReplyCase{"Integer", Variant::FromInt(7), "7"},
+        ReplyCase{"Double", Variant::FromDouble(2.5), "2.5"},
+        ReplyCase{"Text", Variant::FromText("abc"), "abc"},
+        ReplyCase{"Boolean", Variant::FromBool(true), "-1"},
+        ReplyCase{"Byte", Variant::FromByte(200), "200"},
+        ReplyCase{"Currency", Variant::FromCurrency(1.25), "1.25"},
+        ReplyCase{
+            "Null", Variant::Null(),
+            "error 19: User Function Undefined, or else function mistyped. Function: myfunc("},
+        ReplyCase{"Date", Variant::FromDate(45000),
+                  "error 19: The Return Type from the user function was not of a supported Type."},
+        ReplyCase{"Empty", Variant(),
+                  "error 19: The Return Type from the user function was not of a supported Type."}),
+    [](const ::testing::TestParamInfo<ReplyCase>& paramInfo) {
+        return std::string(paramInfo.param.name);
+    });
+
+TEST_F(UserFunction, ArgumentsThatFail)
+{
+    EXPECT_EQ(EvalOrError(ev_, "myfunc(Nope)"), "error 20: Variable not defined: Nope");
+    EXPECT_EQ(EvalOrError(ev_, "myfunc(1,)"), "error 0: Cannot convert token to String. ");
+}
+
+// The whole joined text reaches the handler, however long.
+TEST_F(UserFunction, LongArgumentListArrivesWhole)
+{
     std::string many = "f(";
     for (int i = 0; i < 200; ++i)
         many += (i ? ",\"abcdef\"" : "\"abcdef\"");
     many += ")";
-    EvalOrError(ev, many);
-    EXPECT_EQ(params.AsText().size(), 200u * 7 - 1);
+    EvalOrError(ev_, many);
+    EXPECT_EQ(params_.AsText().size(), 200u * 7 - 1);
+}
 
-    const std::pair<Variant, const char*> replies[] = {
-        {Variant::FromInt(7), "7"},
-        {Variant::FromDouble(2.5), "2.5"},
-        {Variant::FromText("abc"), "abc"},
-        {Variant::FromBool(true), "-1"},
-        {Variant::FromByte(200), "200"},
-        {Variant::FromCurrency(1.25), "1.25"},
-        {Variant::Null(),
-         "error 19: User Function Undefined, or else function mistyped. Function: myfunc("},
-        {Variant::FromDate(45000),
-         "error 19: The Return Type from the user function was not of a supported Type."},
-        {Variant(),
-         "error 19: The Return Type from the user function was not of a supported Type."},
-    };
-    for (const auto& [r, expected] : replies) {
-        reply = r;
-        EXPECT_EQ(EvalOrError(ev, "myfunc(1)"), expected);
-    }
-    reply = Variant::FromBool(true);
-    EXPECT_EQ(EvalOrError(ev, "myfunc(1)=True"), "-1"); // behaves like a comparison's result
+// A true reply behaves like a comparison's result.
+TEST_F(UserFunction, TrueReplyComparesAsTrue)
+{
+    reply_ = Variant::FromBool(true);
+    EXPECT_EQ(EvalOrError(ev_, "myfunc(1)=True"), "-1");
 }
 
 namespace {

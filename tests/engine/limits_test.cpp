@@ -3,6 +3,7 @@
 // What one evaluation may spend: text, walked periods, memory, and the host's cancel flag.
 // Every limit ends the evaluation with a message of its own, never a parameter mismatch.
 #include "engine/EvalObject.h"
+#include "tests/support/EvalSupport.h"
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace tallybox;
+using tallybox::test::Repeat;
 
 namespace {
 
@@ -24,14 +26,6 @@ struct LimitCase
     int code;
     EvaluationLimits limits = {};
 };
-
-std::string Repeated(const std::string& part, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += part;
-    return out;
-}
 
 // Small limits, so that each case shows its limit without building large texts.
 EvaluationLimits Small()
@@ -80,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Text result too long for function REPT.", 513},
         LimitCase{"ConcatChain", "len(" + kR + "&" + kR + "&" + kR + ")",
                   "Text result too long for &. ", 17, Small()},
-        LimitCase{"ConcatOneMore", kR + Repeated(R"(&"a")", 100), "Text result too long for &. ",
-                  17, Small()},
+        LimitCase{"ConcatOneMore", kR + Repeat(R"(&"a")", 100), "Text result too long for &. ", 17,
+                  Small()},
         LimitCase{"Concatenate", "concatenate(" + kR + ",\"a\")",
                   "Text result too long for function CONCATENATE.", 503, Small()},
         LimitCase{"Replace", "replace(" + kR + ",1,0,\"a\")",
@@ -93,9 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "if(1=1," + kR + ",if(1=1," + kR + ",if(1=1," + kR + ",\"\")))",
                   "Text result too long for function REPT.", 513, Small()},
         // Each text built and dropped, but too many of them in one evaluation.
-        LimitCase{"TooMuchTextBuilt", Repeated("len(" + kR + ")+", 8) + "0",
+        LimitCase{"TooMuchTextBuilt", Repeat("len(" + kR + ")+", 8) + "0",
                   "Too much text built in one evaluation for function REPT.", 513, Small()},
-        LimitCase{"TooMuchTextBuiltByConcat", Repeated(R"(len(rept("x",3000000)&"a")+)", 6) + "0",
+        LimitCase{"TooMuchTextBuiltByConcat", Repeat(R"(len(rept("x",3000000)&"a")+)", 6) + "0",
                   "Too much text built in one evaluation for &. ", 17, Small()},
         // The financial walks share one budget of periods per evaluation.
         LimitCase{"DdbWalks", "ddb(1000,0,600,600,2)+ddb(1000,0,600,600,2)",
@@ -120,7 +114,7 @@ TEST(Limits, EachEvaluationHasItsOwnBudget)
     const std::string once = ev.EvaluateText();
     ev.SetExpression("ddb(1000,0,600,600,2)");
     EXPECT_EQ(ev.EvaluateText(), once);
-    ev.SetExpression(Repeated("len(" + kR + ")+", 7) + "0");
+    ev.SetExpression(Repeat("len(" + kR + ")+", 7) + "0");
     EXPECT_EQ(ev.EvaluateText(), "28000000");
 }
 
@@ -142,8 +136,8 @@ TEST(Limits, ChainedConcatenationKeepsItsValue)
     ev.ErrorException = true;
     ev.SetExpression(R"("a"&"b"&X&"c")");
     EXPECT_EQ(ev.EvaluateText(), "abXc");
-    ev.SetExpression(Repeated(R"("ab"&)", 20000) + R"("")");
-    EXPECT_EQ(ev.EvaluateText(), Repeated("ab", 20000));
+    ev.SetExpression(Repeat(R"("ab"&)", 20000) + R"("")");
+    EXPECT_EQ(ev.EvaluateText(), Repeat("ab", 20000));
 }
 
 TEST(Limits, OutOfMemoryInsideABuiltInIsNotAMismatch)
@@ -209,8 +203,7 @@ TEST(Cancel, AnotherThreadStopsALongEvaluation)
     ev.ErrorException = true;
     ev.CancelFlag = &cancel;
     ev.Limits.MaxWalkedPeriods = UINT64_MAX;
-    ev.SetExpression("sum(" + Repeated("vdb(1e300,0,1000000,0,1000000,0.0000001,1),", 10000) +
-                     "0)");
+    ev.SetExpression("sum(" + Repeat("vdb(1e300,0,1000000,0,1000000,0.0000001,1),", 10000) + "0)");
     std::thread host([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         cancel = true;
@@ -232,8 +225,8 @@ TEST(Cancel, StopsALongTextLoop)
     ev.ErrorException = true;
     ev.CancelFlag = &cancel;
     ev.Limits.MaxBuiltTextBytes = UINT64_MAX;
-    ev.SetExpression("sum(" +
-                     Repeated(R"(len(substitute(rept("ab",40000000),"ab","c",0)),)", 2000) + "0)");
+    ev.SetExpression("sum(" + Repeat(R"(len(substitute(rept("ab",40000000),"ab","c",0)),)", 2000) +
+                     "0)");
     std::thread host([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         cancel = true;

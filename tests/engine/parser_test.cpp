@@ -5,7 +5,9 @@
 #include "engine/Parser1.h"
 #include "tests/support/EvalSupport.h"
 
+#include <ostream>
 #include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -69,74 +71,112 @@ TEST(TStack, StackAndQueueOrder)
     EXPECT_EQ(s.Count(), 0);
 }
 
-TEST(Lexer, TokensOfTypicalTexts)
+// The token found at start, and where the next one begins.
+struct LexCase
 {
-    struct Case
-    {
-        const char* text;
-        int start;
-        TTokenKind kind;
-        const char* token;
-        int next;
-    };
-    const Case cases[] = {
-        {"   12", 1, tkNumber, "12", 6},
-        {"1.2.3", 1, tkNumber, "1.2", 4},
-        {"1.2.3", 4, tkNumber, ".3", 6},
-        {"2e3", 1, tkNumber, "2e3", 4},
-        {"2ex", 1, tkNumber, "2e", 3},
-        {"2ex", 3, tkVariable, "x", 4},
-        {"sin (1)", 1, tkVariable, "sin", 4},
-        {"sin(1)", 1, tkFunction, "sin(", 5},
-        {"\"He said \"\"hi\"\"\"", 1, tkString, "He said \"hi\"", 17},
-        {"***", 1, tkTensExponent, "**", 3},
-        {"***", 3, tkMulDivPow, "*", 4},
-        {"   ", 1, tkEnd, "", 4},
-        {"<>=", 1, tkCompare, "<>", 3},
-        {"=<", 1, tkCompare, "=", 2},
-        {"-5", 1, tkSign, "", 1},
-        {"_a1 ", 1, tkVariable, "_a1", 4},
-        {"1e99999", 1, tkNumber, "1e999", 6},
-    };
-    for (const Case& c : cases) {
-        TTokenKind kind;
-        std::string token;
-        int next;
-        NextToken(c.text, c.start, kind, token, next);
-        EXPECT_EQ(kind, c.kind) << c.text;
-        EXPECT_EQ(token, c.token) << c.text;
-        EXPECT_EQ(next, c.next) << c.text;
+    const char* text;
+    int start;
+    TTokenKind kind;
+    const char* token;
+    int next;
+};
+
+void PrintTo(const LexCase& c, std::ostream* os)
+{
+    *os << c.text << " at " << c.start;
+}
+
+const LexCase kLexCases[] = {
+    {"   12", 1, tkNumber, "12", 6},
+    {"1.2.3", 1, tkNumber, "1.2", 4},
+    {"1.2.3", 4, tkNumber, ".3", 6},
+    {"2e3", 1, tkNumber, "2e3", 4},
+    {"2ex", 1, tkNumber, "2e", 3},
+    {"2ex", 3, tkVariable, "x", 4},
+    {"sin (1)", 1, tkVariable, "sin", 4},
+    {"sin(1)", 1, tkFunction, "sin(", 5},
+    {"\"He said \"\"hi\"\"\"", 1, tkString, "He said \"hi\"", 17},
+    {"***", 1, tkTensExponent, "**", 3},
+    {"***", 3, tkMulDivPow, "*", 4},
+    {"   ", 1, tkEnd, "", 4},
+    {"<>=", 1, tkCompare, "<>", 3},
+    {"=<", 1, tkCompare, "=", 2},
+    {"-5", 1, tkSign, "", 1},
+    {"_a1 ", 1, tkVariable, "_a1", 4},
+    {"1e99999", 1, tkNumber, "1e999", 6},
+};
+
+class Tokens : public ::testing::TestWithParam<LexCase>
+{
+};
+
+TEST_P(Tokens, OfTypicalTexts)
+{
+    const LexCase& c = GetParam();
+    TTokenKind kind;
+    std::string token;
+    int next;
+    NextToken(c.text, c.start, kind, token, next);
+    EXPECT_EQ(kind, c.kind);
+    EXPECT_EQ(token, c.token);
+    EXPECT_EQ(next, c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lexer, Tokens, ::testing::ValuesIn(kLexCases),
+                         [](const ::testing::TestParamInfo<LexCase>& paramInfo) {
+                             return test::CaseName(paramInfo.param.text) + "_at" +
+                                    std::to_string(paramInfo.param.start);
+                         });
+
+// Characters outside the language, each where a token begins.
+class IllegalCharacter : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(IllegalCharacter, IsRefused)
+{
+    const char* text = GetParam();
+    TTokenKind kind;
+    std::string token;
+    int next;
+    const int start = text[0] == '1' ? 2 : 1;
+    try {
+        NextToken(text, start, kind, token, next);
+        ADD_FAILURE() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.Code(), 8);
     }
 }
 
-TEST(Lexer, IllegalCharactersAndBrokenStrings)
+INSTANTIATE_TEST_SUITE_P(Lexer, IllegalCharacter,
+                         ::testing::Values("\t", "#", "!", "$", ";", "\xE9", "1 # 2"),
+                         [](const ::testing::TestParamInfo<const char*>& paramInfo) {
+                             return test::CaseName(paramInfo.param);
+                         });
+
+class BrokenString : public ::testing::TestWithParam<const char*>
 {
-    for (const char* text : {"\t", "#", "!", "$", ";", "\xE9", "1 # 2"}) {
-        TTokenKind kind;
-        std::string token;
-        int next;
-        const int start = text[0] == '1' ? 2 : 1;
-        try {
-            NextToken(text, start, kind, token, next);
-            ADD_FAILURE() << "no error for " << text;
-        } catch (const EngineError& e) {
-            EXPECT_EQ(e.Code(), 8) << text;
-        }
-    }
-    for (const char* text : {"\"", "\"abc", "\"a\"\""}) {
-        TTokenKind kind;
-        std::string token;
-        int next;
-        try {
-            NextToken(text, 1, kind, token, next);
-            ADD_FAILURE() << "no error for " << text;
-        } catch (const EngineError& e) {
-            EXPECT_EQ(e.Code(), 3) << text;
-            EXPECT_EQ(std::string(e.what()),
-                      "Error with string. Possibly a mismatch of \"\"'s. At position : 0");
-        }
+};
+
+TEST_P(BrokenString, IsRefused)
+{
+    TTokenKind kind;
+    std::string token;
+    int next;
+    try {
+        NextToken(GetParam(), 1, kind, token, next);
+        ADD_FAILURE() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.Code(), 3);
+        EXPECT_EQ(std::string(e.what()),
+                  "Error with string. Possibly a mismatch of \"\"'s. At position : 0");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lexer, BrokenString, ::testing::Values("\"", "\"abc", "\"a\"\""),
+                         [](const ::testing::TestParamInfo<const char*>& paramInfo) {
+                             return test::CaseName(paramInfo.param);
+                         });
 
 TEST(Lexer, SignRunsAndNumbers)
 {
@@ -316,42 +356,106 @@ TEST(Messages, EveryCodeHasOneText)
     }
 }
 
-TEST(NumberText, FloatToText15)
+struct FloatTextCase
 {
-    const std::pair<long double, const char*> cases[] = {
-        {1.0L / 3, "0.333333333333333"},
-        {2.0L / 3, "0.666666666666667"},
-        {1e20L, "1E20"},
-        {0.00001L, "1E-5"},
-        {-0.5L, "-0.5"},
-        {2000, "2000"},
-        {0.0001L, "0.0001"},
-        {123456789012345.0L, "123456789012345"},
-        {1e15L, "1E15"},
-        {1.5e-7L, "1.5E-7"},
-        {0, "0"},
-        {999999999999999.9L, "1E15"},
-        {-1234.5L, "-1234.5"},
-        {1e434L, "1E434"},
-    };
-    for (const auto& [v, text] : cases)
-        EXPECT_EQ(FloatToText15(v), text);
+    const char* name;
+    long double value;
+    const char* text;
+};
+
+void PrintTo(const FloatTextCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
+
+const FloatTextCase kFloatTexts[] = {
+    {"OneThird", 1.0L / 3, "0.333333333333333"},
+    {"TwoThirds", 2.0L / 3, "0.666666666666667"},
+    {"LargeInScientific", 1e20L, "1E20"},
+    {"SmallInScientific", 0.00001L, "1E-5"},
+    {"NegativeHalf", -0.5L, "-0.5"},
+    {"Integer", 2000, "2000"},
+    {"SmallestInPlainDecimals", 0.0001L, "0.0001"},
+    {"FifteenDigits", 123456789012345.0L, "123456789012345"},
+    {"SixteenDigitsInScientific", 1e15L, "1E15"},
+    {"FractionInScientific", 1.5e-7L, "1.5E-7"},
+    {"Zero", 0, "0"},
+    {"RoundsUpToTheNextPower", 999999999999999.9L, "1E15"},
+    {"NegativeFraction", -1234.5L, "-1234.5"},
+    {"BeyondTheDoubleRange", 1e434L, "1E434"},
+};
+
+class FloatToText : public ::testing::TestWithParam<FloatTextCase>
+{
+};
+
+TEST_P(FloatToText, Writes15Digits)
+{
+    EXPECT_EQ(FloatToText15(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberText, FloatToText, ::testing::ValuesIn(kFloatTexts),
+                         [](const ::testing::TestParamInfo<FloatTextCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
+
+TEST(NumberText, FloatToText15WithADecimalComma)
+{
     EXPECT_EQ(FloatToText15(2.5L, ','), "2,5");
 }
 
-TEST(NumberText, ParseNumberRule)
+struct NumberTextCase
+{
+    const char* text;
+    long double value;
+};
+
+void PrintTo(const NumberTextCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
+
+const NumberTextCase kNumberTexts[] = {
+    {" 12 ", 12}, {"-3", -3}, {"+.5", 0.5},     {".", 0},
+    {"2e", 2},    {"1.", 1},  {"1e-3", 0.001L}, {"1E+2", 100},
+};
+
+class ParseNumberRule : public ::testing::TestWithParam<NumberTextCase>
+{
+};
+
+TEST_P(ParseNumberRule, Reads)
 {
     long double v;
-    const std::pair<const char*, long double> good[] = {
-        {" 12 ", 12}, {"-3", -3}, {"+.5", 0.5},     {".", 0},
-        {"2e", 2},    {"1.", 1},  {"1e-3", 0.001L}, {"1E+2", 100},
-    };
-    for (const auto& [text, value] : good) {
-        ASSERT_TRUE(ParseNumber(text, '.', v)) << text;
-        EXPECT_EQ(v, value) << text;
-    }
-    for (const char* bad : {"", " ", "abc", "1.2.3", "1e5000", "--1", "1 2", "e5", "1,5"})
-        EXPECT_FALSE(ParseNumber(bad, '.', v)) << bad;
+    ASSERT_TRUE(ParseNumber(GetParam().text, '.', v));
+    EXPECT_EQ(v, GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberText, ParseNumberRule, ::testing::ValuesIn(kNumberTexts),
+                         [](const ::testing::TestParamInfo<NumberTextCase>& paramInfo) {
+                             return test::CaseName(paramInfo.param.text);
+                         });
+
+class ParseNumberRefuses : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(ParseNumberRefuses, Text)
+{
+    long double v;
+    EXPECT_FALSE(ParseNumber(GetParam(), '.', v));
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberText, ParseNumberRefuses,
+                         ::testing::Values("", " ", "abc", "1.2.3", "1e5000", "--1", "1 2", "e5",
+                                           "1,5"),
+                         [](const ::testing::TestParamInfo<const char*>& paramInfo) {
+                             return test::CaseName(paramInfo.param);
+                         });
+
+TEST(NumberText, ParseNumberWithADecimalCommaAndParseInteger)
+{
+    long double v;
     ASSERT_TRUE(ParseNumber("1,5", ',', v));
     EXPECT_EQ(v, 1.5L);
     std::int32_t i;
