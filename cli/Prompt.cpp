@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <histedit.h>
 #include <new>
@@ -44,53 +43,6 @@ extern "C" void OnInterrupt(int)
     interrupted.store(true);
 }
 
-// libedit, loaded only for an interactive session so that a one-shot evaluation starts as
-// fast as possible. Loaded once; a table of functions, constant after that.
-struct EditLibrary
-{
-    decltype(&::el_init) init = nullptr;
-    decltype(&::el_end) end = nullptr;
-    decltype(&::el_set) set = nullptr;
-    decltype(&::el_get) get = nullptr;
-    decltype(&::el_gets) gets = nullptr;
-    decltype(&::el_line) line = nullptr;
-    decltype(&::el_insertstr) insertText = nullptr;
-    decltype(&::el_deletestr) deleteText = nullptr;
-    decltype(&::history_init) historyInit = nullptr;
-    decltype(&::history_end) historyEnd = nullptr;
-    decltype(&::history) history = nullptr;
-    bool loaded = false;
-
-    EditLibrary()
-    {
-        for (const char* name : {"libedit.so.2", "libedit.so"})
-            if (void* lib = dlopen(name, RTLD_NOW | RTLD_LOCAL); lib && Bind(lib)) {
-                loaded = true;
-                return;
-            }
-    }
-
-private:
-    bool Bind(void* lib)
-    {
-        const auto bind = [lib](auto& f, const char* name) {
-            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(lib, name));
-            return f != nullptr;
-        };
-        return bind(init, "el_init") && bind(end, "el_end") && bind(set, "el_set") &&
-               bind(get, "el_get") && bind(gets, "el_gets") && bind(line, "el_line") &&
-               bind(insertText, "el_insertstr") && bind(deleteText, "el_deletestr") &&
-               bind(historyInit, "history_init") && bind(historyEnd, "history_end") &&
-               bind(history, "history");
-    }
-};
-
-const EditLibrary& Library()
-{
-    static const EditLibrary library;
-    return library;
-}
-
 // Choices under the line being typed, in rows of at most 79 columns.
 void ShowChoices(const std::vector<std::string>& choices)
 {
@@ -114,10 +66,9 @@ void ShowChoices(const std::vector<std::string>& choices)
 // Tab: runs inside el_gets, called from C, so nothing may escape it.
 extern "C" unsigned char CompleteName(EditLine* el, int) noexcept
 {
-    const EditLibrary& lib = Library();
     void* data = nullptr;
-    lib.get(el, EL_CLIENTDATA, &data);
-    const LineInfo* li = lib.line(el);
+    el_get(el, EL_CLIENTDATA, &data);
+    const LineInfo* li = el_line(el);
     if (!data || !li)
         return CC_ERROR;
     try {
@@ -127,8 +78,8 @@ extern "C" unsigned char CompleteName(EditLine* el, int) noexcept
         const std::string_view word = WordBeforeCursor(before);
         const Completion c = Complete(word, session.VariableNames());
         if (!c.replacement.empty()) {
-            lib.deleteText(el, static_cast<int>(word.size()));
-            lib.insertText(el, c.replacement.c_str());
+            el_deletestr(el, static_cast<int>(word.size()));
+            el_insertstr(el, c.replacement.c_str());
             return CC_REFRESH;
         }
         if (c.choices.empty())
@@ -146,7 +97,7 @@ extern "C" unsigned char CompleteName(EditLine* el, int) noexcept
 extern "C" int ReadKey(EditLine* el, wchar_t* key) noexcept
 {
     void* data = nullptr;
-    Library().get(el, EL_CLIENTDATA, &data);
+    el_get(el, EL_CLIENTDATA, &data);
     const auto* ctx = static_cast<const PromptContext*>(data);
     std::mbstate_t state{};
     for (;;) {
@@ -199,9 +150,8 @@ extern "C" char* PromptText(EditLine*)
 class HistoryFile
 {
 public:
-    HistoryFile(const EditLibrary& lib, History* h)
-        : lib_(lib)
-        , h_(h)
+    explicit HistoryFile(History* h)
+        : h_(h)
         , path_(HistoryPath())
     {}
 
@@ -222,7 +172,7 @@ public:
             HistEvent ev;
             for (LineReader::Got got; (got = reader.Next(line)) != LineReader::Got::End;)
                 if (got == LineReader::Got::Line && !line.empty())
-                    lib_.history(h_, &ev, H_ENTER, line.c_str());
+                    history(h_, &ev, H_ENTER, line.c_str());
             writable_ = true;
         } catch (const IOFailure& f) {
             ReportError("cannot read " + path_ + ": " + std::strerror(f.error));
@@ -246,7 +196,7 @@ public:
         }
         HistEvent ev;
         // H_LAST is the oldest line; H_PREV walks toward the newest.
-        for (int ok = lib_.history(h_, &ev, H_LAST); ok != -1; ok = lib_.history(h_, &ev, H_PREV))
+        for (int ok = history(h_, &ev, H_LAST); ok != -1; ok = history(h_, &ev, H_PREV))
             std::fprintf(f, "%s\n", ev.str);
         const bool written = std::ferror(f) == 0;
         if (std::fclose(f) != 0 || !written || std::rename(temp.c_str(), path_.c_str()) != 0) {
@@ -264,7 +214,6 @@ private:
         }
     }
 
-    const EditLibrary& lib_;
     History* h_;
     std::string path_;
     bool writable_ = false;
@@ -302,7 +251,7 @@ bool Show(const Session::Result& r, Output& out, int& status)
     return true;
 }
 
-// Without libedit: a plain prompt.
+// Without the line editor: a plain prompt.
 int RunPlainPrompt(Session& session, Output& out)
 {
     int status = kExitOk;
@@ -325,8 +274,7 @@ int RunPlainPrompt(Session& session, Output& out)
 }
 
 // The editor's loop: a null line is Ctrl-D; Ctrl-C drops what was typed.
-int RunEditor(const EditLibrary& lib, EditLine* el, History* h, Session& session, Output& out,
-              const sigset_t& runMask)
+int RunEditor(EditLine* el, History* h, Session& session, Output& out, const sigset_t& runMask)
 {
     int status = kExitOk;
     HistEvent ev;
@@ -335,7 +283,7 @@ int RunEditor(const EditLibrary& lib, EditLine* el, History* h, Session& session
     for (;;) {
         interrupted.store(false);
         int count = 0;
-        const char* input = lib.gets(el, &count);
+        const char* input = el_gets(el, &count);
         if (interrupted.load()) {
             out.Line("");
             continue;
@@ -350,7 +298,7 @@ int RunEditor(const EditLibrary& lib, EditLine* el, History* h, Session& session
             if (!line.empty() && line.back() == '\n')
                 line.pop_back();
             if (line.find_first_not_of(' ') != std::string::npos)
-                lib.history(h, &ev, H_ENTER, line.c_str());
+                history(h, &ev, H_ENTER, line.c_str());
             // Ctrl-C during the evaluation reaches the handler at once.
             sigprocmask(SIG_SETMASK, &runMask, nullptr);
             r = session.Run(line);
@@ -385,15 +333,19 @@ int RunPrompt(Session& session, TccEvalObject& ev)
     Output out(true);
     out.Line(kGreeting);
     CatchInterrupt();
-    const EditLibrary& lib = Library();
-    if (!lib.loaded)
+    // Should the editor fail to start, a plain prompt still works.
+    History* h = history_init();
+    EditLine* el = h ? el_init("tallybox-eval", stdin, stdout, stderr) : nullptr;
+    if (!el) {
+        if (h)
+            history_end(h);
         return RunPlainPrompt(session, out);
+    }
 
-    History* h = lib.historyInit();
     HistEvent hev;
-    lib.history(h, &hev, H_SETSIZE, kHistoryLines);
-    lib.history(h, &hev, H_SETUNIQUE, 1);
-    HistoryFile file(lib, h);
+    history(h, &hev, H_SETSIZE, kHistoryLines);
+    history(h, &hev, H_SETUNIQUE, 1);
+    HistoryFile file(h);
     file.Load();
 
     // Ctrl-C stays blocked while editing, except inside ReadKey's wait.
@@ -405,30 +357,29 @@ int RunPrompt(Session& session, TccEvalObject& ev)
     ctx.waitMask = runMask;
     sigdelset(&ctx.waitMask, SIGINT);
 
-    EditLine* el = lib.init("tallybox-eval", stdin, stdout, stderr);
-    lib.set(el, EL_EDITOR, "emacs");
-    lib.set(el, EL_SIGNAL, 0);
-    lib.set(el, EL_PROMPT, PromptText);
-    lib.set(el, EL_HIST, lib.history, h);
-    lib.set(el, EL_CLIENTDATA, static_cast<void*>(&ctx));
-    lib.set(el, EL_GETCFN, ReadKey);
-    lib.set(el, EL_ADDFN, "tallybox-complete", "Complete a name", CompleteName);
-    lib.set(el, EL_BIND, "^I", "tallybox-complete", nullptr);
-    lib.set(el, EL_ADDFN, "tallybox-cancel", "Cancel the line", CancelLine);
-    lib.set(el, EL_BIND, "^C", "tallybox-cancel", nullptr);
+    el_set(el, EL_EDITOR, "emacs");
+    el_set(el, EL_SIGNAL, 0);
+    el_set(el, EL_PROMPT, PromptText);
+    el_set(el, EL_HIST, history, h);
+    el_set(el, EL_CLIENTDATA, static_cast<void*>(&ctx));
+    el_set(el, EL_GETCFN, ReadKey);
+    el_set(el, EL_ADDFN, "tallybox-complete", "Complete a name", CompleteName);
+    el_set(el, EL_BIND, "^I", "tallybox-complete", nullptr);
+    el_set(el, EL_ADDFN, "tallybox-cancel", "Cancel the line", CancelLine);
+    el_set(el, EL_BIND, "^C", "tallybox-cancel", nullptr);
 
     int status = kExitOk;
     try {
-        status = RunEditor(lib, el, h, session, out, runMask);
+        status = RunEditor(el, h, session, out, runMask);
     } catch (...) {
-        lib.end(el);
+        el_end(el);
         file.Save();
-        lib.historyEnd(h);
+        history_end(h);
         throw;
     }
-    lib.end(el);
+    el_end(el);
     file.Save();
-    lib.historyEnd(h);
+    history_end(h);
     return status;
 }
 
