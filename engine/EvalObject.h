@@ -87,7 +87,7 @@ public:
     bool TextToFloat(const std::string& text, long double& value) const;
 
     void ApplyCompare(const std::string& op);
-    // Runs the built-in of that name, or the user function; pushes one result on Operands.
+    // Runs the built-in of that name, or the user function; pushes one result on the operands.
     void DispatchFunction(const std::string& text);
     Token CallUserFunction(const std::string& name, TStack& args);
     void ReportError(const std::string& message);

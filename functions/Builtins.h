@@ -128,7 +128,7 @@ struct BuiltinRow
     std::string GuardLabel() const;
 };
 
-// The built-ins in the order names are compared.
+// The whole table, row by row (the help and tallybox-eval's completion read it).
 std::span<const BuiltinRow> BuiltinTable();
 const BuiltinRow* FindBuiltin(std::string_view functionToken); // "abs(" in any ASCII case
 std::string_view FamilyName(Family family);
@@ -206,7 +206,7 @@ void Fn_stdev(BuiltinCall& c);
 void Fn_stdevp(BuiltinCall& c);
 void Fn_var(BuiltinCall& c);
 void Fn_varp(BuiltinCall& c);
-// LogicalText
+// Logical and text
 void Fn_and(BuiltinCall& c);
 void Fn_false(BuiltinCall& c);
 void Fn_if(BuiltinCall& c);
@@ -232,7 +232,7 @@ void Fn_search(BuiltinCall& c);
 void Fn_substitute(BuiltinCall& c);
 void Fn_trim(BuiltinCall& c);
 void Fn_upper(BuiltinCall& c);
-// ConversionBit
+// Conversion and bits
 void Fn_cmfeet(BuiltinCall& c);
 void Fn_cminch(BuiltinCall& c);
 void Fn_ctof(BuiltinCall& c);

@@ -23,6 +23,7 @@ constexpr long double Inverse(long double k)
     return 1.0L / k;
 }
 
+// Two's complement both ways, as C++20 defines the conversions.
 std::uint32_t Pattern(std::int32_t v)
 {
     return static_cast<std::uint32_t>(v);
@@ -30,7 +31,7 @@ std::uint32_t Pattern(std::int32_t v)
 std::int32_t Signed(std::uint32_t p)
 {
     return static_cast<std::int32_t>(p);
-} // two's complement (C++20)
+}
 
 } // namespace
 

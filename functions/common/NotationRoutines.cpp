@@ -12,8 +12,8 @@ namespace tallybox::CommonFunctionsUnit {
 
 namespace {
 
-// One row of the Roman tables: taken when v >= atLeast, form >= minForm and v >= exactFrom
-// (exactFrom == atLeast where the row has no extra condition).
+// One row of the Roman tables: taken when v >= atLeast, form >= minForm and v >= from
+// (from == atLeast where the row has no extra condition).
 struct RomanRow
 {
     int atLeast;

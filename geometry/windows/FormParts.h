@@ -67,7 +67,7 @@ struct TReadNumber
 [[nodiscard]] QString ShowFixed(double value, int decimals);
 
 // The folders a picture is looked for in, in order: the current directory first, then beside
-// the program file.
+// the program file, then share/shapewright/ under the program's prefix.
 [[nodiscard]] QStringList PictureFolders();
 
 // Shows the first readable copy of the picture in the picture box, with its legend as the
