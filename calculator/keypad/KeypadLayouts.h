@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The five keypad layouts as data: the keypad form builds its keys from these tables and the
-// help generator prints them (tallybox-keypad). No Qt here, so the help build needs none.
+// help generator has them printed (tallybox_tables). No Qt here, so the help build needs none.
 #include <array>
 #include <span>
 #include <string_view>

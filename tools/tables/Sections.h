@@ -9,5 +9,7 @@ namespace tallybox::tables {
 
 // The built-in functions in table order.
 std::vector<std::string> BuiltinRows();
+// The five keypad layouts, in the panel's order of styles.
+std::vector<std::string> KeypadRows();
 
 } // namespace tallybox::tables

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // tallybox_tables: prints the program's tables as one JSON object, a section per table, one
-// row per line. calculator/help/make-help.py reads it.
+// row per line. calculator/app/help/make-help.py reads it.
 #include "Json.h"
 #include "Sections.h"
 
@@ -20,6 +20,7 @@ struct Section
 
 constexpr Section kSections[] = {
     {"builtins", tallybox::tables::BuiltinRows},
+    {"keypad", tallybox::tables::KeypadRows},
 };
 
 } // namespace

@@ -13,11 +13,12 @@ Usage (from anywhere):
     calculator/app/help/make-help.py            build tallybox-eval if needed, write tallybox.hlp
     calculator/app/help/make-help.py --check    exit 1 if tallybox.hlp is not what would be written
     calculator/app/help/make-help.py --eval PATH   use that tallybox-eval
-    calculator/app/help/make-help.py --keypad PATH use that tallybox-keypad (prints the keypad layouts)
-    calculator/app/help/make-help.py --tables PATH use that tallybox_tables (prints the built-ins)
+    calculator/app/help/make-help.py --tables PATH use that tallybox_tables (prints the built-ins
+                                                   and the keypad layouts)
 
-The built-in functions (call forms, text, example) come from the engine's own table, which
-tallybox_tables prints. The evaluator, tallybox-keypad and tallybox_tables are looked for in
+The built-in functions (call forms, text, example) come from the engine's own table, and the
+keypad layouts from the panel's, both printed by tallybox_tables. The evaluator and
+tallybox_tables are looked for in
 build/help/ under the repository; when they are missing they are built there (engine only, two
 jobs).
 """
@@ -37,7 +38,6 @@ OUTPUT = os.path.join(HERE, "tallybox.hlp")
 BUILD = os.path.join(ROOT, "build", "help")
 
 EVAL = None          # path of tallybox-eval, set in main()
-KEYPAD = None        # path of tallybox-keypad, set in main()
 TABLES = None        # path of tallybox_tables, set in main()
 CHANGED = []         # examples whose output differs from what the text expects
 _cache = {}
@@ -266,7 +266,7 @@ def function_index(names):
 
 
 # ---------------------------------------------------------------------------------------
-# The keypad layouts come from the panel's own tables, printed by tallybox-keypad; only the
+# The keypad layouts come from the panel's own tables, printed by tallybox_tables; only the
 # prose about each layout lives here.
 
 LAYOUT_TEXT = {
@@ -291,7 +291,7 @@ LAYOUT_TEXT = {
 
 
 def keypad_layouts():
-    return json.loads(subprocess.run([KEYPAD], capture_output=True, text=True, check=True).stdout)
+    return tables()["keypad"]
 
 
 def keypad_table(layout):
@@ -821,15 +821,13 @@ def mask_random(text):
 
 
 def main():
-    global EVAL, KEYPAD, TABLES
+    global EVAL, TABLES
     ap = argparse.ArgumentParser(description="Write the Tallybox help file from the engine's own results.")
     ap.add_argument("--eval", help="path of tallybox-eval (default: build it in build/help)")
-    ap.add_argument("--keypad", help="path of tallybox-keypad (default: build it in build/help)")
     ap.add_argument("--tables", help="path of tallybox_tables (default: build it in build/help)")
     ap.add_argument("--check", action="store_true", help="only compare with the committed tallybox.hlp")
     args = ap.parse_args()
     EVAL = args.eval or build_tool("cli", "tallybox-eval")
-    KEYPAD = args.keypad or build_tool(os.path.join("calculator", "keypad"), "tallybox-keypad")
     TABLES = args.tables or build_tool(os.path.join("tools", "tables"), "tallybox_tables")
 
     text = generate()
