@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <sys/wait.h>
 
@@ -197,21 +198,59 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"-f IN 1", "give expressions or --file, not both"},
                       std::pair{"1 -1", "unknown option '-1'"}));
 
-TEST(Help, OneScreenWithTheSurprises)
+// The help, read once for all the tests about it.
+const Outcome& HelpOutput()
 {
-    const Outcome r = Eval("--help");
+    static const Outcome help = Eval("--help");
+    return help;
+}
+
+TEST(Help, OneScreen)
+{
+    const Outcome& r = HelpOutput();
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, Eval("-h").out);
     EXPECT_LE(std::count(r.out.begin(), r.out.end(), '\n'), 24);
-    for (const char* line : {"usage: tallybox-eval", "2^3^2 = 64", "2**3 = 2000", "50% = 0.5",
-                             "True is -1", "& joins", "Exit status", "--decimal-point"})
-        EXPECT_NE(r.out.find(line), std::string::npos) << line;
     std::size_t start = 0;
     for (auto nl = r.out.find('\n'); nl != std::string::npos; nl = r.out.find('\n', start)) {
         EXPECT_LE(nl - start, 80u) << r.out.substr(start, nl - start);
         start = nl + 1;
     }
 }
+
+struct HelpLine
+{
+    const char* name;
+    const char* text;
+};
+
+void PrintTo(const HelpLine& line, std::ostream* os)
+{
+    *os << line.text;
+}
+
+class HelpShows : public ::testing::TestWithParam<HelpLine>
+{
+};
+
+// What a user of bc would trip over is in the help.
+TEST_P(HelpShows, TheSurprise)
+{
+    EXPECT_NE(HelpOutput().out.find(GetParam().text), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Help, HelpShows,
+                         ::testing::Values(HelpLine{"Usage", "usage: tallybox-eval"},
+                                           HelpLine{"PowerGroupsFromTheLeft", "2^3^2 = 64"},
+                                           HelpLine{"TensExponent", "2**3 = 2000"},
+                                           HelpLine{"Percent", "50% = 0.5"},
+                                           HelpLine{"TrueIsMinusOne", "True is -1"},
+                                           HelpLine{"Concatenation", "& joins"},
+                                           HelpLine{"ExitStatus", "Exit status"},
+                                           HelpLine{"DecimalPoint", "--decimal-point"}),
+                         [](const ::testing::TestParamInfo<HelpLine>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 TEST(Version, ShortAndLongAgree)
 {
