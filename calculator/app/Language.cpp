@@ -8,19 +8,42 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 
 namespace tallybox {
 
 namespace {
 
+bool IsAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool IsAsciiLetterOrDigit(QChar c)
+{
+    return IsAsciiLetter(c) || (c >= u'0' && c <= u'9');
+}
+
 // "de", "de_DE", "pt-BR": the code becomes part of a file name, so nothing else is taken.
+// Two or three letters, then parts of two to eight letters or digits after "_" or "-".
+// Checked by hand: a regular expression would load PCRE at every start.
 bool IsLanguageCode(const QString& code)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*$"));
-    return pattern.match(code).hasMatch();
+    qsizetype i = 0;
+    while (i < code.size() && IsAsciiLetter(code.at(i)))
+        ++i;
+    if (i < 2 || i > 3)
+        return false;
+    while (i < code.size()) {
+        if (code.at(i) != u'_' && code.at(i) != u'-')
+            return false;
+        const qsizetype start = ++i;
+        while (i < code.size() && IsAsciiLetterOrDigit(code.at(i)))
+            ++i;
+        if (i - start < 2 || i - start > 8)
+            return false;
+    }
+    return true;
 }
 
 // The file for "de_DE" is tallybox_de_DE.qm, or else tallybox_de.qm.
