@@ -8,6 +8,8 @@
 #include <string>
 #include <tuple>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -94,6 +96,105 @@ void FitCaption(QToolButton* key)
 
 } // namespace
 
+namespace {
+
+// The display as a screen reader sees it: named "Display", its whole text as the value and
+// through the text interface, read-only.
+class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit DisplayAccessible(TCalcDisplay* display)
+        : QAccessibleWidget(display, QAccessible::StaticText)
+    {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? Whole() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+
+    // Nothing to select and no caret: the display only shows.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return Whole().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Whole().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QString Whole() const { return static_cast<const TCalcDisplay*>(object())->WholeText(); }
+};
+
+QAccessibleInterface* DisplayAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TCalcDisplay::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new DisplayAccessible(static_cast<TCalcDisplay*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+TCalcDisplay::TCalcDisplay(QWidget* parent)
+    : QLabel(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(DisplayAccessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    setTextFormat(Qt::PlainText);
+    // A plain dark line: a sunken bevel's light edges vanish against the white.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setIndent(4);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+}
+
+// "..." marks what does not fit; the tooltip and the description hold the whole text.
+void TCalcDisplay::Show(const QString& text, Qt::TextElideMode elide)
+{
+    const QString before = whole_;
+    whole_ = text;
+    const int room = contentsRect().width() - 2 * indent();
+    const QString shown = fontMetrics().elidedText(text, elide, room);
+    setText(shown);
+    setToolTip(shown == text ? QString() : text);
+    setAccessibleDescription(text);
+    if (before != text && QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, before, text);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void ApplySystemLocale(NumberFormat& format)
 {
     const QLocale loc = QLocale::system();
@@ -157,35 +258,67 @@ TCalcForm::TCalcForm(QWidget* parent)
     // Typing after "=" or C makes the line edit's own undo the one that counts.
     connect(editCalc, &QLineEdit::textEdited, this, [this] { undoKept_ = false; });
 
-    for (int style = 0; style < CalcStyleCount; ++style)
-        BuildLayout(static_cast<TCalcStyles>(style));
-    cbInv1 = inverse_[ccScientific];
-    cbHyp1 = hyperbolic_[ccScientific];
-    cbInv2 = inverse_[ccExtended];
-    std::tie(rDeg, rRad, rGrad) = std::tuple_cat(angleButtons_[ccScientific]);
-    std::tie(rdeg2, rrad2, rgrad2) = std::tuple_cat(angleButtons_[ccExtended]);
-    pnlCalcStd = layouts_[ccStandard];
-    pnlCalcSci = layouts_[ccScientific];
-    pnlCalcFin = layouts_[ccFinancial];
-    pnlCalcStat = layouts_[ccStatistical];
-    pnlCalcExt = layouts_[ccExtended];
-    pnlStdDisp = displays_[ccStandard];
-    pnlSciDisp = displays_[ccScientific];
-    pnlFinDisp = displays_[ccFinancial];
-    pnlStatDisp = displays_[ccStatistical];
-    pnlExtDisp = displays_[ccExtended];
-    ShowAngleUnit();
+    shown_ = kInitialDisplay;
 }
 
 TCalcForm::~TCalcForm() = default;
 
-QFrame* TCalcForm::LayoutPanel(TCalcStyles style) const
+QFrame* TCalcForm::LayoutPanel(TCalcStyles style)
 {
-    return layouts_.at(static_cast<std::size_t>(style));
+    const auto at = static_cast<std::size_t>(style);
+    if (!layouts_.at(at))
+        BuildLayout(style);
+    return layouts_[at];
 }
-QLabel* TCalcForm::Display(TCalcStyles style) const
+
+TCalcDisplay* TCalcForm::Display(TCalcStyles style)
 {
+    LayoutPanel(style);
     return displays_.at(static_cast<std::size_t>(style));
+}
+
+QCheckBox* TCalcForm::InverseBox(TCalcStyles style)
+{
+    LayoutPanel(style);
+    return inverse_.at(static_cast<std::size_t>(style));
+}
+
+QCheckBox* TCalcForm::HyperbolicBox(TCalcStyles style)
+{
+    LayoutPanel(style);
+    return hyperbolic_.at(static_cast<std::size_t>(style));
+}
+
+// The names the controls are known by, once their layout exists.
+void TCalcForm::NameControls(TCalcStyles style)
+{
+    switch (style) {
+    case ccStandard:
+        pnlCalcStd = layouts_[style];
+        pnlStdDisp = displays_[style];
+        break;
+    case ccScientific:
+        pnlCalcSci = layouts_[style];
+        pnlSciDisp = displays_[style];
+        cbInv1 = inverse_[style];
+        cbHyp1 = hyperbolic_[style];
+        std::tie(rDeg, rRad, rGrad) = std::tuple_cat(angleButtons_[style]);
+        break;
+    case ccFinancial:
+        pnlCalcFin = layouts_[style];
+        pnlFinDisp = displays_[style];
+        break;
+    case ccStatistical:
+        pnlCalcStat = layouts_[style];
+        pnlStatDisp = displays_[style];
+        break;
+    case ccExtended:
+        pnlCalcExt = layouts_[style];
+        pnlExtDisp = displays_[style];
+        cbInv2 = inverse_[style];
+        std::tie(rdeg2, rrad2, rgrad2) = std::tuple_cat(angleButtons_[style]);
+        break;
+    }
 }
 
 void TCalcForm::BuildLayout(TCalcStyles style)
@@ -197,23 +330,12 @@ void TCalcForm::BuildLayout(TCalcStyles style)
     layout->setGeometry(0, 0, def.width, def.height);
     layouts_[style] = layout;
 
-    auto* display = new QLabel(kInitialDisplay, layout);
+    auto* display = new TCalcDisplay(layout);
     display->setObjectName(Text(def.display));
-    display->setTextFormat(Qt::PlainText);
-    // A plain dark line: a sunken bevel's light edges vanish against the white.
-    display->setFrameStyle(QFrame::Box | QFrame::Plain);
-    display->setLineWidth(1);
-    display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    display->setIndent(4);
-    display->setAutoFillBackground(true);
-    QPalette pal = display->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    display->setPalette(pal);
     display->setGeometry(4, 4, def.width - 8, 25);
     display->installEventFilter(this);
     display->setAccessibleName(tr("Display", "the calculator's result display"));
-    display->setAccessibleDescription(kInitialDisplay);
+    display->Show(shown_, showingError_ ? Qt::ElideRight : Qt::ElideLeft);
     displays_[style] = display;
 
     // A regular grid under the display; the boxes, where there are any, take its first row.
@@ -235,6 +357,12 @@ void TCalcForm::BuildLayout(TCalcStyles style)
         }
         ++row;
     }
+    NameControls(style);
+    // A layout built late shows the unit the evaluator uses now.
+    const auto& angle = angleButtons_[style];
+    const TAngleTypes unit = evaluator_->AngleUnit;
+    if (QRadioButton* b = angle.at(unit == Degrees ? 0 : unit == Radians ? 1 : 2))
+        b->setChecked(true);
 }
 
 void TCalcForm::BuildBox(TCalcStyles style, const keypad::Box& box, QRect area)
@@ -562,19 +690,13 @@ void TCalcForm::editCalcChange(const QString& text)
     ShowInDisplays(text);
 }
 
-// A message reads from its start and an expression keeps its end (where the caret is) in
-// view; "..." marks what does not fit, and the tooltip and description hold the whole text.
 void TCalcForm::ShowInDisplays(const QString& text)
 {
     displayText_ = text;
-    for (QLabel* d : displays_) {
-        const int room = d->contentsRect().width() - 2 * d->indent();
-        const QString shown =
-            d->fontMetrics().elidedText(text, showingError_ ? Qt::ElideRight : Qt::ElideLeft, room);
-        d->setText(shown);
-        d->setToolTip(shown == text ? QString() : text);
-        d->setAccessibleDescription(text);
-    }
+    shown_ = text;
+    for (TCalcDisplay* d : displays_)
+        if (d)
+            d->Show(text, showingError_ ? Qt::ElideRight : Qt::ElideLeft);
 }
 
 void TCalcForm::pnlStdDispClick()

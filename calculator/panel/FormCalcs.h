@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include <QLabel>
 #include <QWidget>
 
 class QCheckBox;
 class QFrame;
-class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
@@ -37,6 +37,22 @@ enum TCalcStyles
 };
 constexpr int CalcStyleCount = 5;
 
+// A layout's display: shows as much of its text as fits, and gives a screen reader the whole
+// text as its value and through the text interface (a plain label would give only what shows).
+class TCalcDisplay : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TCalcDisplay(QWidget* parent = nullptr);
+
+    // A message reads from its start (elided at the end), an expression keeps its end.
+    void Show(const QString& text, Qt::TextElideMode elide);
+    const QString& WholeText() const { return whole_; }
+
+private:
+    QString whole_;
+};
+
 class TCalcForm : public QWidget
 {
     Q_OBJECT
@@ -46,9 +62,10 @@ public:
 
     TccEvalObject& Evaluator() { return *evaluator_; }
 
-    // The layout panel that serves a style, and its display.
-    QFrame* LayoutPanel(TCalcStyles style) const;
-    QLabel* Display(TCalcStyles style) const;
+    // The layout panel that serves a style, and its display. A layout is built when it is
+    // first asked for, so a program pays only for the layouts it shows.
+    QFrame* LayoutPanel(TCalcStyles style);
+    TCalcDisplay* Display(TCalcStyles style);
 
     // Puts the angle-unit buttons of both layouts in line with the evaluator.
     void ShowAngleUnit();
@@ -57,31 +74,26 @@ public:
     // Brings back the text that "=", C or Esc replaced (else undoes the last typing).
     void Undo();
     // A layout's Inv and Hyp boxes (null where it has none).
-    QCheckBox* InverseBox(TCalcStyles style) const
-    {
-        return inverse_.at(static_cast<std::size_t>(style));
-    }
-    QCheckBox* HyperbolicBox(TCalcStyles style) const
-    {
-        return hyperbolic_.at(static_cast<std::size_t>(style));
-    }
+    QCheckBox* InverseBox(TCalcStyles style);
+    QCheckBox* HyperbolicBox(TCalcStyles style);
     // The whole text of the displays (a long one shows elided) and whether it is an error.
     QString DisplayText() const { return displayText_; }
     bool ShowingError() const { return showingError_; }
 
     QLineEdit* editCalc = nullptr;
 
+    // The controls by name; each stays null until its layout is built.
     QFrame* pnlCalcStd = nullptr;
     QFrame* pnlCalcSci = nullptr;
     QFrame* pnlCalcFin = nullptr;
     QFrame* pnlCalcStat = nullptr;
     QFrame* pnlCalcExt = nullptr;
 
-    QLabel* pnlStdDisp = nullptr;
-    QLabel* pnlSciDisp = nullptr;
-    QLabel* pnlFinDisp = nullptr;
-    QLabel* pnlStatDisp = nullptr;
-    QLabel* pnlExtDisp = nullptr;
+    TCalcDisplay* pnlStdDisp = nullptr;
+    TCalcDisplay* pnlSciDisp = nullptr;
+    TCalcDisplay* pnlFinDisp = nullptr;
+    TCalcDisplay* pnlStatDisp = nullptr;
+    TCalcDisplay* pnlExtDisp = nullptr;
 
     QCheckBox* cbInv1 = nullptr;
     QCheckBox* cbHyp1 = nullptr;
@@ -130,6 +142,7 @@ private:
     };
 
     void BuildLayout(TCalcStyles style);
+    void NameControls(TCalcStyles style);
     void BuildBox(TCalcStyles style, const keypad::Box& box, QRect area);
     QToolButton* MakeKey(QFrame* layout, TCalcStyles style, const keypad::Key& def);
     void ConnectKey(QToolButton* key, const keypad::Key& def);
@@ -144,7 +157,7 @@ private:
 
     std::unique_ptr<TccEvalObject> evaluator_;
     std::array<QFrame*, CalcStyleCount> layouts_{};
-    std::array<QLabel*, CalcStyleCount> displays_{};
+    std::array<TCalcDisplay*, CalcStyleCount> displays_{};
     std::array<std::vector<TrigKey>, CalcStyleCount> trigKeys_;
     // Per layout: its Inv and Hyp boxes, and its Deg, Rad and Grad buttons (where it has them).
     std::array<QCheckBox*, CalcStyleCount> inverse_{};
@@ -153,6 +166,8 @@ private:
     QString undoText_;
     bool undoKept_ = false;
     QString displayText_;
+    // What the displays show whole: the text, or "0." after C.
+    QString shown_;
     bool showingError_ = false;
     bool settingResult_ = false;
     QString decimalSeparator_ = QStringLiteral(".");

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -98,10 +99,40 @@ TEST_F(DisplayTest, ScreenReaderNames)
     EXPECT_EQ(S(display->text(QAccessible::Description)), "42");
 }
 
+// A screen reader finds the display by its name and reads its whole text as the value and
+// through the text interface, a long one too, and an empty one after "=" on nothing.
+TEST_F(DisplayTest, ScreenReaderReadsTheWholeDisplay)
+{
+    QAccessibleInterface* display = QAccessible::queryAccessibleInterface(DisplayOf(*panel));
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->role(), QAccessible::StaticText);
+    EXPECT_TRUE(display->state().readOnly);
+    EXPECT_EQ(S(display->text(QAccessible::Value)), "0.");
+    QAccessibleTextInterface* text = display->textInterface();
+    ASSERT_NE(text, nullptr);
+    Press(*panel, {"7", "*", "6", "="});
+    EXPECT_EQ(S(display->text(QAccessible::Name)), "Display");
+    EXPECT_EQ(S(display->text(QAccessible::Value)), "42");
+    EXPECT_EQ(S(text->text(0, text->characterCount())), "42");
+
+    const QString expression = QStringLiteral("1+").repeated(40) + QStringLiteral("99");
+    panel->SetCalcText(expression);
+    EXPECT_NE(S(Visible(*panel)), S(expression));
+    EXPECT_EQ(S(display->text(QAccessible::Value)), S(expression));
+    EXPECT_EQ(text->characterCount(), expression.size());
+    EXPECT_EQ(S(text->text(78, 82)), "1+99");
+
+    Press(*panel, {"C", "="});
+    EXPECT_EQ(S(display->text(QAccessible::Name)), "Display");
+    EXPECT_EQ(S(display->text(QAccessible::Value)), "");
+    EXPECT_EQ(text->characterCount(), 0);
+}
+
 // A screen reader or a switch device toggles the button; the evaluator must follow.
 TEST_F(DisplayTest, AngleUnitFollowsTheAccessibleToggleAction)
 {
     panel->SetAngleUnit(Degrees);
+    panel->SetCalcStyle(ccExtended);
     panel->SetCalcStyle(ccScientific);
     QAccessibleInterface* rad = QAccessible::queryAccessibleInterface(panel->CalcForm()->rRad);
     ASSERT_NE(rad, nullptr);

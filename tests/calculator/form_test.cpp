@@ -153,20 +153,17 @@ TEST_F(FormTest, InvAndHypChangeTheTrigonometricKeys)
 TEST_F(FormTest, AngleButtonsSetAndShowTheUnit)
 {
     TCalcForm* f = panel->CalcForm();
-    // Both layouts show the evaluator's unit from the start.
     EXPECT_EQ(panel->AngleUnit(), Degrees);
-    EXPECT_TRUE(f->rDeg->isChecked());
-    EXPECT_TRUE(f->rdeg2->isChecked());
-
     Use(ccScientific);
+    EXPECT_TRUE(f->rDeg->isChecked());
     QTest::mouseClick(f->rGrad, Qt::LeftButton);
     EXPECT_EQ(panel->AngleUnit(), Gradians);
-    EXPECT_TRUE(f->rgrad2->isChecked());
-    QTest::mouseClick(f->rRad, Qt::LeftButton);
-    EXPECT_EQ(panel->AngleUnit(), Radians);
-
+    // A layout first shown after the change shows the unit too.
     Use(ccExtended);
-    EXPECT_TRUE(f->rrad2->isChecked());
+    EXPECT_TRUE(f->rgrad2->isChecked());
+    QTest::mouseClick(f->rrad2, Qt::LeftButton);
+    EXPECT_EQ(panel->AngleUnit(), Radians);
+    EXPECT_TRUE(f->rRad->isChecked());
     QTest::mouseClick(f->rdeg2, Qt::LeftButton);
     EXPECT_EQ(panel->AngleUnit(), Degrees);
     EXPECT_TRUE(f->rDeg->isChecked());
