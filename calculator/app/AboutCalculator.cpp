@@ -4,15 +4,58 @@
 
 #include "ProjectVersion.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSysInfo>
 
 namespace tallybox {
+
+namespace {
+
+class AboutTextAccessible : public QAccessibleWidget
+{
+public:
+    explicit AboutTextAccessible(TAboutText* text)
+        : QAccessibleWidget(text, QAccessible::StaticText)
+    {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const TAboutText*>(object())->toPlainText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+};
+
+QAccessibleInterface* AboutTextFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TAboutText::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new AboutTextAccessible(static_cast<TAboutText*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+TAboutText::TAboutText(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(AboutTextFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+}
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -36,7 +79,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(184, 16, 209, 185);
-    Memo1 = new QPlainTextEdit(Panel2);
+    Memo1 = new TAboutText(Panel2);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(24, 13, 169, 124);
     Memo1->setFrameShape(QFrame::NoFrame);
@@ -50,6 +93,8 @@ TAboutBox::TAboutBox(QWidget* parent)
                             .arg(QStringLiteral(PROJECT_VERSION_STRING),
                                  tr("Expression calculator"), QString::fromLatin1(qVersion()),
                                  QSysInfo::prettyProductName()));
+    // What a screen reader says as the box opens.
+    setAccessibleDescription(Memo1->toPlainText());
 
     OKButton = new QPushButton(tr("OK"), Panel2);
     OKButton->setObjectName(QStringLiteral("OKButton"));

@@ -3,13 +3,22 @@
 #pragma once
 // TAboutBox: the program's picture, its name and platform, and an OK button.
 #include <QDialog>
+#include <QPlainTextEdit>
 
 class QFrame;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace tallybox {
+
+// The box's text: shown as a borderless memo, read by a screen reader as the dialog's text
+// (a label), not as an edit field.
+class TAboutText : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit TAboutText(QWidget* parent = nullptr);
+};
 
 class TAboutBox : public QDialog
 {
@@ -20,7 +29,7 @@ public:
     QFrame* Panel1 = nullptr;
     QLabel* ProgramIcon = nullptr;
     QFrame* Panel2 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    TAboutText* Memo1 = nullptr;
     QPushButton* OKButton = nullptr;
 };
 

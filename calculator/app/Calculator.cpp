@@ -3,6 +3,7 @@
 #include "Calculator.h"
 
 #include "AboutCalculator.h"
+#include "HelpWindow.h"
 #include "calculator/plot/PlotWindow.h"
 
 #include <QAction>
@@ -15,7 +16,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -51,12 +52,6 @@ QString LayoutName(const QString& name)
     return name;
 }
 
-enum HistoryRole
-{
-    ExpressionRole = Qt::UserRole,
-    ResultRole
-};
-
 } // namespace
 
 TCalculatorDlg::TCalculatorDlg(QWidget* parent)
@@ -82,20 +77,6 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent)
     CalcPanel1->SetCalcStyle(ccExtended);
     CalcPanel1->SetOnEvaluated([this](TCalcPanel*, const QString& expression, const QString& result,
                                       bool error) { AddHistoryEntry(expression, result, error); });
-
-    HistoryList = new QListWidget(client_);
-    HistoryList->setObjectName(QStringLiteral("History"));
-    HistoryList->setAccessibleName(tr("History"));
-    HistoryList->setContextMenuPolicy(Qt::CustomContextMenu);
-    // One line an entry: the view need not measure a thousand items after each change.
-    HistoryList->setUniformItemSizes(true);
-    HistoryList->hide();
-    connect(HistoryList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        CalcPanel1->SetCalcText(item->data(ExpressionRole).toString());
-        CalcPanel1->CalcForm()->FocusEdit();
-    });
-    connect(HistoryList, &QListWidget::customContextMenuRequested, this,
-            &TCalculatorDlg::HistoryMenu);
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -317,6 +298,8 @@ void TCalculatorDlg::FitToPanel()
 
 void TCalculatorDlg::PlaceHistory()
 {
+    if (!HistoryList)
+        return;
     const int panelW = CalcPanel1->width();
     HistoryList->setGeometry(panelW, topMargin_, client_->width() - panelW,
                              client_->height() - topMargin_);
@@ -340,7 +323,8 @@ bool TCalculatorDlg::eventFilter(QObject* watched, QEvent* event)
 
 void TCalculatorDlg::StepHistory(int step)
 {
-    const int count = static_cast<int>(history_.Entries().size());
+    const std::deque<THistoryEntry>& entries = LoadedHistory().Entries();
+    const int count = static_cast<int>(entries.size());
     if (count == 0)
         return;
     if (browse_ < 0) {
@@ -350,9 +334,8 @@ void TCalculatorDlg::StepHistory(int step)
         browse_ = count;
     }
     browse_ = std::clamp(browse_ + step, 0, count);
-    CalcPanel1->SetCalcText(browse_ == count
-                                ? draft_
-                                : history_.Entries()[static_cast<std::size_t>(browse_)].expression);
+    CalcPanel1->SetCalcText(
+        browse_ == count ? draft_ : entries[static_cast<std::size_t>(browse_)].expression);
     if (browse_ == count)
         browse_ = -1;
     CalcPanel1->CalcForm()->FocusEdit();
@@ -451,75 +434,85 @@ void TCalculatorDlg::Undo1Click()
 void TCalculatorDlg::UseHistoryFile(const QString& path)
 {
     history_ = THistory(path);
-    history_.Load();
-    listFilled_ = false;
-    HistoryList->clear();
-    if (History1->isChecked())
-        FillHistoryList();
+    historyLoaded_ = false;
+    if (historyModel_) {
+        LoadedHistory();
+        historyModel_->Reload();
+    }
 }
 
-QListWidgetItem* TCalculatorDlg::MakeHistoryItem(const THistoryEntry& entry) const
+// Read when first needed (an entry added, Up, the list shown), so a long history costs nothing
+// at start.
+THistory& TCalculatorDlg::LoadedHistory()
 {
-    auto* item =
-        new QListWidgetItem(entry.error ? tr("%1 : error: %2").arg(entry.expression, entry.result)
-                                        : entry.expression + QStringLiteral(" = ") + entry.result);
-    item->setData(ExpressionRole, entry.expression);
-    item->setData(ResultRole, entry.result);
-    item->setToolTip(item->text());
-    if (entry.error)
-        item->setForeground(QColor(128, 0, 0));
-    return item;
+    if (!historyLoaded_) {
+        history_.Load();
+        historyLoaded_ = true;
+    }
+    return history_;
 }
 
-void TCalculatorDlg::FillHistoryList()
+void TCalculatorDlg::MakeHistoryList()
 {
-    // Made when first shown, so a long history costs nothing at start.
-    HistoryList->setUpdatesEnabled(false);
-    HistoryList->clear();
-    for (const THistoryEntry& e : history_.Entries())
-        HistoryList->addItem(MakeHistoryItem(e));
-    HistoryList->setUpdatesEnabled(true);
-    HistoryList->scrollToBottom();
-    listFilled_ = true;
+    historyModel_ = new THistoryModel(LoadedHistory(), this);
+    HistoryList = new QListView(client_);
+    HistoryList->setObjectName(QStringLiteral("History"));
+    HistoryList->setAccessibleName(tr("History"));
+    HistoryList->setContextMenuPolicy(Qt::CustomContextMenu);
+    HistoryList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One line an entry: the view need not measure a thousand rows after each change.
+    HistoryList->setUniformItemSizes(true);
+    HistoryList->setModel(historyModel_);
+    connect(HistoryList, &QListView::activated, this, [this](const QModelIndex& index) {
+        CalcPanel1->SetCalcText(index.data(THistoryModel::ExpressionRole).toString());
+        CalcPanel1->CalcForm()->FocusEdit();
+    });
+    connect(HistoryList, &QListView::customContextMenuRequested, this,
+            &TCalculatorDlg::HistoryMenu);
 }
 
 void TCalculatorDlg::AddHistoryEntry(const QString& expression, const QString& result, bool error)
 {
     browse_ = -1;
-    history_.Add({expression, result, error});
-    if (!listFilled_)
+    if (!historyModel_) {
+        LoadedHistory().Add({expression, result, error});
         return;
-    HistoryList->addItem(MakeHistoryItem(history_.Entries().back()));
-    while (HistoryList->count() > static_cast<int>(history_.Entries().size()))
-        delete HistoryList->takeItem(0);
+    }
+    historyModel_->Add({expression, result, error});
     HistoryList->scrollToBottom();
 }
 
 void TCalculatorDlg::ClearHistory1Click()
 {
-    history_.Clear();
-    HistoryList->clear();
+    if (historyModel_)
+        historyModel_->Clear();
+    else
+        history_.Clear();
+    historyLoaded_ = true;
     browse_ = -1;
 }
 
 void TCalculatorDlg::History1Click()
 {
     const bool on = History1->isChecked();
-    if (on && !listFilled_)
-        FillHistoryList();
-    HistoryList->setVisible(on);
+    if (on && !HistoryList) {
+        MakeHistoryList();
+        HistoryList->scrollToBottom();
+    }
+    if (HistoryList)
+        HistoryList->setVisible(on);
     FitToPanel();
     SettingChanged();
 }
 
 void TCalculatorDlg::HistoryMenu(const QPoint& at)
 {
-    QListWidgetItem* item = HistoryList->itemAt(at);
-    if (!item)
+    const QModelIndex index = HistoryList->indexAt(at);
+    if (!index.isValid())
         return;
     QMenu menu(this);
-    const QString result = item->data(ResultRole).toString();
-    const QString expression = item->data(ExpressionRole).toString();
+    const QString result = index.data(THistoryModel::ResultRole).toString();
+    const QString expression = index.data(THistoryModel::ExpressionRole).toString();
     menu.addAction(tr("Copy &Result"), this, [this, result] { CopyText(result); });
     menu.addAction(tr("Copy &Expression"), this, [this, expression] { CopyText(expression); });
     menu.exec(HistoryList->viewport()->mapToGlobal(at));
@@ -582,23 +575,16 @@ void TCalculatorDlg::Helptopics1Click()
         return;
     }
     // The help window is made on first use only, to keep the start quick.
-    if (!helpWindow_) {
-        helpWindow_ = new QTextBrowser(this);
-        helpWindow_->setWindowFlag(Qt::Window);
-        helpWindow_->setAttribute(Qt::WA_DeleteOnClose);
-        helpWindow_->setObjectName(QStringLiteral("HelpWindow"));
-        helpWindow_->setWindowTitle(tr("Tallybox Help"));
-        helpWindow_->setAccessibleName(tr("Tallybox Help"));
-        helpWindow_->setOpenExternalLinks(true);
-        helpWindow_->resize(640, 560);
-    }
+    if (!helpWindow_)
+        helpWindow_ = MakeHelpWindow(this, tr("Tallybox Help"));
     QUrl url = QUrl::fromLocalFile(helpFile_);
     url.setFragment(QStringLiteral("contents"));
     helpWindow_->setSource(url, QTextDocument::HtmlResource);
     helpWindow_->scrollToAnchor(QStringLiteral("contents"));
-    helpWindow_->show();
-    helpWindow_->raise();
-    helpWindow_->activateWindow();
+    QWidget* window = helpWindow_->window();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void TCalculatorDlg::AboutCalculator1Click()

@@ -13,8 +13,7 @@
 
 class QAction;
 class QActionGroup;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
 class QMenu;
 
 namespace tallybox {
@@ -51,12 +50,12 @@ public:
     QAction* Hyperbolic1 = nullptr;
     QAction* History1 = nullptr;
     QAction* Plot1 = nullptr;
-    // The history list beside the keypad (View > History).
-    QListWidget* HistoryList = nullptr;
+    // The history list beside the keypad (View > History), made when first shown.
+    QListView* HistoryList = nullptr;
 
-    // Where the history is kept (tests point it elsewhere); reads it at once.
+    // Where the history is kept (tests point it elsewhere); it is read when first needed.
     void UseHistoryFile(const QString& path);
-    const THistory& History() const { return history_; }
+    const THistory& History() { return LoadedHistory(); }
     // Restores the remembered layout, angle unit, history view and position (QSettings); from
     // then on the window keeps them.
     void RestoreSettings();
@@ -74,7 +73,7 @@ public:
     const QString& HelpFile() const { return helpFile_; }
     // Tests and hosts may point the help elsewhere.
     void SetHelpFile(const QString& path) { helpFile_ = path; }
-    // The open help window, if any.
+    // The text of the open help window, if any (its window() is the window).
     QTextBrowser* HelpWindow() const { return helpWindow_; }
     // The top margin above the panel (a quarter of the frame's height).
     int TopMargin() const { return topMargin_; }
@@ -107,8 +106,8 @@ private:
     void UpdatePaste();
     void ShowAngleUnit();
     void ShowModifiers();
-    QListWidgetItem* MakeHistoryItem(const THistoryEntry& entry) const;
-    void FillHistoryList();
+    THistory& LoadedHistory();
+    void MakeHistoryList();
     void HistoryMenu(const QPoint& at);
     void StepHistory(int step);
     void PlaceHistory();
@@ -125,7 +124,8 @@ private:
     bool restoring_ = false;
     QActionGroup* layoutGroup_ = nullptr;
     THistory history_;
-    bool listFilled_ = false;
+    bool historyLoaded_ = false;
+    THistoryModel* historyModel_ = nullptr;
     int historyWidth_ = 220;
     // Up and Down step through earlier expressions: the entry shown, and what was typed.
     int browse_ = -1;

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +38,10 @@ THistory::THistory(QString path)
     : path_(std::move(path))
 {}
 
+THistory::THistory(THistory&&) noexcept = default;
+THistory& THistory::operator=(THistory&&) noexcept = default;
+THistory::~THistory() = default;
+
 QString THistory::DefaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -44,6 +50,7 @@ QString THistory::DefaultPath()
 
 void THistory::Load()
 {
+    appendFile_.reset();
     entries_.clear();
     linesInFile_ = 0;
     rewrite_ = false;
@@ -100,18 +107,26 @@ void THistory::Clear()
 
 bool THistory::AppendLine(const THistoryEntry& entry)
 {
-    QFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
+    if (!appendFile_) {
+        appendFile_ = std::make_unique<QFile>(path_);
+        if (!appendFile_->open(QIODevice::WriteOnly | QIODevice::Append)) {
+            appendFile_.reset();
+            return false;
+        }
+    }
     const QByteArray line = Line(entry);
-    if (file.write(line) != line.size())
+    if (appendFile_->write(line) != line.size() || !appendFile_->flush()) {
+        appendFile_.reset();
         return false;
+    }
     ++linesInFile_;
     return true;
 }
 
 void THistory::Rewrite()
 {
+    // The file is replaced: appends must go to the new one.
+    appendFile_.reset();
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -125,6 +140,64 @@ void THistory::Rewrite()
         linesInFile_ = static_cast<int>(entries_.size());
         rewrite_ = false;
     }
+}
+
+THistoryModel::THistoryModel(THistory& history, QObject* parent)
+    : QAbstractListModel(parent)
+    , history_(history)
+{}
+
+int THistoryModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(history_.Entries().size());
+}
+
+QVariant THistoryModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const THistoryEntry& e = history_.Entries()[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return e.error ? QCoreApplication::translate("tallybox::TCalculatorDlg", "%1 : error: %2")
+                             .arg(e.expression, e.result)
+                       : e.expression + QStringLiteral(" = ") + e.result;
+    case Qt::ForegroundRole:
+        return e.error ? QVariant(QColor(128, 0, 0)) : QVariant();
+    case ExpressionRole:
+        return e.expression;
+    case ResultRole:
+        return e.result;
+    default:
+        return {};
+    }
+}
+
+void THistoryModel::Add(THistoryEntry entry)
+{
+    const int rows = rowCount();
+    if (rows < THistory::MaxEntries) {
+        beginInsertRows(QModelIndex(), rows, rows);
+        history_.Add(std::move(entry));
+        endInsertRows();
+        return;
+    }
+    history_.Add(std::move(entry));
+    emit dataChanged(index(0), index(rows - 1));
+}
+
+void THistoryModel::Clear()
+{
+    beginResetModel();
+    history_.Clear();
+    endResetModel();
+}
+
+void THistoryModel::Reload()
+{
+    beginResetModel();
+    endResetModel();
 }
 
 } // namespace tallybox

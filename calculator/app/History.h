@@ -4,8 +4,12 @@
 // THistory: the evaluations of the Tallybox window, newest last, kept in a file of the user's
 // data folder (one JSON object a line, so adding an entry appends one line).
 #include <deque>
+#include <memory>
 
+#include <QAbstractListModel>
 #include <QString>
+
+class QFile;
 
 namespace tallybox {
 
@@ -23,6 +27,9 @@ public:
 
     // An empty path keeps the history in memory only.
     explicit THistory(QString path = QString());
+    THistory(THistory&&) noexcept;
+    THistory& operator=(THistory&&) noexcept;
+    ~THistory();
     // $XDG_DATA_HOME/tallybox/history (by default ~/.local/share/tallybox/history).
     static QString DefaultPath();
 
@@ -41,8 +48,36 @@ private:
     QString path_;
     std::deque<THistoryEntry> entries_;
     int linesInFile_ = 0;
+    // Kept open between entries: adding one costs a write, not an open and a close.
+    std::unique_ptr<QFile> appendFile_;
     // The file could not be read as a history: the next change writes it anew.
     bool rewrite_ = false;
+};
+
+// The history as a list view shows it, one row an entry, newest last. Adding to a full
+// history moves every row up by one: that is one change of the rows, not a removal and an
+// insertion, so the view only repaints.
+class THistoryModel : public QAbstractListModel
+{
+public:
+    enum Role
+    {
+        ExpressionRole = Qt::UserRole,
+        ResultRole
+    };
+
+    explicit THistoryModel(THistory& history, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    void Add(THistoryEntry entry);
+    void Clear();
+    // The history was read anew.
+    void Reload();
+
+private:
+    THistory& history_;
 };
 
 } // namespace tallybox

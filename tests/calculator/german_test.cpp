@@ -124,8 +124,8 @@ TEST_F(GermanTest, HelpTitleIsGerman)
     w->SetHelpFile(file);
     w->Helptopics1->trigger();
     ASSERT_NE(w->HelpWindow(), nullptr);
-    EXPECT_EQ(S(w->HelpWindow()->windowTitle()), "Tallybox-Hilfe");
-    w->HelpWindow()->close();
+    EXPECT_EQ(S(w->HelpWindow()->window()->windowTitle()), "Tallybox-Hilfe");
+    w->HelpWindow()->window()->close();
 }
 
 TEST_F(GermanTest, AboutBoxIsGermanAndFits)

@@ -12,7 +12,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -49,8 +49,9 @@ protected:
     QStringList Items()
     {
         QStringList items;
-        for (int i = 0; i < w->HistoryList->count(); ++i)
-            items << w->HistoryList->item(i)->text();
+        const QAbstractItemModel* model = w->HistoryList->model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            items << model->index(i, 0).data().toString();
         return items;
     }
     QTemporaryDir dir;
@@ -64,7 +65,7 @@ TEST_F(HistoryTest, EvaluationsAreListedNewestLastAndKept)
     Type("2*3");
     Type("1/0");
     Press(panel(), {"4", "1/X"}); // no "=": not an entry
-    EXPECT_FALSE(w->HistoryList->isVisible());
+    EXPECT_TRUE(!w->HistoryList || !w->HistoryList->isVisible());
     const int keypadWidth = w->width();
     w->History1->trigger();
     EXPECT_TRUE(w->HistoryList->isVisible());
@@ -91,8 +92,7 @@ TEST_F(HistoryTest, ActivatingAnEntryPutsItsExpressionBack)
     Type("7*6");
     w->History1->trigger();
     Click(panel(), "C");
-    QListWidgetItem* item = w->HistoryList->item(0);
-    emit w->HistoryList->itemActivated(item);
+    emit w->HistoryList->activated(w->HistoryList->model()->index(0, 0));
     EXPECT_EQ(S(panel().CalcText()), "7*6");
     EXPECT_EQ(QApplication::focusWidget(), Edit(panel()));
 }
@@ -124,7 +124,7 @@ TEST_F(HistoryTest, ClearHistoryEmptiesTheListAndTheFile)
     Type("1+2");
     w->History1->trigger();
     w->ClearHistory1->trigger();
-    EXPECT_EQ(w->HistoryList->count(), 0);
+    EXPECT_EQ(w->HistoryList->model()->rowCount(), 0);
     w.reset();
     Start();
     EXPECT_TRUE(w->History().Entries().empty());
@@ -140,6 +140,26 @@ TEST_F(HistoryTest, KeepsTheNewestThousand)
     ASSERT_EQ(w->History().Entries().size(), 1000u);
     EXPECT_EQ(S(w->History().Entries().front().expression), "5");
     EXPECT_EQ(S(w->History().Entries().back().expression), "1004");
+}
+
+// A full list moves up by one for each new entry, and shows what the file keeps.
+TEST_F(HistoryTest, FullListMovesUpByOne)
+{
+    w->History1->trigger();
+    for (int i = 0; i < THistory::MaxEntries + 2; ++i)
+        w->AddHistoryEntry(QString::number(i), QString::number(i), false);
+    QStringList items = Items();
+    ASSERT_EQ(items.size(), THistory::MaxEntries);
+    EXPECT_EQ(S(items.first()), "2 = 2");
+    EXPECT_EQ(S(items.last()), "1001 = 1001");
+    w->AddHistoryEntry("1+", "Syntax error", true);
+    items = Items();
+    EXPECT_EQ(S(items.first()), "3 = 3");
+    EXPECT_EQ(S(items.last()), "1+ : error: Syntax error");
+    w.reset();
+    Start();
+    w->History1->trigger();
+    EXPECT_EQ(Items(), items);
 }
 
 struct BadFile

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -255,7 +257,21 @@ TEST_F(WindowTest, HelpOpensAtContents)
     EXPECT_EQ(S(help->source().fragment()), "contents");
     EXPECT_TRUE(help->toPlainText().contains("Entries"));
     EXPECT_GT(help->verticalScrollBar()->value(), 0);
-    help->close();
+    // A screen reader reads the help as a document in a window of its own.
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(help->window());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(S(frame->text(QAccessible::Name)), "Tallybox Help");
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(help);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->role(), QAccessible::Document);
+    EXPECT_TRUE(document->state().readOnly);
+    QAccessibleTextInterface* text = document->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), help->document()->characterCount() - 1);
+    EXPECT_EQ(S(text->text(0, 3)), "Top");
+    EXPECT_TRUE(text->text(0, text->characterCount()).contains("\nEntries"));
+    help->window()->close();
     QApplication::processEvents();
     w->Helptopics1->trigger();
     EXPECT_NE(w->HelpWindow(), nullptr);
@@ -287,6 +303,15 @@ TEST_F(WindowTest, AboutBox)
         EXPECT_EQ(box->Panel2->geometry(), QRect(184, 16, 209, 185));
         EXPECT_EQ(box->Memo1->geometry(), QRect(24, 13, 169, 124));
         EXPECT_TRUE(box->Memo1->toPlainText().startsWith("Tallybox"));
+        // A screen reader reads a dialog whose text is a label, not an edit field.
+        QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+        EXPECT_EQ(S(dialog->text(QAccessible::Description)), S(box->Memo1->toPlainText()));
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(box->Memo1);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->role(), QAccessible::StaticText);
+        EXPECT_EQ(S(text->text(QAccessible::Name)), S(box->Memo1->toPlainText()));
         ASSERT_NE(box->ProgramIcon->pixmap().isNull(), true);
         // The default button closes the box.
         QTest::keyClick(box, Qt::Key_Return);

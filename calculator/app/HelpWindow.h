@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: The Tallybox authors
+// SPDX-License-Identifier: MIT
+#pragma once
+// The help window: a window titled "Tallybox Help" that holds the help text, which a screen
+// reader reads as a document (a plain text browser would read as an edit field).
+#include <QTextBrowser>
+
+namespace tallybox {
+
+class THelpBrowser : public QTextBrowser
+{
+    Q_OBJECT
+public:
+    explicit THelpBrowser(QWidget* parent = nullptr);
+};
+
+// A new help window, deleted when it is closed; returns its browser.
+THelpBrowser* MakeHelpWindow(QWidget* owner, const QString& title);
+
+} // namespace tallybox
