@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: The Tallybox authors
 # SPDX-License-Identifier: MIT
 # Start-up time and resident memory of desktop programs, side by side with the bare Qt
-# window (bare_window), on an Xvfb server of its own.
+# window (bare_window), on an Xvfb server of its own, with empty settings and a full
+# Tallybox history (1,000 entries).
 #
 #   bench/startup/startup.sh [-n runs] [--bare path/to/bare_window] program...
 #
@@ -20,7 +21,7 @@ while [ $# -gt 0 ]; do
   case $1 in
     -n) runs=$2; shift 2 ;;
     --bare) bare=$2; shift 2 ;;
-    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
     *) programs+=("$(realpath "$1")"); shift ;;
   esac
 done
@@ -43,6 +44,14 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 display=:$(head -n1 "$work/display")
+
+# Every program starts with empty settings and, for Tallybox, a full history of 1,000
+# entries, in folders of the run's own.
+mkdir -p "$work/config" "$work/data/tallybox"
+awk 'BEGIN { for (i = 0; i < 1000; ++i)
+  printf "{\"expression\":\"12345*%d+sqrt(2)\",\"result\":\"%d\",\"error\":false}\n", i, i }' \
+  >"$work/data/tallybox/history"
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
