@@ -19,24 +19,23 @@
 #include <QTest>
 #include <QTimer>
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
-    const QString language = qEnvironmentVariable("SCREENSHOT_LANGUAGE");
-    QString suffix;
-    if (!language.isEmpty()) {
-        if (tallybox::InstallTranslations(language, tallybox::TranslationFolders()).isEmpty()) {
-            std::fprintf(stderr, "no translation for %s\n", qPrintable(language));
-            return 1;
-        }
-        suffix = QLatin1Char('-') + language;
-    }
-    tallybox::TCalculatorDlg window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
+namespace {
 
+using tallybox::TCalculatorDlg;
+
+// Saves one picture; says where, or that it could not. Returns the failures (0 or 1).
+int Save(const QPixmap& shot, const QString& path)
+{
+    if (shot.isNull() || !shot.save(path)) {
+        std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return 0;
+}
+
+int ShootLayouts(TCalculatorDlg& window, const QDir& out, const QString& suffix)
+{
     struct Shot
     {
         QAction* item;
@@ -50,69 +49,85 @@ int main(int argc, char* argv[])
         {window.Statistical, "tallybox-statistical.png", "stdev(2,4,4,4,5,5,7,9)"},
         {window.Extended, "tallybox-extended.png", "Power(2,10)-1"},
     };
-    // Keep the pointer off the keys: a raised key under it would show in the picture.
-    QCursor::setPos(window.screen(), QPoint(0, 0));
     int failures = 0;
     for (const Shot& s : shots) {
         s.item->trigger();
         window.CalcPanel1->SetCalcText(QString::fromLatin1(s.expression));
         QTest::qWait(200);
-        const QPixmap shot = window.screen()->grabWindow(window.winId());
         QString file = QString::fromLatin1(s.file);
         file.insert(file.lastIndexOf(QLatin1Char('.')), suffix);
-        const QString path = out.filePath(file);
-        if (shot.isNull() || !shot.save(path)) {
-            std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
-            ++failures;
-        } else {
-            std::printf("%s\n", qPrintable(path));
+        failures += Save(window.screen()->grabWindow(window.winId()), out.filePath(file));
+    }
+    return failures;
+}
+
+// The Scientific layout with its history shown beside it.
+int ShootHistory(TCalculatorDlg& window, const QDir& out, const QString& suffix)
+{
+    window.Scientific->trigger();
+    for (const char* e : {"1+2", "2*3", "sqrt(2)", "1/0", "pmt(0.05/12,360,200000)"}) {
+        window.CalcPanel1->SetCalcText(QString::fromLatin1(e));
+        window.CalcPanel1->CalcForm()->EqualsClick();
+    }
+    window.CalcPanel1->SetCalcText(QStringLiteral("X*2"));
+    window.History1->trigger();
+    QTest::qWait(200);
+    const int failures = Save(window.screen()->grabWindow(window.winId()),
+                              out.filePath(QStringLiteral("tallybox-history%1.png").arg(suffix)));
+    window.History1->trigger();
+    return failures;
+}
+
+// The help window as F1 opens it.
+int ShootHelp(TCalculatorDlg& window, const QString& path)
+{
+    window.Helptopics1->trigger();
+    QWidget* help = window.HelpWindow() ? window.HelpWindow()->window() : nullptr;
+    if (!help)
+        return 1;
+    QTest::qWait(300);
+    return Save(help->screen()->grabWindow(help->winId()), path);
+}
+
+// The about box, taken once it shows, then closed.
+int ShootAbout(TCalculatorDlg& window, const QString& path)
+{
+    int failures = 0;
+    QTimer::singleShot(300, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            failures += Save(box->screen()->grabWindow(box->winId()), path);
+            box->close();
         }
-    }
-    // The Scientific layout with its history shown beside it.
-    {
-        window.Scientific->trigger();
-        for (const char* e : {"1+2", "2*3", "sqrt(2)", "1/0", "pmt(0.05/12,360,200000)"}) {
-            window.CalcPanel1->SetCalcText(QString::fromLatin1(e));
-            window.CalcPanel1->CalcForm()->EqualsClick();
+    });
+    window.AboutCalculator1->trigger();
+    return failures;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    const QString language = qEnvironmentVariable("SCREENSHOT_LANGUAGE");
+    QString suffix;
+    if (!language.isEmpty()) {
+        if (tallybox::InstallTranslations(language, tallybox::TranslationFolders()).isEmpty()) {
+            std::fprintf(stderr, "no translation for %s\n", qPrintable(language));
+            return 1;
         }
-        window.CalcPanel1->SetCalcText(QStringLiteral("X*2"));
-        window.History1->trigger();
-        QTest::qWait(200);
-        const QPixmap shot = window.screen()->grabWindow(window.winId());
-        const QString path = out.filePath(QStringLiteral("tallybox-history%1.png").arg(suffix));
-        if (shot.isNull() || !shot.save(path))
-            ++failures;
-        else
-            std::printf("%s\n", qPrintable(path));
-        window.History1->trigger();
+        suffix = QLatin1Char('-') + language;
     }
-    // With a second argument, also the help window as F1 opens it.
-    if (argc > 2) {
-        window.Helptopics1->trigger();
-        if (QWidget* help = window.HelpWindow()) {
-            QTest::qWait(300);
-            const QString path = out.filePath(QString::fromLocal8Bit(argv[2]));
-            if (!help->screen()->grabWindow(help->winId()).save(path))
-                ++failures;
-            else
-                std::printf("%s\n", qPrintable(path));
-        } else {
-            ++failures;
-        }
-    }
-    // With a third argument, the about box too.
-    if (argc > 3) {
-        const QString path = out.filePath(QString::fromLocal8Bit(argv[3]));
-        QTimer::singleShot(300, [&] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                if (!box->screen()->grabWindow(box->winId()).save(path))
-                    ++failures;
-                else
-                    std::printf("%s\n", qPrintable(path));
-                box->close();
-            }
-        });
-        window.AboutCalculator1->trigger();
-    }
+    TCalculatorDlg window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    // Keep the pointer off the keys: a raised key under it would show in the picture.
+    QCursor::setPos(window.screen(), QPoint(0, 0));
+    int failures = ShootLayouts(window, out, suffix) + ShootHistory(window, out, suffix);
+    if (argc > 2)
+        failures += ShootHelp(window, out.filePath(QString::fromLocal8Bit(argv[2])));
+    if (argc > 3)
+        failures += ShootAbout(window, out.filePath(QString::fromLocal8Bit(argv[3])));
     return failures == 0 ? 0 : 1;
 }

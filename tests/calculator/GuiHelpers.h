@@ -65,4 +65,17 @@ inline std::string S(const QString& s)
     return s.toStdString();
 }
 
+// Every layout, for tests that hold for each, named in the test's name.
+inline auto EveryLayout()
+{
+    using namespace tallybox;
+    return ::testing::Values(ccStandard, ccScientific, ccFinancial, ccStatistical, ccExtended);
+}
+inline std::string LayoutName(const ::testing::TestParamInfo<tallybox::TCalcStyles>& info)
+{
+    static const char* const names[] = {"Standard", "Scientific", "Financial", "Statistical",
+                                        "Extended"};
+    return names[info.param];
+}
+
 } // namespace guitest

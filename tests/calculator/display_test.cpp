@@ -57,30 +57,31 @@ TEST_F(DisplayTest, LongExpressionKeepsItsEndAndMarksTheHiddenStart)
     EXPECT_EQ(S(Shown(*panel)), S(expression));
 }
 
-// The right and bottom edges of the display's frame must stand out from its white face.
-TEST_F(DisplayTest, DisplayHasAVisibleFrameInEveryLayout)
+class DisplayLayout : public DisplayTest, public ::testing::WithParamInterface<TCalcStyles>
 {
-    for (int s = 0; s < CalcStyleCount; ++s) {
-        panel->SetCalcStyle(static_cast<TCalcStyles>(s));
-        QLabel* d = DisplayOf(*panel);
-        const QImage image = d->grab().toImage();
-        const int w = image.width(), h = image.height();
-        for (QPoint p : {QPoint(w - 1, h / 2), QPoint(w / 2, h - 1), QPoint(0, h / 2)})
-            EXPECT_LT(qGray(image.pixel(p)), 160)
-                << "layout " << s << " at " << p.x() << "," << p.y();
-    }
+};
+
+// The right and bottom edges of the display's frame must stand out from its white face.
+TEST_P(DisplayLayout, HasAVisibleFrame)
+{
+    panel->SetCalcStyle(GetParam());
+    QLabel* d = DisplayOf(*panel);
+    const QImage image = d->grab().toImage();
+    const int w = image.width(), h = image.height();
+    for (QPoint p : {QPoint(w - 1, h / 2), QPoint(w / 2, h - 1), QPoint(0, h / 2)})
+        EXPECT_LT(qGray(image.pixel(p)), 160) << "at " << p.x() << "," << p.y();
 }
 
 // Neighbouring captions keep apart: each fits its key with a margin on both sides.
-TEST_F(DisplayTest, CaptionsFitTheirKeysWithAMargin)
+TEST_P(DisplayLayout, CaptionsFitTheirKeysWithAMargin)
 {
-    for (int s = 0; s < CalcStyleCount; ++s) {
-        panel->SetCalcStyle(static_cast<TCalcStyles>(s));
-        for (auto* key : panel->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
-            EXPECT_LE(key->fontMetrics().horizontalAdvance(key->text()) + 8, key->width())
-                << S(key->objectName());
-    }
+    panel->SetCalcStyle(GetParam());
+    for (auto* key : panel->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_LE(key->fontMetrics().horizontalAdvance(key->text()) + 8, key->width())
+            << S(key->objectName());
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, DisplayLayout, EveryLayout(), LayoutName);
 
 TEST_F(DisplayTest, ScreenReaderNames)
 {

@@ -40,66 +40,84 @@ protected:
 
 struct KeyCase
 {
+    const char* name;
     TCalcStyles style;
     std::vector<const char*> keys;
     const char* display;
 };
 
-TEST_F(FormTest, KeySequencesGiveTheirDisplay)
+class KeySequence : public FormTest, public ::testing::WithParamInterface<KeyCase>
 {
-    const std::vector<KeyCase> cases = {
-        {ccStandard, {"1", "+", "2", "="}, "3"},
-        {ccStandard, {"1", "2", "*", "3", "="}, "36"},
-        {ccStandard, {"C"}, "0."},
-        {ccStandard, {"C", "="}, ""},
-        {ccStandard, {"9", "sqrt"}, "3"},
-        {ccScientific, {"9", "sqrt"}, "9sqrt("},
-        {ccStandard, {"4", "1/x"}, "0.25"},
-        {ccStandard, {"0", "1/x"}, "Floating point division by zero"},
-        {ccStandard, {"5", "+/-"}, "-5"},
-        {ccStandard, {"5", "->X", "C", "X", "*", "2", "="}, "10"},
-        {ccStandard, {"2", "+", "="}, "Type mismatch for Addition. "},
-        {ccStandard, {"5", "0", "%", "="}, "0.5"},
-        {ccStandard, {"1", ".", "5", "*", "2", "="}, "3"},
-        {ccStandard, {"1", "2", "Back"}, "1"},
-        {ccStandard, {"Back"}, "0."},
-        {ccStandard, {"1", "Back"}, ""},
-        {ccScientific, {"2", "sin"}, "2sin("},
-        {ccScientific, {"x^y"}, "Power("},
-        {ccScientific, {"PI"}, "pi()"},
-        {ccScientific,
-         {"Exp", "ln", "log", "abs", "fact", "trunc", "sign"},
-         "Exp(ln(log(abs(fact(trunc(sign("},
-        {ccScientific, {"(", "1", ",", "2", ")"}, "(1,2)"},
-        {ccFinancial, {"CrCd"}, "creditcardtype("},
-        {ccFinancial, {"db", "nper", "rate", "ddb", "pmt", "sln"}, "db(nper(rate(ddb(pmt(sln("},
-        {ccFinancial, {"fv", "ppmt", "syd", "ipmt", "pv", "vdb"}, "fv(ppmt(syd(ipmt(pv(vdb("},
-        {ccStatistical,
-         {"avedev", "median", "stdev", "combin", "min", "stdevp"},
-         "avedev(median(stdev(combin(min(stdevp("},
-        {ccStatistical,
-         {"kurt", "mode", "var", "max", "permut", "varp", "PI"},
-         "kurt(mode(var(max(permut(varp(pi()"},
-        {ccExtended, {"comb", "perm"}, "combin()Permut()"},
-        {ccExtended, {"sqrt", "x^y", "log", "log10", "ln", "exp"}, "sqrt(Power(log(log10(ln(exp("},
-        {ccExtended,
-         {"sin", "cos", "tan", "sinh", "cosh", "tanh", "fact"},
-         "sin(cos(tan(sinh(cosh(tanh(fact("},
-        {ccExtended, {"8", "1/X"}, "0.125"},
-        {ccExtended, {"2", "->Z", "C", "Z", "*", "3", "="}, "6"},
-        {ccExtended, {"7", "->Y", "C", "Y", "-", "1", "="}, "6"},
-        {ccExtended, {"6", "/", "4", "="}, "1.5"},
-    };
-    for (const KeyCase& c : cases) {
-        SCOPED_TRACE(::testing::Message()
-                     << "style " << c.style << ", first key " << c.keys.front());
-        Use(c.style);
-        for (const char* k : c.keys)
-            Click(*panel, QString::fromLatin1(k));
-        EXPECT_EQ(S(Shown(*panel)), c.display);
-        EXPECT_EQ(S(panel->CalcText()), std::string(c.display) == "0." ? "" : c.display);
-    }
+};
+
+TEST_P(KeySequence, GivesItsDisplay)
+{
+    const KeyCase& c = GetParam();
+    Use(c.style);
+    for (const char* k : c.keys)
+        Click(*panel, QString::fromLatin1(k));
+    EXPECT_EQ(S(Shown(*panel)), c.display);
+    EXPECT_EQ(S(panel->CalcText()), std::string(c.display) == "0." ? "" : c.display);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeySequence,
+    ::testing::Values(
+        KeyCase{"Sum", ccStandard, {"1", "+", "2", "="}, "3"},
+        KeyCase{"TwoDigitProduct", ccStandard, {"1", "2", "*", "3", "="}, "36"},
+        KeyCase{"Clear", ccStandard, {"C"}, "0."},
+        KeyCase{"EqualsOnNothing", ccStandard, {"C", "="}, ""},
+        KeyCase{"SqrtActsAtOnce", ccStandard, {"9", "sqrt"}, "3"},
+        KeyCase{"ScientificSqrtAppends", ccScientific, {"9", "sqrt"}, "9sqrt("},
+        KeyCase{"Reciprocal", ccStandard, {"4", "1/x"}, "0.25"},
+        KeyCase{"ReciprocalOfZero", ccStandard, {"0", "1/x"}, "Floating point division by zero"},
+        KeyCase{"PlusMinus", ccStandard, {"5", "+/-"}, "-5"},
+        KeyCase{"StoreAndRecallX", ccStandard, {"5", "->X", "C", "X", "*", "2", "="}, "10"},
+        KeyCase{"MissingOperand", ccStandard, {"2", "+", "="}, "Type mismatch for Addition. "},
+        KeyCase{"Percent", ccStandard, {"5", "0", "%", "="}, "0.5"},
+        KeyCase{"DecimalKey", ccStandard, {"1", ".", "5", "*", "2", "="}, "3"},
+        KeyCase{"BackRemovesOne", ccStandard, {"1", "2", "Back"}, "1"},
+        KeyCase{"BackOnNothing", ccStandard, {"Back"}, "0."},
+        KeyCase{"BackToNothing", ccStandard, {"1", "Back"}, ""},
+        KeyCase{"SineAppends", ccScientific, {"2", "sin"}, "2sin("},
+        KeyCase{"PowerKey", ccScientific, {"x^y"}, "Power("},
+        KeyCase{"PiKey", ccScientific, {"PI"}, "pi()"},
+        KeyCase{"ScientificFunctions",
+                ccScientific,
+                {"Exp", "ln", "log", "abs", "fact", "trunc", "sign"},
+                "Exp(ln(log(abs(fact(trunc(sign("},
+        KeyCase{"ParenthesesAndSeparator", ccScientific, {"(", "1", ",", "2", ")"}, "(1,2)"},
+        KeyCase{"CreditCardKey", ccFinancial, {"CrCd"}, "creditcardtype("},
+        KeyCase{"FinancialFirstRow",
+                ccFinancial,
+                {"db", "nper", "rate", "ddb", "pmt", "sln"},
+                "db(nper(rate(ddb(pmt(sln("},
+        KeyCase{"FinancialSecondRow",
+                ccFinancial,
+                {"fv", "ppmt", "syd", "ipmt", "pv", "vdb"},
+                "fv(ppmt(syd(ipmt(pv(vdb("},
+        KeyCase{"StatisticalFirstRow",
+                ccStatistical,
+                {"avedev", "median", "stdev", "combin", "min", "stdevp"},
+                "avedev(median(stdev(combin(min(stdevp("},
+        KeyCase{"StatisticalSecondRow",
+                ccStatistical,
+                {"kurt", "mode", "var", "max", "permut", "varp", "PI"},
+                "kurt(mode(var(max(permut(varp(pi()"},
+        KeyCase{"CombinAndPermut", ccExtended, {"comb", "perm"}, "combin()Permut()"},
+        KeyCase{"ExtendedPowersAndLogs",
+                ccExtended,
+                {"sqrt", "x^y", "log", "log10", "ln", "exp"},
+                "sqrt(Power(log(log10(ln(exp("},
+        KeyCase{"ExtendedTrigonometry",
+                ccExtended,
+                {"sin", "cos", "tan", "sinh", "cosh", "tanh", "fact"},
+                "sin(cos(tan(sinh(cosh(tanh(fact("},
+        KeyCase{"ExtendedReciprocal", ccExtended, {"8", "1/X"}, "0.125"},
+        KeyCase{"StoreAndRecallZ", ccExtended, {"2", "->Z", "C", "Z", "*", "3", "="}, "6"},
+        KeyCase{"StoreAndRecallY", ccExtended, {"7", "->Y", "C", "Y", "-", "1", "="}, "6"},
+        KeyCase{"Division", ccExtended, {"6", "/", "4", "="}, "1.5"}),
+    [](const ::testing::TestParamInfo<KeyCase>& p) { return std::string(p.param.name); });
 
 TEST_F(FormTest, ResultsContinueAndVariablesLast)
 {
@@ -114,32 +132,52 @@ TEST_F(FormTest, ResultsContinueAndVariablesLast)
     EXPECT_EQ(panel->Evaluator()->VariableValue("X"), "Type mismatch for Addition. ");
 }
 
-TEST_F(FormTest, InvAndHypChangeTheTrigonometricKeys)
+struct TrigCase
+{
+    const char* name;
+    bool inv, hyp;
+    const char *sin, *cos, *tan;
+};
+
+class TrigKeys : public FormTest, public ::testing::WithParamInterface<TrigCase>
+{
+};
+
+TEST_P(TrigKeys, FollowInvAndHyp)
+{
+    const TrigCase& c = GetParam();
+    Use(ccScientific);
+    TCalcForm* f = panel->CalcForm();
+    if (c.inv)
+        QTest::mouseClick(f->cbInv1, Qt::LeftButton);
+    if (c.hyp)
+        QTest::mouseClick(f->cbHyp1, Qt::LeftButton);
+    Click(*panel, "C");
+    Click(*panel, c.sin);
+    Click(*panel, c.cos);
+    Click(*panel, c.tan);
+    EXPECT_EQ(S(Shown(*panel)), std::string(c.sin) + "(" + c.cos + "(" + c.tan + "(");
+    EXPECT_FALSE(Key(*panel, c.sin)->toolTip().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TrigKeys,
+    ::testing::Values(TrigCase{"Inv", true, false, "asin", "acos", "atan"},
+                      TrigCase{"InvHyp", true, true, "asinh", "acosh", "atanh"},
+                      TrigCase{"Hyp", false, true, "sinh", "cosh", "tanh"},
+                      TrigCase{"Neither", false, false, "sin", "cos", "tan"}),
+    [](const ::testing::TestParamInfo<TrigCase>& p) { return std::string(p.param.name); });
+
+TEST_F(FormTest, InvAndHypNameTheKeysAndTurnBack)
 {
     Use(ccScientific);
     TCalcForm* f = panel->CalcForm();
-    struct Case
-    {
-        bool inv, hyp;
-        const char *sin, *cos, *tan;
-    };
-    for (const Case& c :
-         {Case{true, false, "asin", "acos", "atan"}, Case{true, true, "asinh", "acosh", "atanh"},
-          Case{false, true, "sinh", "cosh", "tanh"}, Case{false, false, "sin", "cos", "tan"}}) {
-        if (f->cbInv1->isChecked() != c.inv)
-            QTest::mouseClick(f->cbInv1, Qt::LeftButton);
-        if (f->cbHyp1->isChecked() != c.hyp)
-            QTest::mouseClick(f->cbHyp1, Qt::LeftButton);
-        Click(*panel, "C");
-        Click(*panel, c.sin);
-        Click(*panel, c.cos);
-        Click(*panel, c.tan);
-        EXPECT_EQ(S(Shown(*panel)), std::string(c.sin) + "(" + c.cos + "(" + c.tan + "(");
-        EXPECT_FALSE(Key(*panel, c.sin)->toolTip().isEmpty());
-    }
     QTest::mouseClick(f->cbInv1, Qt::LeftButton);
     QTest::mouseClick(f->cbHyp1, Qt::LeftButton);
     EXPECT_EQ(S(Key(*panel, "asinh")->accessibleName()), "Inverse hyperbolic sine");
+    QTest::mouseClick(f->cbInv1, Qt::LeftButton);
+    QTest::mouseClick(f->cbHyp1, Qt::LeftButton);
+    EXPECT_EQ(S(Key(*panel, "sin")->accessibleName()), "Sine");
 
     Use(ccExtended);
     QTest::mouseClick(f->cbInv2, Qt::LeftButton);
@@ -205,21 +243,53 @@ TEST_F(FormTest, KeyboardEntersAndClears)
     EXPECT_TRUE(edit->text().endsWith("52"));
 }
 
-TEST_F(FormTest, KeysNeverTakeTheFocus)
+class FormLayout : public FormTest, public ::testing::WithParamInterface<TCalcStyles>
 {
-    for (int s = ccStandard; s <= ccExtended; ++s) {
-        panel->SetCalcStyle(static_cast<TCalcStyles>(s));
-        for (auto* w : panel->findChildren<QWidget*>()) {
-            if (w == Edit(*panel) || !w->isVisible())
-                continue;
-            EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << S(w->objectName());
-        }
-        for (auto* b : panel->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-            EXPECT_FALSE(b->toolTip().isEmpty()) << S(b->objectName());
-            EXPECT_FALSE(b->accessibleName().isEmpty()) << S(b->objectName());
-            EXPECT_TRUE(b->autoRaise());
-        }
+};
+
+TEST_P(FormLayout, KeysNeverTakeTheFocusAndAreDescribed)
+{
+    panel->SetCalcStyle(GetParam());
+    for (auto* w : panel->findChildren<QWidget*>()) {
+        if (w == Edit(*panel) || !w->isVisible())
+            continue;
+        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << S(w->objectName());
     }
+    for (auto* b : panel->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        EXPECT_FALSE(b->toolTip().isEmpty()) << S(b->objectName());
+        EXPECT_FALSE(b->accessibleName().isEmpty()) << S(b->objectName());
+        EXPECT_TRUE(b->autoRaise());
+    }
+}
+
+// The display is white, right-aligned and plain, follows the text whichever layout shows,
+// and keeps its name.
+TEST_P(FormLayout, DisplayIsWhiteRightAlignedAndPlain)
+{
+    static const std::pair<const char*, const char*> kNames[] = {{"pnlCalcStd", "pnlStdDisp"},
+                                                                 {"pnlCalcSci", "pnlSciDisp"},
+                                                                 {"pnlCalcFin", "pnlFinDisp"},
+                                                                 {"pnlCalcStat", "pnlStatDisp"},
+                                                                 {"pnlCalcExt", "pnlExtDisp"}};
+    TCalcForm* f = panel->CalcForm();
+    panel->SetCalcText("2");
+    // Built now, or shown before: it shows the text either way.
+    QLabel* d = f->Display(GetParam());
+    EXPECT_EQ(S(d->text()), "2");
+    EXPECT_EQ(d->height(), 25);
+    EXPECT_EQ(d->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_TRUE(d->alignment() & Qt::AlignRight);
+    EXPECT_EQ(d->textFormat(), Qt::PlainText);
+    panel->SetCalcText("<b>1</b>");
+    EXPECT_EQ(S(d->text()), "<b>1</b>");
+    EXPECT_EQ(S(f->LayoutPanel(GetParam())->objectName()), kNames[GetParam()].first);
+    EXPECT_EQ(S(d->objectName()), kNames[GetParam()].second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, FormLayout, EveryLayout(), LayoutName);
+
+TEST_F(FormTest, KeysLeaveTheFocusInTheExpression)
+{
     panel->SetCalcStyle(ccStandard);
     EXPECT_EQ(S(Key(*panel, "->X")->accessibleName()), "Store the result in X");
     Click(*panel, "7");
@@ -229,33 +299,6 @@ TEST_F(FormTest, KeysNeverTakeTheFocus)
     QTest::mouseClick(DisplayOf(*panel), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), Edit(*panel));
     EXPECT_EQ(S(Shown(*panel)), "7");
-}
-
-TEST_F(FormTest, DisplaysAreWhiteRightAlignedAndPlain)
-{
-    TCalcForm* f = panel->CalcForm();
-    for (int s = ccStandard; s <= ccExtended; ++s) {
-        QLabel* d = f->Display(static_cast<TCalcStyles>(s));
-        EXPECT_EQ(d->height(), 25);
-        EXPECT_EQ(d->palette().color(QPalette::Window), QColor(Qt::white));
-        EXPECT_TRUE(d->alignment() & Qt::AlignRight);
-        EXPECT_EQ(d->textFormat(), Qt::PlainText);
-    }
-    // Every display follows the text, whichever layout shows.
-    panel->SetCalcText("<b>1</b>");
-    for (int s = ccStandard; s <= ccExtended; ++s)
-        EXPECT_EQ(S(f->Display(static_cast<TCalcStyles>(s))->text()), "<b>1</b>");
-    const std::vector<std::pair<const char*, const char*>> names = {{"pnlCalcStd", "pnlStdDisp"},
-                                                                    {"pnlCalcSci", "pnlSciDisp"},
-                                                                    {"pnlCalcFin", "pnlFinDisp"},
-                                                                    {"pnlCalcStat", "pnlStatDisp"},
-                                                                    {"pnlCalcExt", "pnlExtDisp"}};
-    for (int s = ccStandard; s <= ccExtended; ++s) {
-        EXPECT_EQ(S(f->LayoutPanel(static_cast<TCalcStyles>(s))->objectName()),
-                  names[static_cast<std::size_t>(s)].first);
-        EXPECT_EQ(S(f->Display(static_cast<TCalcStyles>(s))->objectName()),
-                  names[static_cast<std::size_t>(s)].second);
-    }
 }
 
 TEST_F(FormTest, LatinOneRoundTrips)

@@ -51,23 +51,6 @@ TEST(PanelHost, TwoPanelsWithTheHostsFunctionAndErrors)
     EXPECT_EQ(right.AngleUnit(), Radians);
     EXPECT_TRUE(left.CalcForm()->rDeg->isChecked());
 
-    // The host function's own faults reach the list with what went wrong.
-    struct Case
-    {
-        const char* expression;
-        const char* message;
-    };
-    for (const Case& c :
-         {Case{"cube(1e200)", "Left: User function cube failed: result out of range"},
-          Case{"cube(2,3)", "Left: User function cube failed: cube takes exactly one number"},
-          Case{"cube(\"a\")", "Left: User function cube failed: cube takes exactly one number"}}) {
-        left.SetCalcText(c.expression);
-        Click(left, "=");
-        EXPECT_EQ(S(Shown(left)), "") << c.expression;
-        EXPECT_TRUE(host.Messages->toPlainText().endsWith(c.message))
-            << S(host.Messages->toPlainText());
-    }
-
     // Each panel has a frame; the one that receives typing says so.
     auto* leftFrame = host.findChild<QGroupBox*>("LeftFrame");
     auto* rightFrame = host.findChild<QGroupBox*>("RightFrame");
@@ -86,3 +69,37 @@ TEST(PanelHost, TwoPanelsWithTheHostsFunctionAndErrors)
     EXPECT_EQ(left.size(), QSize(385, 249));
     EXPECT_EQ(right.size(), QSize(409, 217));
 }
+
+struct FaultCase
+{
+    const char* name;
+    const char* expression;
+    const char* message;
+};
+
+class HostFunctionFault : public ::testing::TestWithParam<FaultCase>
+{
+};
+
+// The host function's own faults reach the list with what went wrong; the display is empty.
+TEST_P(HostFunctionFault, ReachesTheHostsList)
+{
+    HostWindow host;
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    TCalcPanel& left = *host.Left;
+    left.SetCalcText(GetParam().expression);
+    Click(left, "=");
+    EXPECT_EQ(S(Shown(left)), "");
+    EXPECT_EQ(S(host.Messages->toPlainText()), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, HostFunctionFault,
+    ::testing::Values(FaultCase{"OutOfRange", "cube(1e200)",
+                                "Left: User function cube failed: result out of range"},
+                      FaultCase{"TwoArguments", "cube(2,3)",
+                                "Left: User function cube failed: cube takes exactly one number"},
+                      FaultCase{"Text", "cube(\"a\")",
+                                "Left: User function cube failed: cube takes exactly one number"}),
+    [](const ::testing::TestParamInfo<FaultCase>& p) { return std::string(p.param.name); });

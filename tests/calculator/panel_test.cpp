@@ -118,18 +118,33 @@ TEST_F(PanelTest, CalcTextWritesTheDisplayAndReadsTheResult)
     EXPECT_EQ(panel->property("HelpContext").toInt(), 32);
 }
 
-TEST_F(PanelTest, BoolStyleShapesComparisons)
+struct BoolCase
 {
-    const std::vector<std::pair<TBoolStyles, const char*>> cases = {
-        {ccBoolean, "-1"}, {ccNumerical, "1"}, {ccString, "True"}};
-    for (const auto& [style, shown] : cases) {
-        panel->SetBoolStyle(style);
-        EXPECT_EQ(panel->BoolStyle(), style);
-        panel->SetCalcText("1<2");
-        Click(*panel, "=");
-        EXPECT_EQ(S(Shown(*panel)), shown);
-    }
+    const char* name;
+    TBoolStyles style;
+    const char* shown;
+};
+
+class BoolStyle : public PanelTest, public ::testing::WithParamInterface<BoolCase>
+{
+};
+
+TEST_P(BoolStyle, ShapesComparisons)
+{
+    panel->SetBoolStyle(GetParam().style);
+    EXPECT_EQ(panel->BoolStyle(), GetParam().style);
+    panel->SetCalcText("1<2");
+    Click(*panel, "=");
+    EXPECT_EQ(S(Shown(*panel)), GetParam().shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, BoolStyle,
+                         ::testing::Values(BoolCase{"Boolean", ccBoolean, "-1"},
+                                           BoolCase{"Numerical", ccNumerical, "1"},
+                                           BoolCase{"String", ccString, "True"}),
+                         [](const ::testing::TestParamInfo<BoolCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(PanelTest, UserFunctionSenderIsTheEvaluator)
 {

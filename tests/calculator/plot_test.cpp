@@ -93,15 +93,32 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(paramInfo.param.name);
     });
 
-TEST(PlotSampling, ContinuousCurvesHaveNoGaps)
+struct SmoothCase
 {
-    for (const char* e : {"sin(X)", "X^3-X", "atan(1000*X)", "exp(X)"}) {
-        const CurveSamples s = Sample(e, -5, 5, 400, Radians);
-        ASSERT_EQ(s.Status, SampleStatus::Done) << e;
-        EXPECT_EQ(Gaps(s), 0u) << e;
-        EXPECT_GE(s.Samples.size(), 400u) << e;
-    }
+    const char* name;
+    const char* expression;
+};
+
+class ContinuousCurve : public ::testing::TestWithParam<SmoothCase>
+{
+};
+
+TEST_P(ContinuousCurve, HasNoGaps)
+{
+    const CurveSamples s = Sample(GetParam().expression, -5, 5, 400, Radians);
+    ASSERT_EQ(s.Status, SampleStatus::Done);
+    EXPECT_EQ(Gaps(s), 0u);
+    EXPECT_GE(s.Samples.size(), 400u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Curves, ContinuousCurve,
+                         ::testing::Values(SmoothCase{"Sine", "sin(X)"},
+                                           SmoothCase{"Cubic", "X^3-X"},
+                                           SmoothCase{"SteepArcTangent", "atan(1000*X)"},
+                                           SmoothCase{"Exponential", "exp(X)"}),
+                         [](const ::testing::TestParamInfo<SmoothCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST(PlotSampling, FailingPointsAreGaps)
 {
@@ -216,23 +233,35 @@ TEST(LoanSchedule, KnownValues)
     EXPECT_EQ(s.TotalPrincipal, "-1000");
 }
 
-TEST(LoanSchedule, ZeroRateHasNoInterest)
+TEST(LoanSchedule, BuiltInsRefuseAZeroRate)
 {
-    // The built-ins refuse a rate of 0; the schedule is the plain one, and says so.
     EXPECT_THROW(Engine("ipmt(0,1,12,1200,0,0)"), EngineError);
-    for (int type : {0, 1}) {
-        const LoanSchedule s = ComputeLoan(LoanInputs{"0", "12", "1200", "0", type}, {});
-        ASSERT_TRUE(s.Error.empty()) << s.Error;
-        EXPECT_FALSE(s.Note.empty());
-        EXPECT_EQ(s.Payment, "-100");
-        ASSERT_EQ(s.Rows.size(), 12u);
-        EXPECT_EQ(s.Rows[0].Interest, "0");
-        EXPECT_EQ(s.Rows[0].Principal, "-100");
-        EXPECT_EQ(s.Rows[0].Balance, "1100");
-        EXPECT_EQ(s.Rows[11].Balance, "0");
-        EXPECT_EQ(s.TotalInterest, "0");
-    }
 }
+
+class ZeroRateLoan : public ::testing::TestWithParam<int>
+{
+};
+
+// The built-ins refuse a rate of 0; the schedule is the plain one, and says so, whether
+// payments fall at the end (type 0) or the start (type 1) of each period.
+TEST_P(ZeroRateLoan, HasNoInterest)
+{
+    const LoanSchedule s = ComputeLoan(LoanInputs{"0", "12", "1200", "0", GetParam()}, {});
+    ASSERT_TRUE(s.Error.empty()) << s.Error;
+    EXPECT_FALSE(s.Note.empty());
+    EXPECT_EQ(s.Payment, "-100");
+    ASSERT_EQ(s.Rows.size(), 12u);
+    EXPECT_EQ(s.Rows[0].Interest, "0");
+    EXPECT_EQ(s.Rows[0].Principal, "-100");
+    EXPECT_EQ(s.Rows[0].Balance, "1100");
+    EXPECT_EQ(s.Rows[11].Balance, "0");
+    EXPECT_EQ(s.TotalInterest, "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(PaymentTimes, ZeroRateLoan, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return std::string(p.param == 0 ? "AtPeriodEnd" : "AtPeriodStart");
+                         });
 
 TEST(LoanSchedule, BadInputsNameTheField)
 {

@@ -104,31 +104,33 @@ TEST_F(WindowTest, MenuTexts)
     EXPECT_TRUE(w->N1->isSeparator());
 }
 
-TEST_F(WindowTest, ViewItemsSwitchLayoutCaptionAndSize)
+struct ViewCase
 {
-    struct Case
-    {
-        QAction* item;
-        const char* caption;
-        TCalcStyles style;
-        QSize size;
-    };
-    const std::vector<Case> cases = {
-        {w->Standard, "Tallybox: Standard", ccStandard, {285, 217}},
-        {w->Scientific, "Tallybox: Scientific", ccScientific, {385, 249}},
-        {w->Financial, "Tallybox: Financial", ccFinancial, {385, 217}},
-        {w->Statistical, "Tallybox: Statistical", ccStatistical, {409, 217}},
-        {w->Extended, "Tallybox: Extended", ccExtended, {225, 312}},
-        {w->Extended, "Tallybox: Extended", ccExtended, {225, 312}},
-    };
+    const char* name;
+    QAction* TCalculatorDlg::*item;
+    const char* caption;
+    TCalcStyles style;
+    QSize size;
+};
+
+class ViewItem : public WindowTest, public ::testing::WithParamInterface<ViewCase>
+{
+};
+
+// Each View item, chosen once and then again, switches the layout, the caption and the size.
+TEST_P(ViewItem, SwitchesLayoutCaptionAndSize)
+{
+    const ViewCase& c = GetParam();
+    QAction* item = (*w).*c.item;
     const int frameH = w->height() - w->centralWidget()->height();
-    for (const Case& c : cases) {
-        c.item->trigger();
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        item->trigger();
         EXPECT_EQ(S(w->windowTitle()), c.caption);
         EXPECT_EQ(panel().CalcStyle(), c.style);
-        EXPECT_EQ(c.item->data().toInt(), c.style);
+        EXPECT_EQ(item->data().toInt(), c.style);
         for (QAction* a : {w->Extended, w->Financial, w->Scientific, w->Standard, w->Statistical})
-            EXPECT_EQ(a->isChecked(), a == c.item) << S(a->objectName());
+            EXPECT_EQ(a->isChecked(), a == item) << S(a->objectName());
         QApplication::processEvents();
         EXPECT_EQ(panel().size(), c.size);
         EXPECT_EQ(w->width(), c.size.width());
@@ -137,6 +139,30 @@ TEST_F(WindowTest, ViewItemsSwitchLayoutCaptionAndSize)
         EXPECT_EQ(w->minimumSize(), w->maximumSize());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ViewItem,
+    ::testing::Values(
+        ViewCase{
+            "Standard", &TCalculatorDlg::Standard, "Tallybox: Standard", ccStandard, {285, 217}},
+        ViewCase{"Scientific",
+                 &TCalculatorDlg::Scientific,
+                 "Tallybox: Scientific",
+                 ccScientific,
+                 {385, 249}},
+        ViewCase{"Financial",
+                 &TCalculatorDlg::Financial,
+                 "Tallybox: Financial",
+                 ccFinancial,
+                 {385, 217}},
+        ViewCase{"Statistical",
+                 &TCalculatorDlg::Statistical,
+                 "Tallybox: Statistical",
+                 ccStatistical,
+                 {409, 217}},
+        ViewCase{
+            "Extended", &TCalculatorDlg::Extended, "Tallybox: Extended", ccExtended, {225, 312}}),
+    [](const ::testing::TestParamInfo<ViewCase>& p) { return std::string(p.param.name); });
 
 TEST_F(WindowTest, CopyFillsTheBufferAndTheSystemClipboard)
 {
