@@ -211,13 +211,12 @@ void TCalculatorDlg::Plot1Click()
 
 void TCalculatorDlg::FormCreate()
 {
-    helpFile_ = FindDataFile(QStringLiteral("tallybox.hlp"));
+    helpFile_ =
+        FindDataFile(QDir(QCoreApplication::applicationDirPath()), QStringLiteral("tallybox.hlp"));
 }
 
-QString TCalculatorDlg::FindDataFile(const QString& fileName)
+QString TCalculatorDlg::FindDataFile(const QDir& programDir, const QString& fileName)
 {
-    // Beside the program in the build tree; under ../share/tallybox/ once installed.
-    const QDir programDir(QCoreApplication::applicationDirPath());
     const QString beside = programDir.filePath(fileName);
     if (QFileInfo::exists(beside))
         return beside;

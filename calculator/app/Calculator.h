@@ -7,6 +7,7 @@
 #include "calculator/EvalVCLs.h"
 #include "calculator/plot/PlotSampler.h"
 
+#include <QDir>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTextBrowser>
@@ -73,6 +74,9 @@ public:
     const QString& HelpFile() const { return helpFile_; }
     // Tests and hosts may point the help elsewhere.
     void SetHelpFile(const QString& path) { helpFile_ = path; }
+    // A data file of the program in programDir: beside it (the build tree), else under
+    // ../share/tallybox/ (installed); where neither has it, the path beside it.
+    static QString FindDataFile(const QDir& programDir, const QString& fileName);
     // The text of the open help window, if any (its window() is the window).
     QTextBrowser* HelpWindow() const { return helpWindow_; }
     // The top margin above the panel (a quarter of the frame's height).
@@ -99,7 +103,6 @@ private:
     void FormCreate();
     void BuildEditMenu();
     void BuildViewMenu();
-    static QString FindDataFile(const QString& fileName);
     QAction* AddViewItem(QMenu* menu, const QString& caption, const char* name, TCalcStyles tag);
     QAction* AddItem(QMenu* menu, const QString& caption, const char* name, QKeySequence shortcut);
     void CopyText(const QString& text);

@@ -141,11 +141,8 @@ QString ShowFixed(double value, int decimals)
     return QString::fromStdString(FormatFixed(value, decimals, DecimalSeparator()));
 }
 
-QStringList PictureFolders()
+QStringList PictureFolders(const QDir& programDir)
 {
-    // The current folder first, then beside the program (the build tree), then, installed,
-    // share/shapewright/ under the program's prefix.
-    const QDir programDir(QCoreApplication::applicationDirPath());
     return {QDir::currentPath(), programDir.path(),
             QDir::cleanPath(programDir.filePath(QStringLiteral("../share/shapewright")))};
 }
@@ -162,7 +159,7 @@ void LoadPicture(QLabel* pictureBox, TPicture picture)
     const QString name = QString::fromLatin1(PictureInfo(picture).file);
     bool found = false;
     // A copy that cannot be read does not hide a good one further on.
-    for (const QString& folder : PictureFolders()) {
+    for (const QString& folder : PictureFolders(QDir(QCoreApplication::applicationDirPath()))) {
         const QFileInfo file(QDir(folder), name);
         if (!file.isFile()) {
             continue;

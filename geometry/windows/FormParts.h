@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 
@@ -67,8 +68,8 @@ struct TReadNumber
 [[nodiscard]] QString ShowFixed(double value, int decimals);
 
 // The folders a picture is looked for in, in order: the current directory first, then beside
-// the program file, then share/shapewright/ under the program's prefix.
-[[nodiscard]] QStringList PictureFolders();
+// the program in programDir (the build tree), then ../share/shapewright/ from it (installed).
+[[nodiscard]] QStringList PictureFolders(const QDir& programDir);
 
 // Shows the first readable copy of the picture in the picture box, with its legend as the
 // box's description; where there is none, a short reason with the file name.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -314,6 +317,45 @@ TEST_F(WindowTest, MissingHelpFileIsReported)
     });
     EXPECT_EQ(w->HelpWindow(), nullptr);
 }
+
+// Where the help is looked for, in a tree with the program in bin/: beside it (the build
+// tree) first, then ../share/tallybox/ (installed); where neither has it, the message names
+// the place beside the program.
+struct DataFileCase
+{
+    const char* name;
+    bool beside;
+    bool installed;
+    const char* found;
+};
+
+class DataFileTest : public ::testing::TestWithParam<DataFileCase>
+{
+};
+
+TEST_P(DataFileTest, FindsTheHelp)
+{
+    const DataFileCase& c = GetParam();
+    QTemporaryDir prefix;
+    const QDir root(prefix.path());
+    ASSERT_TRUE(root.mkpath("bin"));
+    ASSERT_TRUE(root.mkpath("share/tallybox"));
+    for (const auto& [wanted, where] : {std::pair{c.beside, "bin/tallybox.hlp"},
+                                        std::pair{c.installed, "share/tallybox/tallybox.hlp"}}) {
+        QFile file(root.filePath(QLatin1String(where)));
+        ASSERT_TRUE(!wanted || file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(S(TCalculatorDlg::FindDataFile(QDir(root.filePath("bin")), "tallybox.hlp")),
+              S(root.filePath(QLatin1String(c.found))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trees, DataFileTest,
+    ::testing::Values(DataFileCase{"Installed", false, true, "share/tallybox/tallybox.hlp"},
+                      DataFileCase{"BuildTree", true, false, "bin/tallybox.hlp"},
+                      DataFileCase{"BesideWinsOverInstalled", true, true, "bin/tallybox.hlp"},
+                      DataFileCase{"NowhereNamesBeside", false, false, "bin/tallybox.hlp"}),
+    [](const ::testing::TestParamInfo<DataFileCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(WindowTest, AboutBox)
 {

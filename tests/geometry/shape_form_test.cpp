@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // Area and Perimeter: creation, choosing a shape, GO, OK, Clear, bad input, pictures.
+#include "FormParts.h"
 #include "TestSupport.h"
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -521,6 +523,32 @@ TEST_F(AreaTest, PictureInTheCurrentFolderComesFirst)
     Click(area_, "Command5");
     QDir::setCurrent(before);
     EXPECT_EQ(Find<QLabel>(area_, "Picture1")->pixmap().size(), QSize(10, 10));
+}
+
+// An installed tree: the program in <prefix>/bin, its pictures in <prefix>/share/shapewright.
+TEST(PictureFoldersTest, AnInstalledProgramLooksUnderItsPrefixsShare)
+{
+    QTemporaryDir prefix;
+    const QDir root(prefix.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("share/shapewright")));
+    const QString installed = root.filePath(QStringLiteral("share/shapewright"));
+    QFile picture(installed + QStringLiteral("/areacircle.bmp"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    const QStringList folders = PictureFolders(QDir(root.filePath(QStringLiteral("bin"))));
+    QDir::setCurrent(before);
+    QString found;
+    for (const QString& folder : folders) {
+        if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("areacircle.bmp")))) {
+            found = folder;
+            break;
+        }
+    }
+    EXPECT_EQ(Str(found), Str(installed));
 }
 
 TEST_F(AreaTest, AGoodPictureBesideTheProgramIsNotHiddenByABrokenOne)
