@@ -31,3 +31,10 @@ for icon in tallybox shapewright; do
 done
 ls "$usr"/lib/*/cmake/Tallybox/TallyboxConfig.cmake >/dev/null 2>&1 ||
   ls "$usr"/lib/cmake/Tallybox/TallyboxConfig.cmake >/dev/null || fail "missing the CMake package"
+# The installed programs find their own translations under share/<program>/ (the description,
+# line 2 of --help, is the program's own text, not Qt's).
+for p in tallybox shapewright; do
+  english=$(QT_QPA_PLATFORM=offscreen "$usr/bin/$p" --lang en --help 2>/dev/null | sed -n 2p)
+  german=$(QT_QPA_PLATFORM=offscreen "$usr/bin/$p" --lang de --help 2>/dev/null | sed -n 2p)
+  [ -n "$english" ] && [ "$english" != "$german" ] || fail "the installed $p finds no translation"
+done
