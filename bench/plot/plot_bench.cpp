@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -59,6 +61,44 @@ void BM_RedrawThreeCurvesWithPoles(benchmark::State& state)
     Redraw(state, {QStringLiteral("tan(X*20)"), QStringLiteral("1/X"), QStringLiteral("sqrt(X)")});
 }
 BENCHMARK(BM_RedrawThreeCurvesWithPoles)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+// Curves that turn at nearly every column: no point can be left out of the drawing.
+void BM_RedrawThreeWigglyCurves(benchmark::State& state)
+{
+    Redraw(state, {QStringLiteral("sin(X*2000)"), QStringLiteral("X*sin(X*3100)"),
+                   QStringLiteral("cos(X*4700)")});
+}
+BENCHMARK(BM_RedrawThreeWigglyCurves)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+// The parts of a redraw on their own: sampling one curve (on the calling thread), and
+// painting three sampled curves into an image as large as the view.
+void BM_SampleOneCurve(benchmark::State& state)
+{
+    const std::atomic<bool> never{false};
+    for (auto _ : state) {
+        auto s = SampleCurve("exp(-X^2/8)*cos(5*X)", -10, 10, 2000, {}, never);
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(BM_SampleOneCurve)->Unit(benchmark::kMillisecond);
+
+void BM_PaintThreeCurves(benchmark::State& state)
+{
+    PlotPicture picture;
+    picture.X = Range{-10, 10};
+    picture.Expressions = {QStringLiteral("sin(X)"), QStringLiteral("X^3/100-X"),
+                           QStringLiteral("exp(-X^2/8)*cos(5*X)")};
+    const std::atomic<bool> never{false};
+    for (std::size_t i = 0; i < picture.Curves.size(); ++i)
+        picture.Curves[i] =
+            SampleCurve(picture.Expressions[i].toStdString(), -10, 10, 2000, {}, never);
+    QImage image(2078, 600, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter p(&image);
+        DrawPlot(p, QRectF(image.rect()), picture);
+    }
+}
+BENCHMARK(BM_PaintThreeCurves)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -54,16 +54,78 @@ void DrawGrid(QPainter& p, const Frame& f)
     }
 }
 
+// Points closer than this to the line through the points kept are left out: at one point per
+// pixel column a smooth curve needs few of them, and the wide antialiased pen costs per point.
+constexpr double kFlatness = 0.25;
+// The painter rasterizes a wide polyline as one shape, at a cost that grows with its bounding
+// box times its length: a run goes out in short, flat pieces that share their end points.
+constexpr std::size_t kPiecePoints = 32;
+constexpr double kPieceHeight = 32;
+
+double DistanceToLine(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF d = b - a;
+    const double len = std::hypot(d.x(), d.y());
+    if (len == 0)
+        return std::hypot(p.x() - a.x(), p.y() - a.y());
+    return std::fabs(d.x() * (a.y() - p.y()) - d.y() * (a.x() - p.x())) / len;
+}
+
+// The run with the points that make no visible difference left out (Douglas-Peucker).
+std::vector<QPointF> Simplified(const std::vector<QPointF>& run)
+{
+    if (run.size() < 3)
+        return run;
+    std::vector<char> keep(run.size(), 0);
+    keep.front() = keep.back() = 1;
+    std::vector<std::pair<std::size_t, std::size_t>> todo{{0, run.size() - 1}};
+    while (!todo.empty()) {
+        const auto [first, last] = todo.back();
+        todo.pop_back();
+        double farthest = 0;
+        std::size_t at = first;
+        for (std::size_t i = first + 1; i < last; ++i) {
+            const double d = DistanceToLine(run[i], run[first], run[last]);
+            if (d > farthest) {
+                farthest = d;
+                at = i;
+            }
+        }
+        if (farthest > kFlatness) {
+            keep[at] = 1;
+            todo.emplace_back(first, at);
+            todo.emplace_back(at, last);
+        }
+    }
+    std::vector<QPointF> out;
+    for (std::size_t i = 0; i < run.size(); ++i)
+        if (keep[i])
+            out.push_back(run[i]);
+    return out;
+}
+
 // One polyline per unbroken run of good points.
 void DrawCurve(QPainter& p, const Frame& f, const CurveSamples& c, const QColor& color)
 {
     p.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     std::vector<QPointF> run;
     auto flush = [&] {
+        if (run.empty())
+            return;
         if (run.size() == 1)
             p.drawPoint(run.front());
-        else if (run.size() > 1)
-            p.drawPolyline(run.data(), static_cast<int>(run.size()));
+        const std::vector<QPointF> points = Simplified(run);
+        std::size_t from = 0;
+        double low = points.front().y(), high = low;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            low = std::min(low, points[i].y());
+            high = std::max(high, points[i].y());
+            if (i - from >= kPiecePoints || high - low > kPieceHeight || i + 1 == points.size()) {
+                p.drawPolyline(points.data() + from, static_cast<int>(i - from + 1));
+                from = i;
+                low = high = points[i].y();
+            }
+        }
         run.clear();
     };
     for (const Sample& s : c.Samples) {

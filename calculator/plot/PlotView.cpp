@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThread>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace tallybox::plot {
@@ -20,11 +21,15 @@ TPlotView::TPlotView(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PlotView"));
-    setAccessibleName(QStringLiteral("Function plot"));
+    setAccessibleName(tr("Function plot"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(240, 160);
     picture_.X = homeX_;
+    partialPaint_ = new QTimer(this);
+    partialPaint_->setSingleShot(true);
+    partialPaint_->setInterval(100);
+    connect(partialPaint_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 TPlotView::~TPlotView()
@@ -42,6 +47,7 @@ void TPlotView::Configure(const EvalContext& context,
 {
     context_ = context;
     picture_.Expressions = expressions;
+    picture_.Curves = {};
     homeX_ = x;
     homeY_ = y;
     GoHome();
@@ -86,10 +92,12 @@ void TPlotView::Resample()
     running_ = 0;
     for (int i = 0; i < kCurveCount; ++i) {
         const auto idx = static_cast<std::size_t>(i);
-        picture_.Curves[idx] = {};
+        // Until its new samples are in, a curve shows the ones it has, in the new frame.
         const std::string expr = ToEngineText(picture_.Expressions[idx]);
-        if (expr.find_first_not_of(' ') == std::string::npos)
+        if (expr.find_first_not_of(' ') == std::string::npos) {
+            picture_.Curves[idx] = {};
             continue;
+        }
         ++running_;
         const Range x = picture_.X;
         const unsigned gen = generation_;
@@ -115,9 +123,14 @@ void TPlotView::Accept(int index, unsigned generation, CurveSamples samples)
     if (samples.Status == SampleStatus::Unreadable)
         emit CurveUnreadable(index, QString::fromStdString(samples.Error));
     picture_.Curves[static_cast<std::size_t>(index)] = std::move(samples);
-    update();
-    if (--running_ == 0)
+    // One paint when every curve is in; a slow curve lets the others show after a moment.
+    if (--running_ == 0) {
+        partialPaint_->stop();
+        update();
         emit Sampled();
+    } else if (!partialPaint_->isActive()) {
+        partialPaint_->start();
+    }
 }
 
 Frame TPlotView::CurrentFrame() const
@@ -218,7 +231,7 @@ void TPlotView::UpdateHover(QPointF pos)
     // Half a column either side counts as under the pointer.
     const double tolerance = f.X().Span() / std::max(1.0, f.Pixels().width());
     const QLocale locale;
-    QStringList parts{QStringLiteral("X = ") + locale.toString(x, 'g', 6)};
+    QStringList parts{tr("X = %1").arg(locale.toString(x, 'g', 6))};
     for (int i = 0; i < kCurveCount; ++i) {
         const auto& samples = picture_.Curves[static_cast<std::size_t>(i)].Samples;
         if (samples.empty())
@@ -227,11 +240,11 @@ void TPlotView::UpdateHover(QPointF pos)
                                    [](const Sample& s, double v) { return s.X < v; });
         if (it == samples.end() || (it != samples.begin() && x - (it - 1)->X < it->X - x))
             --it;
-        const QString name = QStringLiteral("f%1").arg(i + 1);
+        //: f1, f2, f3: the curves of Function 1, 2, 3
         if (std::fabs(it->X - x) > tolerance || !it->Ok)
-            parts << name + QStringLiteral(" = none");
+            parts << tr("f%1 = none").arg(i + 1);
         else
-            parts << name + QStringLiteral(" = ") + locale.toString(it->Y, 'g', 10);
+            parts << tr("f%1 = %2").arg(i + 1).arg(locale.toString(it->Y, 'g', 10));
     }
     hover_ = parts.join(QStringLiteral("    "));
     emit HoverChanged(hover_);

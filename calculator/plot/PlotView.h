@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class QThread;
+class QTimer;
 
 namespace tallybox::plot {
 
@@ -74,6 +75,7 @@ private:
     QPointF dragFrom_;
     Range dragX_, dragY_;
     int sampledWidth_ = -1;
+    QTimer* partialPaint_ = nullptr;
 };
 
 } // namespace tallybox::plot
