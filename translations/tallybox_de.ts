@@ -575,4 +575,354 @@
         <translation>Umkehrfunktionen auf den Trigonometrietasten</translation>
     </message>
 </context>
+<context>
+    <name>tallybox::plot::PictureExport</name>
+    <message>
+        <source>Tallybox plot</source>
+        <translation>Tallybox-Diagramm</translation>
+    </message>
+    <message>
+        <source>%1: the file name must end in .png or .svg</source>
+        <translation>%1: Der Dateiname muss auf .png oder .svg enden</translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::plot::PlotCommand</name>
+    <message>
+        <source>Plot this expression of X (up to three times).</source>
+        <translation>Diesen Ausdruck in X zeichnen (bis zu dreimal).</translation>
+    </message>
+    <message>
+        <source>expression</source>
+        <comment>placeholder of an option</comment>
+        <translation>Ausdruck</translation>
+    </message>
+    <message>
+        <source>The plot&apos;s X starts here (default -10).</source>
+        <translation>Hier beginnt X im Diagramm (Vorgabe -10).</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <comment>placeholder of an option</comment>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>The plot&apos;s X ends here (default 10).</source>
+        <translation>Hier endet X im Diagramm (Vorgabe 10).</translation>
+    </message>
+    <message>
+        <source>Angle unit of the plot: deg, rad or grad.</source>
+        <translation>Winkeleinheit des Diagramms: deg, rad oder grad.</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <comment>placeholder of an option</comment>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Write the plot to this .png or .svg file, show no window.</source>
+        <translation>Das Diagramm in diese .png- oder .svg-Datei schreiben, kein Fenster zeigen.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>placeholder of an option</comment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Size of the exported picture (default 800x600).</source>
+        <translation>Größe des exportierten Bildes (Vorgabe 800x600).</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <comment>placeholder of an option</comment>
+        <translation>BxH</translation>
+    </message>
+    <message>
+        <source>--plot needs --export FILE.png or FILE.svg</source>
+        <translation>--plot braucht --export DATEI.png oder DATEI.svg</translation>
+    </message>
+    <message>
+        <source>--export needs at least one --plot EXPRESSION</source>
+        <translation>--export braucht mindestens ein --plot AUSDRUCK</translation>
+    </message>
+    <message>
+        <source>at most %1 expressions can be plotted</source>
+        <translation>Es können höchstens %1 Ausdrücke gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>--from: not a number: %1</source>
+        <translation>--from: keine Zahl: %1</translation>
+    </message>
+    <message>
+        <source>--to: not a number: %1</source>
+        <translation>--to: keine Zahl: %1</translation>
+    </message>
+    <message>
+        <source>--from must be below --to</source>
+        <translation>--from muss kleiner als --to sein</translation>
+    </message>
+    <message>
+        <source>--angle: use deg, rad or grad, not %1</source>
+        <translation>--angle: deg, rad oder grad angeben, nicht %1</translation>
+    </message>
+    <message>
+        <source>--size: WIDTHxHEIGHT from 100x80 to 10000x10000, not %1</source>
+        <translation>--size: BREITExHÖHE von 100x80 bis 10000x10000, nicht %1</translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::plot::TLoanChart</name>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Interest and principal per period</source>
+        <translation>Zinsen und Tilgung je Periode</translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::plot::TLoanModel</name>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <extracomment>what is still owed after the period</extracomment>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::plot::TPlotView</name>
+    <message>
+        <source>Function plot</source>
+        <translation>Funktionsgraph</translation>
+    </message>
+    <message>
+        <source>X = %1</source>
+        <translation>X = %1</translation>
+    </message>
+    <message>
+        <source>f%1 = none</source>
+        <extracomment>f1, f2, f3: the curves of Function 1, 2, 3</extracomment>
+        <translation>f%1 = kein Wert</translation>
+    </message>
+    <message>
+        <source>f%1 = %2</source>
+        <translation>f%1 = %2</translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::plot::TPlotWindow</name>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Perioden</translation>
+    </message>
+    <message>
+        <source>Present value</source>
+        <translation>Barwert</translation>
+    </message>
+    <message>
+        <source>Future value</source>
+        <translation>Endwert</translation>
+    </message>
+    <message>
+        <source>At a rate of 0 pmt, ipmt and ppmt give no result; the schedule has no interest.</source>
+        <translation>Bei einem Zinssatz von 0 liefern pmt, ipmt und ppmt kein Ergebnis; der Tilgungsplan enthält keine Zinsen.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to %1</source>
+        <translation>eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a field of the loan, then what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Darlehen</translation>
+    </message>
+    <message>
+        <source>Function %1</source>
+        <translation>Funktion %1</translation>
+    </message>
+    <message>
+        <source>Function &amp;%1:</source>
+        <translation>Funktion &amp;%1:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatisch</translation>
+    </message>
+    <message>
+        <source>Y from</source>
+        <translation>Y von</translation>
+    </message>
+    <message>
+        <source>Y to</source>
+        <translation>Y bis</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Values under the pointer</source>
+        <translation>Werte unter dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Function %1: %2</source>
+        <translation>Funktion %1: %2</translation>
+    </message>
+    <message>
+        <source>Rate per period</source>
+        <translation>Zinssatz pro Periode</translation>
+    </message>
+    <message>
+        <source>Number of periods</source>
+        <translation>Anzahl der Perioden</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Fälligkeit</translation>
+    </message>
+    <message>
+        <source>0: at the end of each period</source>
+        <translation>0: am Ende jeder Periode</translation>
+    </message>
+    <message>
+        <source>1: at the beginning of each period</source>
+        <translation>1: zu Beginn jeder Periode</translation>
+    </message>
+    <message>
+        <source>&amp;Rate per period:</source>
+        <translation>&amp;Zinssatz pro Periode:</translation>
+    </message>
+    <message>
+        <source>&amp;Number of periods:</source>
+        <translation>&amp;Anzahl der Perioden:</translation>
+    </message>
+    <message>
+        <source>&amp;Present value:</source>
+        <translation>&amp;Barwert:</translation>
+    </message>
+    <message>
+        <source>&amp;Future value:</source>
+        <translation>&amp;Endwert:</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Fälligkeit:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Zahlung:</translation>
+    </message>
+    <message>
+        <source>Totals:</source>
+        <translation>Summen:</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture...</source>
+        <translation>&amp;Bild exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Table as CSV...</source>
+        <translation>&amp;Tabelle als CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>From and To must be numbers, From below To.</source>
+        <translation>Von und Bis müssen Zahlen sein, Von kleiner als Bis.</translation>
+    </message>
+    <message>
+        <source>The range of Y must be two numbers, the first below the second.</source>
+        <translation>Der Bereich von Y muss aus zwei Zahlen bestehen, die erste kleiner als die zweite.</translation>
+    </message>
+    <message>
+        <source>paid %1, interest %2, principal %3</source>
+        <translation>gezahlt %1, Zinsen %2, Tilgung %3</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg)</source>
+        <translation>PNG-Bild (*.png);;SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export Table</source>
+        <translation>Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Ausgangsansicht</translation>
+    </message>
+</context>
 </TS>

@@ -75,10 +75,11 @@ void DrawLoanChart(QPainter& p, const QRectF& rect, const LoanSchedule& s)
             QPointF(f.ToPixelX(x) - fm.horizontalAdvance(t) / 2, area.bottom() + fm.ascent() + 4),
             t);
     }
-    DrawLegendEntry(p, QPointF(area.left(), rect.top() + fm.ascent() + 6), kPrincipalColor,
-                    QStringLiteral("Principal"));
-    DrawLegendEntry(p, QPointF(area.left() + 110, rect.top() + fm.ascent() + 6), kInterestColor,
-                    QStringLiteral("Interest"));
+    const QString principal = TLoanChart::tr("Principal");
+    const double legendY = rect.top() + fm.ascent() + 6;
+    DrawLegendEntry(p, QPointF(area.left(), legendY), kPrincipalColor, principal);
+    DrawLegendEntry(p, QPointF(area.left() + 40 + fm.horizontalAdvance(principal), legendY),
+                    kInterestColor, TLoanChart::tr("Interest"));
     p.restore();
 }
 
@@ -86,7 +87,7 @@ TLoanChart::TLoanChart(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("LoanChart"));
-    setAccessibleName(QStringLiteral("Interest and principal per period"));
+    setAccessibleName(tr("Interest and principal per period"));
     setMinimumSize(240, 160);
 }
 

@@ -10,7 +10,12 @@ namespace tallybox::plot {
 
 namespace {
 
-const char* const kHeaders[] = {"Period", "Payment", "Interest", "Principal", "Balance"};
+const char* const kHeaders[] = {QT_TRANSLATE_NOOP("tallybox::plot::TLoanModel", "Period"),
+                                QT_TRANSLATE_NOOP("tallybox::plot::TLoanModel", "Payment"),
+                                QT_TRANSLATE_NOOP("tallybox::plot::TLoanModel", "Interest"),
+                                QT_TRANSLATE_NOOP("tallybox::plot::TLoanModel", "Principal"),
+                                //: what is still owed after the period
+                                QT_TRANSLATE_NOOP("tallybox::plot::TLoanModel", "Balance")};
 
 QString Cell(const LoanRow& r, int column)
 {
@@ -62,17 +67,18 @@ QVariant TLoanModel::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section > 4)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromLatin1(kHeaders[section]);
+    return tr(kHeaders[section]);
 }
 
 QString TLoanModel::ToCsv(char decimalSeparator) const
 {
-    // Where the comma is the decimal separator, fields are separated by semicolons.
+    // Where the comma is the decimal separator, fields are separated by semicolons. The
+    // headers read as in the table.
     const QString sep = decimalSeparator == ',' ? QStringLiteral(";") : QStringLiteral(",");
     QStringList lines;
     QStringList head;
     for (const char* h : kHeaders)
-        head << QString::fromLatin1(h);
+        head << tr(h);
     lines << head.join(sep);
     if (schedule_) {
         for (const LoanRow& r : schedule_->Rows) {
@@ -81,7 +87,7 @@ QString TLoanModel::ToCsv(char decimalSeparator) const
                 cells << Cell(r, c);
             lines << cells.join(sep);
         }
-        lines << QStringList{QStringLiteral("Total"), FromEngineText(schedule_->TotalPayment),
+        lines << QStringList{tr("Total"), FromEngineText(schedule_->TotalPayment),
                              FromEngineText(schedule_->TotalInterest),
                              FromEngineText(schedule_->TotalPrincipal), QString()}
                      .join(sep);

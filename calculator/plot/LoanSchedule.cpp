@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "LoanSchedule.h"
 
+#include <QtGlobal>
+
 namespace tallybox::plot {
 
 namespace {
@@ -52,6 +54,9 @@ private:
     std::string sep_;
 };
 
+const char* const kRate = QT_TRANSLATE_NOOP("tallybox::plot::TPlotWindow", "Rate");
+const char* const kPeriods = QT_TRANSLATE_NOOP("tallybox::plot::TPlotWindow", "Periods");
+
 bool ReadField(LoanCalc& calc, const char* label, const char* var, const std::string& text,
                LoanSchedule& out)
 {
@@ -62,8 +67,9 @@ bool ReadField(LoanCalc& calc, const char* label, const char* var, const std::st
             throw EngineError("no value", 0);
         return true;
     } catch (const std::exception& e) {
-        out.Error =
-            std::string(label) + ": " + (calc.LastError().empty() ? e.what() : calc.LastError());
+        out.ErrorField = label;
+        out.ErrorMessage = calc.LastError().empty() ? e.what() : calc.LastError();
+        out.Error = std::string(label) + ": " + out.ErrorMessage;
         return false;
     }
 }
@@ -74,23 +80,29 @@ LoanSchedule ComputeLoan(const LoanInputs& inputs, const EvalContext& context)
 {
     LoanSchedule out;
     LoanCalc calc(context);
-    if (!ReadField(calc, "Rate", "LoanRate", inputs.Rate, out) ||
-        !ReadField(calc, "Periods", "LoanN", inputs.Periods, out) ||
-        !ReadField(calc, "Present value", "LoanPV", inputs.PresentValue, out) ||
-        !ReadField(calc, "Future value", "LoanFV", inputs.FutureValue, out))
+    // The window translates these in the context of the plot window.
+    if (!ReadField(calc, kRate, "LoanRate", inputs.Rate, out) ||
+        !ReadField(calc, kPeriods, "LoanN", inputs.Periods, out) ||
+        !ReadField(calc, QT_TRANSLATE_NOOP("tallybox::plot::TPlotWindow", "Present value"),
+                   "LoanPV", inputs.PresentValue, out) ||
+        !ReadField(calc, QT_TRANSLATE_NOOP("tallybox::plot::TPlotWindow", "Future value"), "LoanFV",
+                   inputs.FutureValue, out))
         return out;
     calc.Set("LoanType", std::to_string(inputs.Type == 1 ? 1 : 0));
     try {
         const double n = calc.Value(calc.Text("LoanN"));
         if (!(n >= 1 && n <= kMaxLoanPeriods) || n != static_cast<int>(n)) {
-            out.Error = "Periods: a whole number from 1 to " + std::to_string(kMaxLoanPeriods);
+            out.ErrorField = kPeriods;
+            out.Error = std::string(kPeriods) + ": a whole number from 1 to " +
+                        std::to_string(kMaxLoanPeriods);
             return out;
         }
         const bool zeroRate = calc.Value(calc.Text("LoanRate")) == 0;
         // pmt, ipmt and ppmt refuse a rate of 0; without interest the schedule is plain.
         if (zeroRate)
-            out.Note = "At a rate of 0 pmt, ipmt and ppmt give no result; the schedule has "
-                       "no interest.";
+            out.Note = QT_TRANSLATE_NOOP("tallybox::plot::TPlotWindow",
+                                         "At a rate of 0 pmt, ipmt and ppmt give no result; the "
+                                         "schedule has no interest.");
         out.Payment = calc.Text(
             zeroRate ? "-(LoanPV+LoanFV)/LoanN"
                      : calc.Call("pmt", {"LoanRate", "LoanN", "LoanPV", "LoanFV", "LoanType"}));
@@ -127,7 +139,8 @@ LoanSchedule ComputeLoan(const LoanInputs& inputs, const EvalContext& context)
         out.TotalPayment = calc.Text("LoanPay*LoanN");
     } catch (const std::exception& e) {
         out = LoanSchedule{};
-        out.Error = calc.LastError().empty() ? e.what() : calc.LastError();
+        out.ErrorMessage = calc.LastError().empty() ? e.what() : calc.LastError();
+        out.Error = out.ErrorMessage;
     }
     return out;
 }

@@ -30,7 +30,12 @@ struct LoanRow
 struct LoanSchedule
 {
     std::string Error; // the inputs cannot make a schedule; nothing else is set
-    std::string Note;
+    // The same in its parts, for a window that speaks the user's language: the field at fault
+    // (English, marked for translation; null when none) and the engine's message (empty when
+    // the number of periods is out of range).
+    const char* ErrorField = nullptr;
+    std::string ErrorMessage;
+    std::string Note; // English, marked for translation
     std::string Payment;
     std::vector<LoanRow> Rows;
     std::string TotalPayment, TotalInterest, TotalPrincipal;

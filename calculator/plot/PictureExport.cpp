@@ -3,6 +3,7 @@
 #include "PictureExport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
@@ -33,12 +34,14 @@ bool ExportPicture(const QString& path, QSize size, const DrawFunction& draw, QS
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(QStringLiteral("Tallybox plot"));
+        svg.setTitle(QCoreApplication::translate("tallybox::plot::PictureExport", "Tallybox plot"));
         QPainter p(&svg);
         draw(p, QRectF(QPointF(0, 0), QSizeF(size)));
         p.end();
     } else {
-        error = QStringLiteral("%1: the file name must end in .png or .svg").arg(path);
+        error = QCoreApplication::translate("tallybox::plot::PictureExport",
+                                            "%1: the file name must end in .png or .svg")
+                    .arg(path);
         return false;
     }
     // Written whole or not at all.

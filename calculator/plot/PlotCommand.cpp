@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -56,40 +57,68 @@ void PreparePlotPlatform(int argc, char** argv)
 
 void AddPlotOptions(QCommandLineParser& parser)
 {
-    parser.addOption({kPlot, QStringLiteral("Plot this expression of X (up to three times)."),
-                      QStringLiteral("expression")});
-    parser.addOption({kFrom, QStringLiteral("The plot's X starts here (default -10)."),
-                      QStringLiteral("number")});
+    parser.addOption({kPlot,
+                      QCoreApplication::translate("tallybox::plot::PlotCommand",
+                                                  "Plot this expression of X (up to three times)."),
+                      QCoreApplication::translate("tallybox::plot::PlotCommand", "expression",
+                                                  "placeholder of an option")});
+    parser.addOption({kFrom,
+                      QCoreApplication::translate("tallybox::plot::PlotCommand",
+                                                  "The plot's X starts here (default -10)."),
+                      QCoreApplication::translate("tallybox::plot::PlotCommand", "number",
+                                                  "placeholder of an option")});
+    parser.addOption({kTo,
+                      QCoreApplication::translate("tallybox::plot::PlotCommand",
+                                                  "The plot's X ends here (default 10)."),
+                      QCoreApplication::translate("tallybox::plot::PlotCommand", "number",
+                                                  "placeholder of an option")});
+    parser.addOption({kAngle,
+                      QCoreApplication::translate("tallybox::plot::PlotCommand",
+                                                  "Angle unit of the plot: deg, rad or grad."),
+                      QCoreApplication::translate("tallybox::plot::PlotCommand", "unit",
+                                                  "placeholder of an option")});
     parser.addOption(
-        {kTo, QStringLiteral("The plot's X ends here (default 10)."), QStringLiteral("number")});
-    parser.addOption({kAngle, QStringLiteral("Angle unit of the plot: deg, rad or grad."),
-                      QStringLiteral("unit")});
-    parser.addOption({kExport,
-                      QStringLiteral("Write the plot to this .png or .svg file, show no window."),
-                      QStringLiteral("file")});
-    parser.addOption({kSize, QStringLiteral("Size of the exported picture (default 800x600)."),
-                      QStringLiteral("WxH")});
+        {kExport,
+         QCoreApplication::translate("tallybox::plot::PlotCommand",
+                                     "Write the plot to this .png or .svg file, show no window."),
+         QCoreApplication::translate("tallybox::plot::PlotCommand", "file",
+                                     "placeholder of an option")});
+    parser.addOption(
+        {kSize,
+         QCoreApplication::translate("tallybox::plot::PlotCommand",
+                                     "Size of the exported picture (default 800x600)."),
+         QCoreApplication::translate("tallybox::plot::PlotCommand", "WxH",
+                                     "placeholder of an option")});
 }
 
 std::optional<int> RunPlotExport(const QCommandLineParser& parser)
 {
     if (!parser.isSet(kExport)) {
         if (parser.isSet(kPlot))
-            return Fail(QStringLiteral("--plot needs --export FILE.png or FILE.svg"));
+            return Fail(QCoreApplication::translate("tallybox::plot::PlotCommand",
+                                                    "--plot needs --export FILE.png or FILE.svg"));
         return std::nullopt;
     }
     const QStringList expressions = parser.values(kPlot);
     if (expressions.isEmpty())
-        return Fail(QStringLiteral("--export needs at least one --plot EXPRESSION"));
+        return Fail(QCoreApplication::translate("tallybox::plot::PlotCommand",
+                                                "--export needs at least one --plot EXPRESSION"));
     if (expressions.size() > kCurveCount)
-        return Fail(QStringLiteral("at most %1 expressions can be plotted").arg(kCurveCount));
+        return Fail(QCoreApplication::translate("tallybox::plot::PlotCommand",
+                                                "at most %1 expressions can be plotted")
+                        .arg(kCurveCount));
     PlotPicture picture;
     if (parser.isSet(kFrom) && !ReadNumber(parser.value(kFrom), picture.X.Min))
-        return Fail(QStringLiteral("--from: not a number: %1").arg(parser.value(kFrom)));
+        return Fail(
+            QCoreApplication::translate("tallybox::plot::PlotCommand", "--from: not a number: %1")
+                .arg(parser.value(kFrom)));
     if (parser.isSet(kTo) && !ReadNumber(parser.value(kTo), picture.X.Max))
-        return Fail(QStringLiteral("--to: not a number: %1").arg(parser.value(kTo)));
+        return Fail(
+            QCoreApplication::translate("tallybox::plot::PlotCommand", "--to: not a number: %1")
+                .arg(parser.value(kTo)));
     if (!(picture.X.Max > picture.X.Min))
-        return Fail(QStringLiteral("--from must be below --to"));
+        return Fail(QCoreApplication::translate("tallybox::plot::PlotCommand",
+                                                "--from must be below --to"));
     EvalContext context;
     const QString angle = parser.value(kAngle).toLower();
     if (angle == QStringLiteral("rad"))
@@ -97,7 +126,9 @@ std::optional<int> RunPlotExport(const QCommandLineParser& parser)
     else if (angle == QStringLiteral("grad"))
         context.AngleUnit = Gradians;
     else if (parser.isSet(kAngle) && angle != QStringLiteral("deg"))
-        return Fail(QStringLiteral("--angle: use deg, rad or grad, not %1").arg(angle));
+        return Fail(QCoreApplication::translate("tallybox::plot::PlotCommand",
+                                                "--angle: use deg, rad or grad, not %1")
+                        .arg(angle));
     if (QLocale::system().decimalPoint() == QStringLiteral(","))
         context.Format.DecimalSeparator = ',';
     QSize size(800, 600);
@@ -108,7 +139,9 @@ std::optional<int> RunPlotExport(const QCommandLineParser& parser)
             size = QSize(m.captured(1).toInt(), m.captured(2).toInt());
         if (!m.hasMatch() || size.width() < 100 || size.height() < 80 || size.width() > 10000 ||
             size.height() > 10000)
-            return Fail(QStringLiteral("--size: WIDTHxHEIGHT from 100x80 to 10000x10000, not %1")
+            return Fail(QCoreApplication::translate(
+                            "tallybox::plot::PlotCommand",
+                            "--size: WIDTHxHEIGHT from 100x80 to 10000x10000, not %1")
                             .arg(parser.value(kSize)));
     }
     const int columns = static_cast<int>(PlotArea(QRectF(QPointF(), QSizeF(size))).width());

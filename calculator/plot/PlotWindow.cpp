@@ -67,16 +67,29 @@ QLabel* Swatch(int index)
 
 } // namespace
 
+// What keeps the inputs from making a schedule, or what to know about it, in the user's
+// language; the engine's own messages stay English.
+QString TPlotWindow::LoanMessage(const LoanSchedule& s)
+{
+    if (s.Error.empty())
+        return s.Note.empty() ? QString() : tr(s.Note.c_str());
+    const QString detail = s.ErrorMessage.empty()
+                               ? tr("a whole number from 1 to %1").arg(kMaxLoanPeriods)
+                               : FromEngineText(s.ErrorMessage);
+    //: a field of the loan, then what is wrong with it
+    return s.ErrorField ? tr("%1: %2").arg(tr(s.ErrorField), detail) : detail;
+}
+
 TPlotWindow::TPlotWindow(std::function<EvalContext()> context, QWidget* parent)
     : QMainWindow(parent, Qt::Window)
     , context_(std::move(context))
 {
     setObjectName(QStringLiteral("PlotWindow"));
-    setWindowTitle(QStringLiteral("Plot"));
+    setWindowTitle(tr("Plot"));
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("PlotTabs"));
-    tabs_->addTab(BuildFunctionTab(), QStringLiteral("Function"));
-    tabs_->addTab(BuildLoanTab(), QStringLiteral("Loan"));
+    tabs_->addTab(BuildFunctionTab(), tr("Function"));
+    tabs_->addTab(BuildLoanTab(), tr("Loan"));
     setCentralWidget(tabs_);
     BuildMenu();
     resize(720, 560);
@@ -95,37 +108,37 @@ QWidget* TPlotWindow::BuildFunctionTab()
     page->setObjectName(QStringLiteral("FunctionTab"));
     auto* form = new QFormLayout;
     for (int i = 0; i < 3; ++i) {
-        const QString name = QStringLiteral("Function %1").arg(i + 1);
+        const QString name = tr("Function %1").arg(i + 1);
         functions_[static_cast<std::size_t>(i)] =
             Field(QStringLiteral("Function%1").arg(i + 1), name, QString());
         auto* row = new QHBoxLayout;
         row->addWidget(Swatch(i));
         row->addWidget(functions_[static_cast<std::size_t>(i)]);
-        auto* label = new QLabel(QStringLiteral("Function &%1:").arg(i + 1));
+        auto* label = new QLabel(tr("Function &%1:").arg(i + 1));
         label->setBuddy(functions_[static_cast<std::size_t>(i)]);
         form->addRow(label, row);
     }
     functions_[0]->setText(QStringLiteral("sin(X)"));
-    from_ = Field(QStringLiteral("From"), QStringLiteral("From"), QStringLiteral("-10"));
-    to_ = Field(QStringLiteral("To"), QStringLiteral("To"), QStringLiteral("10"));
+    from_ = Field(QStringLiteral("From"), tr("From"), QStringLiteral("-10"));
+    to_ = Field(QStringLiteral("To"), tr("To"), QStringLiteral("10"));
     auto* xRow = new QHBoxLayout;
-    xRow->addWidget(new QLabel(QStringLiteral("From")));
+    xRow->addWidget(new QLabel(tr("From")));
     xRow->addWidget(from_);
-    xRow->addWidget(new QLabel(QStringLiteral("To")));
+    xRow->addWidget(new QLabel(tr("To")));
     xRow->addWidget(to_);
-    form->addRow(QStringLiteral("X:"), xRow);
-    autoY_ = new QCheckBox(QStringLiteral("&Automatic"));
+    form->addRow(tr("X:"), xRow);
+    autoY_ = new QCheckBox(tr("&Automatic"));
     autoY_->setObjectName(QStringLiteral("AutoY"));
     autoY_->setChecked(true);
-    yFrom_ = Field(QStringLiteral("YFrom"), QStringLiteral("Y from"), QStringLiteral("-1"));
-    yTo_ = Field(QStringLiteral("YTo"), QStringLiteral("Y to"), QStringLiteral("1"));
+    yFrom_ = Field(QStringLiteral("YFrom"), tr("Y from"), QStringLiteral("-1"));
+    yTo_ = Field(QStringLiteral("YTo"), tr("Y to"), QStringLiteral("1"));
     auto* yRow = new QHBoxLayout;
     yRow->addWidget(autoY_);
-    yRow->addWidget(new QLabel(QStringLiteral("From")));
+    yRow->addWidget(new QLabel(tr("From")));
     yRow->addWidget(yFrom_);
-    yRow->addWidget(new QLabel(QStringLiteral("To")));
+    yRow->addWidget(new QLabel(tr("To")));
     yRow->addWidget(yTo_);
-    form->addRow(QStringLiteral("Y:"), yRow);
+    form->addRow(tr("Y:"), yRow);
 
     view_ = new TPlotView;
     message_ = new QLabel;
@@ -133,7 +146,7 @@ QWidget* TPlotWindow::BuildFunctionTab()
     message_->setWordWrap(true);
     hover_ = new QLabel(QStringLiteral(" "));
     hover_->setObjectName(QStringLiteral("HoverLabel"));
-    hover_->setAccessibleName(QStringLiteral("Values under the pointer"));
+    hover_->setAccessibleName(tr("Values under the pointer"));
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(form);
     layout->addWidget(view_, 1);
@@ -158,7 +171,7 @@ QWidget* TPlotWindow::BuildFunctionTab()
         hover_->setText(text.isEmpty() ? QStringLiteral(" ") : text);
     });
     connect(view_, &TPlotView::CurveUnreadable, this, [this](int index, const QString& text) {
-        message_->setText(QStringLiteral("Function %1: %2").arg(index + 1).arg(text));
+        message_->setText(tr("Function %1: %2").arg(index + 1).arg(text));
     });
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view_, &QWidget::customContextMenuRequested, this,
@@ -171,33 +184,31 @@ QWidget* TPlotWindow::BuildLoanTab()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("LoanTab"));
     const LoanInputs defaults;
-    rate_ = Field(QStringLiteral("LoanRate"), QStringLiteral("Rate per period"),
-                  FromEngineText(defaults.Rate));
-    periods_ = Field(QStringLiteral("LoanPeriods"), QStringLiteral("Number of periods"),
+    rate_ = Field(QStringLiteral("LoanRate"), tr("Rate per period"), FromEngineText(defaults.Rate));
+    periods_ = Field(QStringLiteral("LoanPeriods"), tr("Number of periods"),
                      FromEngineText(defaults.Periods));
-    presentValue_ = Field(QStringLiteral("LoanPresentValue"), QStringLiteral("Present value"),
+    presentValue_ = Field(QStringLiteral("LoanPresentValue"), tr("Present value"),
                           FromEngineText(defaults.PresentValue));
-    futureValue_ = Field(QStringLiteral("LoanFutureValue"), QStringLiteral("Future value"),
+    futureValue_ = Field(QStringLiteral("LoanFutureValue"), tr("Future value"),
                          FromEngineText(defaults.FutureValue));
     type_ = new QComboBox;
     type_->setObjectName(QStringLiteral("LoanType"));
-    type_->setAccessibleName(QStringLiteral("Type"));
-    type_->addItems({QStringLiteral("0: at the end of each period"),
-                     QStringLiteral("1: at the beginning of each period")});
+    type_->setAccessibleName(tr("Type"));
+    type_->addItems({tr("0: at the end of each period"), tr("1: at the beginning of each period")});
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Rate per period:"), rate_);
-    form->addRow(QStringLiteral("&Number of periods:"), periods_);
-    form->addRow(QStringLiteral("&Present value:"), presentValue_);
-    form->addRow(QStringLiteral("&Future value:"), futureValue_);
-    form->addRow(QStringLiteral("&Type:"), type_);
+    form->addRow(tr("&Rate per period:"), rate_);
+    form->addRow(tr("&Number of periods:"), periods_);
+    form->addRow(tr("&Present value:"), presentValue_);
+    form->addRow(tr("&Future value:"), futureValue_);
+    form->addRow(tr("&Type:"), type_);
     payment_ = new QLabel;
     payment_->setObjectName(QStringLiteral("LoanPayment"));
     payment_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(QStringLiteral("Payment:"), payment_);
+    form->addRow(tr("Payment:"), payment_);
     totals_ = new QLabel;
     totals_->setObjectName(QStringLiteral("LoanTotals"));
     totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(QStringLiteral("Totals:"), totals_);
+    form->addRow(tr("Totals:"), totals_);
     loanMessage_ = new QLabel;
     loanMessage_->setObjectName(QStringLiteral("LoanMessage"));
     loanMessage_->setWordWrap(true);
@@ -205,7 +216,7 @@ QWidget* TPlotWindow::BuildLoanTab()
     model_ = new TLoanModel(this);
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("LoanTable"));
-    table_->setAccessibleName(QStringLiteral("Schedule"));
+    table_->setAccessibleName(tr("Schedule"));
     table_->setModel(model_);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -233,20 +244,19 @@ QWidget* TPlotWindow::BuildLoanTab()
 
 void TPlotWindow::BuildMenu()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* exportPicture = file->addAction(QStringLiteral("&Export Picture..."), this,
-                                             &TPlotWindow::ExportPictureClick);
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* exportPicture =
+        file->addAction(tr("&Export Picture..."), this, &TPlotWindow::ExportPictureClick);
     exportPicture->setObjectName(QStringLiteral("ExportPicture"));
     exportPicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    exportTable_ = file->addAction(QStringLiteral("Export &Table as CSV..."), this,
-                                   &TPlotWindow::ExportTableClick);
+    exportTable_ =
+        file->addAction(tr("Export &Table as CSV..."), this, &TPlotWindow::ExportTableClick);
     exportTable_->setObjectName(QStringLiteral("ExportTable"));
-    QAction* copy =
-        file->addAction(QStringLiteral("&Copy Picture"), this, &TPlotWindow::CopyPicture);
+    QAction* copy = file->addAction(tr("&Copy Picture"), this, &TPlotWindow::CopyPicture);
     copy->setObjectName(QStringLiteral("CopyPicture"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     file->addSeparator();
-    QAction* close = file->addAction(QStringLiteral("C&lose"), this, &QWidget::close);
+    QAction* close = file->addAction(tr("C&lose"), this, &QWidget::close);
     close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
 }
 
@@ -261,14 +271,14 @@ void TPlotWindow::Apply()
     message_->clear();
     Range x, y;
     if (!ReadNumber(from_, x.Min) || !ReadNumber(to_, x.Max) || !(x.Max > x.Min)) {
-        message_->setText(QStringLiteral("From and To must be numbers, From below To."));
+        message_->setText(tr("From and To must be numbers, From below To."));
         return;
     }
     std::optional<Range> shownY;
     if (!autoY_->isChecked()) {
         if (!ReadNumber(yFrom_, y.Min) || !ReadNumber(yTo_, y.Max) || !(y.Max > y.Min)) {
-            message_->setText(QStringLiteral("The range of Y must be two numbers, the first below "
-                                             "the second."));
+            message_->setText(
+                tr("The range of Y must be two numbers, the first below the second."));
             return;
         }
         shownY = y;
@@ -294,10 +304,9 @@ void TPlotWindow::ApplyLoan()
     schedule_ = ComputeLoan(in, context_ ? context_() : EvalContext{});
     model_->SetSchedule(&schedule_);
     chart_->SetSchedule(&schedule_);
-    loanMessage_->setText(
-        FromEngineText(schedule_.Error.empty() ? schedule_.Note : schedule_.Error));
+    loanMessage_->setText(LoanMessage(schedule_));
     payment_->setText(FromEngineText(schedule_.Payment));
-    totals_->setText(schedule_.Error.empty() ? QStringLiteral("paid %1, interest %2, principal %3")
+    totals_->setText(schedule_.Error.empty() ? tr("paid %1, interest %2, principal %3")
                                                    .arg(FromEngineText(schedule_.TotalPayment),
                                                         FromEngineText(schedule_.TotalInterest),
                                                         FromEngineText(schedule_.TotalPrincipal))
@@ -340,32 +349,31 @@ void TPlotWindow::CopyPicture()
 
 void TPlotWindow::ExportPictureClick()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export Picture"),
-        OnLoanTab() ? QStringLiteral("loan.png") : QStringLiteral("plot.png"),
-        QStringLiteral("PNG image (*.png);;SVG image (*.svg)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export Picture"),
+                                                      OnLoanTab() ? QStringLiteral("loan.png")
+                                                                  : QStringLiteral("plot.png"),
+                                                      tr("PNG image (*.png);;SVG image (*.svg)"));
     QString error;
     if (!path.isEmpty() && !ExportPicture(path, error))
-        QMessageBox::warning(this, QStringLiteral("Plot"), error);
+        QMessageBox::warning(this, tr("Plot"), error);
 }
 
 void TPlotWindow::ExportTableClick()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Table"),
-                                                      QStringLiteral("loan.csv"),
-                                                      QStringLiteral("CSV table (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export Table"), QStringLiteral("loan.csv"), tr("CSV table (*.csv)"));
     QString error;
     if (!path.isEmpty() && !ExportTable(path, error))
-        QMessageBox::warning(this, QStringLiteral("Plot"), error);
+        QMessageBox::warning(this, tr("Plot"), error);
 }
 
 void TPlotWindow::ShowContextMenu(QWidget* on, QPoint pos)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&Export Picture..."), this, &TPlotWindow::ExportPictureClick);
-    menu.addAction(QStringLiteral("&Copy Picture"), this, &TPlotWindow::CopyPicture);
+    menu.addAction(tr("&Export Picture..."), this, &TPlotWindow::ExportPictureClick);
+    menu.addAction(tr("&Copy Picture"), this, &TPlotWindow::CopyPicture);
     if (on == view_)
-        menu.addAction(QStringLiteral("&Home"), view_, &TPlotView::GoHome);
+        menu.addAction(tr("&Home"), view_, &TPlotView::GoHome);
     menu.exec(on->mapToGlobal(pos));
 }
 

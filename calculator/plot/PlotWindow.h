@@ -60,6 +60,7 @@ private:
     void ExportTableClick();
     void ShowContextMenu(QWidget* on, QPoint pos);
     bool OnLoanTab() const;
+    static QString LoanMessage(const LoanSchedule& s);
 
     std::function<EvalContext()> context_;
     QTabWidget* tabs_ = nullptr;

@@ -6,6 +6,7 @@
 #include "calculator/app/AboutCalculator.h"
 #include "calculator/app/Calculator.h"
 #include "calculator/app/Language.h"
+#include "calculator/plot/PlotWindow.h"
 
 #include <functional>
 #include <memory>
@@ -13,9 +14,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -152,6 +157,122 @@ TEST_F(GermanTest, MenuBarKeepsOneRow)
         EXPECT_LE(w->MainMenu1->heightForWidth(w->width()), oneRow) << S(layout->objectName());
         EXPECT_EQ(panel().pos().y(), w->TopMargin());
     }
+}
+
+// The plot window: captions, tabs, menus, the table's headers and the loan's messages are
+// German; the engine's messages and the functions stay as they are.
+class GermanPlotTest : public GermanTest
+{
+protected:
+    plot::TPlotWindow* OpenPlot()
+    {
+        w->Plot1->trigger();
+        plot::TPlotWindow* p = w->PlotWindow();
+        EXPECT_NE(p, nullptr);
+        if (p) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(p));
+        }
+        return p;
+    }
+    static QTabWidget* Tabs(QWidget* p)
+    {
+        return p->findChild<QTabWidget*>(QStringLiteral("PlotTabs"));
+    }
+    static void Type(QWidget* p, const char* name, const QString& text)
+    {
+        auto* e = p->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(e, nullptr) << name;
+        e->setText(text);
+    }
+    static QString LoanMessage(plot::TPlotWindow* p)
+    {
+        p->Apply();
+        return p->findChild<QLabel*>(QStringLiteral("LoanMessage"))->text();
+    }
+    // Every caption in view fits its control.
+    static void ExpectNothingCut(QWidget* window, const std::string& state)
+    {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty())
+                continue;
+            EXPECT_LE(label->sizeHint().width(), label->width())
+                << state << ": \"" << S(label->text()) << '"';
+        }
+        for (QCheckBox* box : window->findChildren<QCheckBox*>()) {
+            if (box->isVisibleTo(window)) {
+                EXPECT_LE(box->sizeHint().width(), box->width()) << state << ": " << S(box->text());
+            }
+        }
+        for (QComboBox* box : window->findChildren<QComboBox*>()) {
+            if (box->isVisibleTo(window)) {
+                EXPECT_LE(box->sizeHint().width(), box->width()) << state << ": combo box";
+            }
+        }
+        for (QTableView* table : window->findChildren<QTableView*>()) {
+            if (!table->isVisibleTo(window))
+                continue;
+            QHeaderView* head = table->horizontalHeader();
+            for (int c = 0; c < head->count(); ++c) {
+                const QString text = table->model()->headerData(c, Qt::Horizontal).toString();
+                EXPECT_LE(head->fontMetrics().horizontalAdvance(text) + 8, head->sectionSize(c))
+                    << state << ": " << S(text);
+            }
+        }
+    }
+};
+
+TEST_F(GermanPlotTest, CaptionsTabsAndMenusAreGerman)
+{
+    plot::TPlotWindow* p = OpenPlot();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(S(p->windowTitle()), "Diagramm");
+    EXPECT_EQ(S(Tabs(p)->tabText(0)), "Funktion");
+    EXPECT_EQ(S(Tabs(p)->tabText(1)), "Darlehen");
+    QStringList menu;
+    for (QAction* a : p->menuBar()->actions().first()->menu()->actions())
+        if (!a->isSeparator())
+            menu << a->text();
+    EXPECT_EQ(S(menu.join('|')),
+              "&Bild exportieren...|&Tabelle als CSV exportieren...|Bild &kopieren|&Schließen");
+    EXPECT_EQ(S(p->findChild<QLineEdit*>(QStringLiteral("Function2"))->accessibleName()),
+              "Funktion 2");
+    auto* table = p->findChild<QTableView*>(QStringLiteral("LoanTable"));
+    QStringList headers;
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        headers << table->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(S(headers.join('|')), "Periode|Zahlung|Zinsen|Tilgung|Restschuld");
+    p->close();
+}
+
+TEST_F(GermanPlotTest, LoanMessagesAreGermanAroundTheEngines)
+{
+    plot::TPlotWindow* p = OpenPlot();
+    ASSERT_NE(p, nullptr);
+    Type(p, "LoanRate", QStringLiteral("0.1+"));
+    const std::string engine =
+        plot::ComputeLoan(plot::LoanInputs{"0.1+", "36", "10000", "0", 0}, {}).ErrorMessage;
+    ASSERT_FALSE(engine.empty());
+    EXPECT_EQ(S(LoanMessage(p)), "Zinssatz: " + engine);
+    Type(p, "LoanRate", QStringLiteral("0.1"));
+    Type(p, "LoanPeriods", QStringLiteral("2.5"));
+    EXPECT_EQ(S(LoanMessage(p)), "Perioden: eine ganze Zahl von 1 bis 1000");
+    Type(p, "LoanRate", QStringLiteral("0"));
+    Type(p, "LoanPeriods", QStringLiteral("12"));
+    EXPECT_TRUE(LoanMessage(p).contains(QStringLiteral("keine Zinsen"))) << S(LoanMessage(p));
+    p->close();
+}
+
+TEST_F(GermanPlotTest, NothingIsCutOnEitherTab)
+{
+    plot::TPlotWindow* p = OpenPlot();
+    ASSERT_NE(p, nullptr);
+    p->resize(720, 560); // the window's first size, wherever the settings left it
+    for (int tab : {0, 1}) {
+        Tabs(p)->setCurrentIndex(tab);
+        QApplication::processEvents();
+        ExpectNothingCut(p, S(Tabs(p)->tabText(tab)));
+    }
+    p->close();
 }
 
 } // namespace
