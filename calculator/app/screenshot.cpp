@@ -3,10 +3,12 @@
 // Saves a picture of the main window in each keypad layout: tallybox-<layout>.png in the
 // directory given (default: the current one), and tallybox-history.png with the history; with a
 // second argument, a picture of the help window under that file name too, and with a third one the
-// about box. Run it under an X server (Xvfb). SCREENSHOT_LANGUAGE=de takes them in German, as
+// about box; the Plot window's two tabs as tallybox-plot-function.png and tallybox-plot-loan.png.
+// Run it under an X server (Xvfb). SCREENSHOT_LANGUAGE=de takes them in German, as
 // tallybox-<layout>-de.png.
 #include "Calculator.h"
 #include "Language.h"
+#include "calculator/plot/PlotWindow.h"
 
 #include <cstdio>
 
@@ -14,8 +16,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -78,6 +82,41 @@ int ShootHistory(TCalculatorDlg& window, const QDir& out, const QString& suffix)
     return failures;
 }
 
+// The Plot window's two tabs: three curves with a pole, and a two-year loan.
+int ShootPlot(TCalculatorDlg& window, const QDir& out, const QString& suffix)
+{
+    window.Plot1->trigger();
+    tallybox::plot::TPlotWindow* plot = window.PlotWindow();
+    if (!plot)
+        return 1;
+    const std::pair<const char*, const char*> fields[] = {
+        {"Function1", "sin(X)"}, {"Function2", "tan(X)/4"},
+        {"Function3", "X/90"},   {"From", "-360"},
+        {"To", "360"},           {"LoanRate", "0.06/12"},
+        {"LoanPeriods", "24"},   {"LoanPresentValue", "5000"},
+        {"LoanFutureValue", "0"}};
+    for (const auto& [name, text] : fields)
+        if (auto* e = plot->findChild<QLineEdit*>(QLatin1String(name)))
+            e->setText(QLatin1String(text));
+    plot->resize(720, 620);
+    plot->Apply();
+    // Away from the plot, where the pointer would show the values under it.
+    QCursor::setPos(plot->screen(), plot->screen()->geometry().bottomRight());
+    auto* tabs = plot->findChild<QTabWidget*>(QStringLiteral("PlotTabs"));
+    const char* const files[] = {"tallybox-plot-function.png", "tallybox-plot-loan.png"};
+    int failures = 0;
+    for (int tab = 0; tab < 2; ++tab) {
+        tabs->setCurrentIndex(tab);
+        QTest::qWait(600);
+        QString file = QLatin1String(files[tab]);
+        file.insert(file.lastIndexOf(QLatin1Char('.')), suffix);
+        failures += Save(plot->screen()->grabWindow(plot->winId()), out.filePath(file));
+    }
+    tabs->setCurrentIndex(0);
+    plot->close();
+    return failures;
+}
+
 // The help window as F1 opens it.
 int ShootHelp(TCalculatorDlg& window, const QString& path)
 {
@@ -124,7 +163,8 @@ int main(int argc, char* argv[])
         return 1;
     // Keep the pointer off the keys: a raised key under it would show in the picture.
     QCursor::setPos(window.screen(), QPoint(0, 0));
-    int failures = ShootLayouts(window, out, suffix) + ShootHistory(window, out, suffix);
+    int failures = ShootLayouts(window, out, suffix) + ShootHistory(window, out, suffix) +
+                   ShootPlot(window, out, suffix);
     if (argc > 2)
         failures += ShootHelp(window, out.filePath(QString::fromLocal8Bit(argv[2])));
     if (argc > 3)

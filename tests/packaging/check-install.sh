@@ -19,6 +19,9 @@ for p in tallybox shapewright tallybox-eval; do
   [ -f "$usr/share/man/man1/$p.1" ] || fail "missing the man page of $p"
 done
 [ -f "$usr/share/tallybox/tallybox.hlp" ] || fail "missing share/tallybox/tallybox.hlp"
+for picture in $(grep -o '<img src="[^"]*"' "$usr/share/tallybox/tallybox.hlp" | cut -d'"' -f2); do
+  [ -f "$usr/share/tallybox/$picture" ] || fail "missing share/tallybox/$picture, shown in the help"
+done
 pictures=$(find "$usr/share/shapewright" -name '*.bmp' | wc -l)
 [ "$pictures" -eq 25 ] || fail "share/shapewright holds $pictures pictures, not 25"
 for id in org.tallybox.Tallybox org.tallybox.Shapewright; do

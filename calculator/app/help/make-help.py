@@ -395,6 +395,7 @@ press <b>=</b> or Enter, and the result takes the place of what you wrote.</p>
  <li><a href="#copy">Copy and Paste</a></li>
  <li><a href="#undo">Undo</a></li>
  <li><a href="#history">History</a></li>
+ <li><a href="#plot">Plot: functions and loans</a></li>
  <li><a href="#settings">What Tallybox remembers, and starting it</a></li>
  </ul></li>
 <li><a href="#language">What you can write</a>
@@ -495,6 +496,7 @@ a shell (see <a href="#history">History</a>).</li>
 <b>Radians</b>, <b>Grads</b>); <b>F5</b> and <b>F6</b> switch <b>Inv</b> and <b>Hyp</b> (<b>View,
 Inverse</b> and <b>Hyperbolic</b>, where the keypad has those boxes). They work while you type.</li>
 <li><b>Ctrl+H</b> shows or hides the history (<b>View, History</b>).</li>
+<li><b>Ctrl+P</b> opens the Plot window (<b>View, Plot</b>; see <a href="#plot">Plot</a>).</li>
 <li>The decimal key of the numeric keypad types the decimal separator of your regional
 settings.</li>
 <li><b>F1</b> opens this help.</li>
@@ -542,6 +544,40 @@ again. It is kept in the file <code>tallybox/history</code> of your data folder
 (<code>~/.local/share</code>, or <code>$XDG_DATA_HOME</code> where that is set). <b>Edit, Clear
 History</b> empties it.</p>
 
+<h3><a name="plot"></a>Plot: functions and loans</h3>
+<p><b>View, Plot</b> (Ctrl+P) opens the Plot window beside the calculator. It has two tabs,
+<b>Function</b> and <b>Loan</b>.</p>
+<p><img src="tallybox-plot-function.png" width="480" alt="The Function tab: three curves"></p>
+<p>On the <b>Function</b> tab, type up to three calculations in <code>X</code> in <b>Function 1</b>
+to <b>Function 3</b>; each curve has the colour shown beside its field. <b>From</b> and <b>To</b>
+give the range of X (-10 to 10 at first). The range of Y is fitted to the curves while
+<b>Automatic</b> is ticked; clear it to type a range of your own. The curves use the calculator's
+angle unit and its variables Y and Z, and are drawn again a moment after you stop typing. A
+calculation that cannot be read is reported under the plot, with its error message.</p>
+<p>Where a calculation fails (a division by zero, a square root of a negative number, a text
+result) the curve has a gap, and a pole such as <code>tan(X)</code> at 90 degrees shows as two
+branches, never as a line joining them. Rest the pointer on the plot to read X and each curve's
+value under it (<code>f1</code>, <code>f2</code>, <code>f3</code>; "none" in a gap). Turn the
+wheel to zoom about the pointer, drag to move the plot, and press Home (or right-click,
+<b>Home</b>) to go back to the ranges typed.</p>
+<p><img src="tallybox-plot-loan.png" width="480" alt="The Loan tab: the schedule and its chart"></p>
+<p>The <b>Loan</b> tab takes the rate per period, the number of periods (1 to 1,000), the present
+value, the future value and the type (0: payments at the end of each period, 1: at the beginning),
+as <a href="#f-pmt">pmt</a> does; each field may be a calculation, such as <code>0.06/12</code>
+for 6% a year paid monthly. It shows the payment, a table of each period's payment, interest,
+principal and balance worked out with <a href="#f-ipmt">ipmt</a> and <a href="#f-ppmt">ppmt</a>
+(so they agree with those functions to the last digit), the totals, and a bar chart of the
+interest and principal of each period. At a rate of 0, where <code>pmt</code> gives no result, the
+schedule has no interest.</p>
+<p><b>File, Export Picture</b> (Ctrl+E, or right-click the picture) saves the plot, or on the Loan
+tab the chart, as a PNG or SVG file; <b>File, Copy Picture</b> (Ctrl+Shift+C) puts it on the
+clipboard; <b>File, Export Table as CSV</b> saves the loan's table with its totals (where the
+decimal separator is a comma, the columns are separated with semicolons). The window remembers its
+fields and its size for the next start.</p>
+<p>A plot can also be drawn into a file without any window, from the command line:
+<code>tallybox --plot 'sin(X)' --from 0 --to 360 --export out.png --size 600x400</code> (see
+below).</p>
+
 <h3><a name="settings"></a>What Tallybox remembers, and starting it</h3>
 <p>When you close Tallybox it remembers the keypad, the angle unit, whether the history is shown
 and where the window was, and starts that way next time (a position on a screen that is no longer
@@ -551,6 +587,13 @@ defaults: the Extended keypad, degrees, no history list, the window centred.</p>
 <li><code>tallybox --layout scientific</code> starts with that keypad (<code>standard</code>,
 <code>scientific</code>, <code>financial</code>, <code>statistical</code> or
 <code>extended</code>).</li>
+<li><code>tallybox --plot 'sin(X)' --from 0 --to 360 --export out.png --size 600x400</code>
+draws a plot into a PNG or SVG file (the name's ending decides) and shows no window.
+<code>--plot</code> may be given up to three times; <code>--from</code> and <code>--to</code>
+give the range of X (default -10 to 10), <code>--angle deg</code>, <code>rad</code> or
+<code>grad</code> the angle unit (default degrees) and <code>--size</code> the picture's size in
+pixels (default 800x600). It works without a display too. When a calculation cannot be read,
+Tallybox prints <code>tallybox:</code> and the message, and ends with status 1.</li>
 <li><code>tallybox --version</code> prints the version, <code>tallybox --help</code> the
 options.</li>
 </ul>
