@@ -6,6 +6,7 @@
 #include "calculator/app/AboutCalculator.h"
 #include "calculator/app/Calculator.h"
 #include "calculator/app/Language.h"
+#include "calculator/plot/LoanModel.h"
 #include "calculator/plot/PlotWindow.h"
 
 #include <functional>
@@ -241,6 +242,12 @@ TEST_F(GermanPlotTest, CaptionsTabsAndMenusAreGerman)
     for (int c = 0; c < table->model()->columnCount(); ++c)
         headers << table->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(S(headers.join('|')), "Periode|Zahlung|Zinsen|Tilgung|Restschuld");
+    // The exported table reads as the one on screen.
+    auto* model = qobject_cast<plot::TLoanModel*>(table->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(model->ToCsv('.').startsWith(
+        QStringLiteral("Periode,Zahlung,Zinsen,Tilgung,Restschuld\n")));
+    EXPECT_TRUE(model->ToCsv('.').contains(QStringLiteral("\nSumme,")));
     p->close();
 }
 
