@@ -3,6 +3,7 @@
 #include "History.h"
 
 #include <cstdio>
+#include <sys/stat.h>
 
 #include <QColor>
 #include <QCoreApplication>
@@ -24,6 +25,16 @@ QByteArray Line(const THistoryEntry& entry)
                         {QStringLiteral("result"), entry.result},
                         {QStringLiteral("error"), entry.error}};
     return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// Whether the open file is still the one the path names (not replaced, not removed).
+bool StillAtPath(const QFile& file, const QString& path)
+{
+    struct stat named = {};
+    struct stat opened = {};
+    return ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+           ::fstat(file.handle(), &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
 }
 
 void Note(const QString& path, const char* what)
@@ -107,6 +118,9 @@ void THistory::Clear()
 
 bool THistory::AppendLine(const THistoryEntry& entry)
 {
+    // Another Tallybox may have replaced the file since: then append to the new one.
+    if (appendFile_ && !StillAtPath(*appendFile_, path_))
+        appendFile_.reset();
     if (!appendFile_) {
         appendFile_ = std::make_unique<QFile>(path_);
         if (!appendFile_->open(QIODevice::WriteOnly | QIODevice::Append)) {

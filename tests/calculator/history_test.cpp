@@ -209,6 +209,24 @@ INSTANTIATE_TEST_SUITE_P(
                 QFile::Permissions()}),
     [](const ::testing::TestParamInfo<BadFile>& p) { return std::string(p.param.name); });
 
+// Another window that writes the file anew does not swallow this one's later entries.
+TEST(HistoryFile, AppendsReachAFileAnotherWindowReplaced)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("history");
+    THistory mine(path);
+    THistory other(path);
+    mine.Load();
+    other.Load();
+    mine.Add({QStringLiteral("1+1"), QStringLiteral("2"), false});
+    other.Clear();
+    mine.Add({QStringLiteral("2+2"), QStringLiteral("4"), false});
+    THistory again(path);
+    again.Load();
+    ASSERT_EQ(again.Entries().size(), 1u);
+    EXPECT_EQ(S(again.Entries()[0].expression), "2+2");
+}
+
 class SettingsTest : public HistoryTest
 {
 protected:
