@@ -362,24 +362,25 @@ Variant TccEvalObject::BuildResult() const
 Token TccEvalObject::RunPostfix()
 {
     operands_.Clear();
+    const std::string_view expression = expression_;
     // Reads the converted expression front to back; the postfix itself stays as it is.
-    for (const Token& t : postfix_.Entries()) {
+    postfix_.ForEach([&](TPostfixToken t) {
         if (CancelFlag && CancelFlag->load(std::memory_order_relaxed))
             work::CheckCancelled();
-        switch (t.kind) {
+        switch (t.Kind()) {
         case tkNumber:
         case tkOpenParen:
         case tkVariable:
         case tkString:
         case tkComma:
         case tkEmptyArg:
-            operands_.Push(t);
+            operands_.Push(PostfixText(t, expression), t.Kind());
             break;
         case tkSign:
-            if (t.text.size() == 2)
-                ApplyNegate(t.text);
+            if (t.Unary())
+                ApplyNegate(t.Minus());
             else
-                ApplyAddSub(t.text);
+                ApplyAddSub(t.Minus());
             break;
         case tkPercent:
             ApplyPercent();
@@ -391,20 +392,20 @@ Token TccEvalObject::RunPostfix()
             ApplyTensExponent();
             break;
         case tkMulDivPow:
-            ApplyMulDivPow(t.text);
+            ApplyMulDivPow(expression[t.Start()]);
             break;
         case tkCompare:
-            ApplyCompare(t.text);
+            ApplyCompare(WrittenText(t, expression));
             break;
         case tkFunction:
-            DispatchFunction(t.text);
+            DispatchFunction(WrittenText(t, expression));
             break;
         case tkStart: // the conversion never emits these
         case tkEnd:
         case tkCloseParen:
             throw EngineError(SyntaxMessage(1, 0), 1);
         }
-    }
+    });
     if (operands_.Count() != 1)
         throw EngineError(SyntaxMessage(1, 0), 1);
     return operands_.Pop();
@@ -425,32 +426,32 @@ long double TccEvalObject::OperandFloat(const Token& t, const char* message, int
     return fp::ToDouble(v);
 }
 
-void TccEvalObject::ApplyAddSub(const std::string& op)
+void TccEvalObject::ApplyAddSub(bool minus)
 {
     const Token right = operands_.Pop();
     const Token left = operands_.Pop();
     const long double r = OperandFloat(right, FigConstants::MismatchAddition, 14);
     const long double l = OperandFloat(left, FigConstants::MismatchAddition, 14);
-    operands_.Push(FloatToText15(fp::Check(op == "+" ? l + r : l - r)), tkNumber);
+    operands_.Push(FloatToText15(fp::Check(minus ? l - r : l + r)), tkNumber);
 }
 
-void TccEvalObject::ApplyNegate(const std::string& op)
+void TccEvalObject::ApplyNegate(bool minus)
 {
     const Token operand = operands_.Pop();
     const long double v = OperandFloat(operand, FigConstants::MismatchAddition, 14);
-    operands_.Push(FloatToText15(op == "u-" ? -v : v), tkNumber);
+    operands_.Push(FloatToText15(minus ? -v : v), tkNumber);
 }
 
-void TccEvalObject::ApplyMulDivPow(const std::string& op)
+void TccEvalObject::ApplyMulDivPow(char op)
 {
     const Token right = operands_.Pop();
     const Token left = operands_.Pop();
     const long double r = OperandFloat(right, FigConstants::MismatchMulDivPow, 15);
     const long double l = OperandFloat(left, FigConstants::MismatchMulDivPow, 15);
     long double v;
-    if (op == "/")
+    if (op == '/')
         v = fp::Div(l, r);
-    else if (op == "^")
+    else if (op == '^')
         v = fp::Power(l, r);
     else
         v = fp::Check(l * r);
@@ -520,7 +521,7 @@ void TccEvalObject::CheckTextSize(std::size_t bytes, std::size_t inputsAlive) co
     }
 }
 
-void TccEvalObject::ApplyCompare(const std::string& op)
+void TccEvalObject::ApplyCompare(std::string_view op)
 {
     const std::optional<Relation> relation = ReadRelation(op);
     if (!relation || operands_.Count() < 2)

@@ -15,6 +15,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -86,9 +87,9 @@ public:
     // A whole text read as a number with this evaluator's decimal separator.
     bool TextToFloat(const std::string& text, long double& value) const;
 
-    void ApplyCompare(const std::string& op);
+    void ApplyCompare(std::string_view op);
     // Runs the built-in of that name, or the user function; pushes one result on the operands.
-    void DispatchFunction(const std::string& text);
+    void DispatchFunction(std::string_view text);
     Token CallUserFunction(const std::string& name, TStack& args);
     void ReportError(const std::string& message);
     // Before building a text of bytes: fails (TextTooLong) when it would exceed
@@ -100,7 +101,7 @@ public:
     std::mt19937_64& RandomGenerator() { return random_; }
 
     // Read-only views for tests and tools.
-    const TStack& Postfix() const { return postfix_; }
+    const TPostfix& Postfix() const { return postfix_; }
 
 private:
     enum class Operation
@@ -112,9 +113,9 @@ private:
     [[noreturn]] void HandlerFailed(const char* what);
     void StoreResult(Token t);
     Token RunPostfix();
-    void ApplyAddSub(const std::string& op);
-    void ApplyNegate(const std::string& op);
-    void ApplyMulDivPow(const std::string& op);
+    void ApplyAddSub(bool minus);
+    void ApplyNegate(bool minus);
+    void ApplyMulDivPow(char op);
     void ApplyPercent();
     void ApplyTensExponent();
     void ApplyConcat();
@@ -148,9 +149,8 @@ private:
     const VariableEntry* FindVariable(const std::string& name) const;
 
     std::string expression_;
-    TStack postfix_;
-    TStack operatorStack_; // scratch of the conversion, empty between calls
-    TStack workQueue_;
+    TPostfix postfix_;                         // its texts are read from expression_
+    std::vector<TPostfixToken> operatorStack_; // scratch of the conversion, empty between calls
     TStack operands_;
     VariableMap variables_;
     std::string resultText_;

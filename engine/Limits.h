@@ -12,7 +12,8 @@
 
 namespace tallybox {
 
-// Every position and every count of tokens (at most two per character) fits an int.
+// Every position and every count of tokens (at most two per character) fits an int, and a
+// converted token's start and length fit its 30 bits.
 inline constexpr std::size_t kMaxExpressionLength = INT_MAX / 2;
 
 // The limits of one evaluation; a host may lower or raise them on its evaluator.

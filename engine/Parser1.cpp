@@ -41,6 +41,97 @@ TTokenKind TStack::TopKind() const
     return LifoMode ? entries_.back().kind : entries_[head_].kind;
 }
 
+// ---- Compact postfix ----
+
+static_assert(kMaxExpressionLength < (std::size_t{1} << 30),
+              "a position or length of the expression must fit a token's 30 bits");
+
+void TPostfix::Clear()
+{
+    count_ = 0;
+    if (blocks_.size() > 1)
+        blocks_.resize(1); // a long expression's memory goes back now, not at the next one
+}
+
+void TPostfix::AddBlock()
+{
+    blocks_.push_back(std::make_unique_for_overwrite<TPostfixToken[]>(kBlock));
+}
+
+namespace {
+
+// A number as written may begin with a run of signs: an odd count of minus signs is one "-".
+std::string SettledNumber(std::string_view written)
+{
+    std::size_t digits = 0;
+    bool minus = false;
+    while (digits < written.size() && (written[digits] == '+' || written[digits] == '-'))
+        minus ^= written[digits++] == '-';
+    std::string out;
+    out.reserve(written.size() - digits + (minus ? 1 : 0));
+    if (minus)
+        out.push_back('-');
+    out.append(written.substr(digits));
+    return out;
+}
+
+// A string's characters between its quotes, where every quote is doubled.
+std::string UnquotedString(std::string_view written)
+{
+    std::size_t quote = written.find('"');
+    if (quote == std::string_view::npos)
+        return std::string(written);
+    std::string out;
+    out.reserve(written.size());
+    while (quote != std::string_view::npos) {
+        out.append(written.substr(0, quote + 1));
+        written.remove_prefix(quote + 2);
+        quote = written.find('"');
+    }
+    out.append(written);
+    return out;
+}
+
+// The text of a token read as written.
+std::string TextAsWritten(TTokenKind kind, std::string_view written)
+{
+    if (kind == tkNumber && !written.empty() && (written[0] == '+' || written[0] == '-'))
+        return SettledNumber(written);
+    if (kind == tkString)
+        return UnquotedString(written);
+    return std::string(written);
+}
+
+} // namespace
+
+std::string PostfixText(TPostfixToken token, std::string_view expression)
+{
+    switch (token.Kind()) {
+    case tkSign:
+        return std::string(token.Unary() ? "u" : "") + (token.Minus() ? "-" : "+");
+    case tkOpenParen:
+        return "F";
+    case tkComma:
+        return ",";
+    case tkEmptyArg:
+        return "";
+    case tkStart:
+    case tkEnd:
+    case tkNumber:
+    case tkPercent:
+    case tkConcat:
+    case tkTensExponent:
+    case tkMulDivPow:
+    case tkCompare:
+    case tkCloseParen:
+    case tkVariable:
+    case tkFunction:
+    case tkString:
+        break;
+    }
+    return TextAsWritten(token.Kind(), WrittenText(token, expression));
+}
+
 // ---- Lexer ----
 
 namespace {
@@ -61,6 +152,81 @@ char At(std::string_view t, int pos)
 {
     return t[static_cast<std::size_t>(pos - 1)];
 }
+std::size_t Index(int pos)
+{
+    return static_cast<std::size_t>(pos - 1);
+}
+
+// The position after a run of signs starting at pos (pos itself when there is none), and
+// whether the run counts an odd number of minus signs.
+int SignRunEnd(std::string_view text, int pos, bool& minus)
+{
+    int p = pos;
+    minus = false;
+    while (p >= 1 && p <= Len(text) && (At(text, p) == '+' || At(text, p) == '-')) {
+        minus ^= At(text, p) == '-';
+        ++p;
+    }
+    return p;
+}
+
+// A number literal from pos, with the run of signs before it: the position after it, or
+// pos when none stands there.
+int NumberEnd(std::string_view text, int pos, const LexerContext& ctx)
+{
+    if (pos < 1 || pos > Len(text))
+        return pos;
+    const char c = At(text, pos);
+    if (!IsDigit(c) && c != ctx.DecimalSeparator && c != '+' && c != '-')
+        return pos;
+    bool minus;
+    const int d = SignRunEnd(text, pos, minus);
+    if (d > Len(text))
+        return pos;
+    const std::size_t len = NumberLiteralLength(text.substr(Index(d)), ctx.DecimalSeparator);
+    return len == 0 ? pos : d + static_cast<int>(len);
+}
+
+// An identifier from pos, its "(" included when one follows at once: the position after it.
+int IdentifierEnd(std::string_view text, int pos)
+{
+    if (pos < 1 || pos > Len(text) || (!IsAsciiLetter(At(text, pos)) && At(text, pos) != '_'))
+        return pos;
+    int p = pos;
+    while (p <= Len(text) && IsIdentChar(At(text, p)))
+        ++p;
+    if (p <= Len(text) && At(text, p) == '(')
+        ++p;
+    return p;
+}
+
+// A string literal whose opening quote is at pos: the position of its closing quote, or 0
+// when it has none.
+int ClosingQuote(std::string_view text, int pos)
+{
+    std::size_t i = Index(pos) + 1;
+    for (;;) {
+        const std::size_t quote = text.find('"', i);
+        if (quote == std::string_view::npos)
+            return 0;
+        if (quote + 1 < text.size() && text[quote + 1] == '"') {
+            i = quote + 2;
+            continue;
+        }
+        return static_cast<int>(quote) + 1;
+    }
+}
+
+int ComparisonEnd(std::string_view text, int pos)
+{
+    const char c = At(text, pos);
+    if (pos + 1 <= Len(text)) {
+        const char d = At(text, pos + 1);
+        if ((c == '<' && (d == '>' || d == '=')) || (c == '>' && d == '='))
+            return pos + 2;
+    }
+    return pos + 1;
+}
 
 } // namespace
 
@@ -75,69 +241,36 @@ int SkipSpaces(std::string_view text, int pos)
 
 bool ReadSignRun(std::string_view text, int pos, std::string& sign, int& next)
 {
-    int p = pos;
-    int minus = 0;
-    while (p >= 1 && p <= Len(text) && (At(text, p) == '+' || At(text, p) == '-')) {
-        if (At(text, p) == '-')
-            ++minus;
-        ++p;
-    }
-    if (p == pos) {
+    bool minus;
+    next = SignRunEnd(text, pos, minus);
+    if (next == pos) {
         sign.clear();
-        next = pos;
         return false;
     }
-    sign = (minus % 2) ? "-" : "+";
-    next = p;
+    sign = minus ? "-" : "+";
     return true;
 }
 
 bool ReadNumber(std::string_view text, int pos, std::string& number, int& next,
                 const LexerContext& ctx)
 {
-    number.clear();
-    next = pos;
-    if (pos < 1 || pos > Len(text))
+    next = NumberEnd(text, pos, ctx);
+    if (next == pos) {
+        number.clear();
         return false;
-    const char c = At(text, pos);
-    const bool startsNumber = IsDigit(c) || c == ctx.DecimalSeparator;
-    if (!startsNumber && c != '+' && c != '-')
-        return false;
-    std::string signPart;
-    int d = pos;
-    if (c == '+' || c == '-') {
-        std::string sign;
-        ReadSignRun(text, pos, sign, d);
-        if (sign == "-")
-            signPart = "-";
     }
-    if (d > Len(text))
-        return false;
-    const std::size_t len =
-        NumberLiteralLength(text.substr(static_cast<std::size_t>(d - 1)), ctx.DecimalSeparator);
-    if (len == 0)
-        return false;
-    number = signPart;
-    number.append(text.substr(static_cast<std::size_t>(d - 1), len));
-    next = d + static_cast<int>(len);
+    number = SettledNumber(text.substr(Index(pos), static_cast<std::size_t>(next - pos)));
     return true;
 }
 
 bool ReadIdentifier(std::string_view text, int pos, std::string& name, int& next)
 {
-    name.clear();
-    next = pos;
-    if (pos < 1 || pos > Len(text))
+    next = IdentifierEnd(text, pos);
+    if (next == pos) {
+        name.clear();
         return false;
-    if (!IsAsciiLetter(At(text, pos)) && At(text, pos) != '_')
-        return false;
-    int p = pos;
-    while (p <= Len(text) && IsIdentChar(At(text, p)))
-        ++p;
-    if (p <= Len(text) && At(text, p) == '(')
-        ++p;
-    name.assign(text.substr(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(p - pos)));
-    next = p;
+    }
+    name.assign(text.substr(Index(pos), static_cast<std::size_t>(next - pos)));
     return true;
 }
 
@@ -147,115 +280,93 @@ bool ReadString(std::string_view text, int pos, std::string& contents, int& next
     next = pos;
     if (pos < 1 || pos >= Len(text) || At(text, pos) != '"')
         return false;
-    int p = pos + 1;
-    while (p <= Len(text)) {
-        const char c = At(text, p);
-        if (c == '"') {
-            if (p + 1 <= Len(text) && At(text, p + 1) == '"') {
-                contents.push_back('"');
-                p += 2;
-                continue;
-            }
-            next = p + 1;
-            return true;
-        }
-        contents.push_back(c);
-        ++p;
-    }
-    contents.clear();
-    return false;
+    const int closing = ClosingQuote(text, pos);
+    if (closing == 0)
+        return false;
+    contents =
+        UnquotedString(text.substr(Index(pos) + 1, static_cast<std::size_t>(closing - pos - 1)));
+    next = closing + 1;
+    return true;
 }
 
 void ReadComparison(std::string_view text, int pos, std::string& op, int& next)
 {
-    const char c = At(text, pos);
-    if (pos + 1 <= Len(text)) {
-        const char d = At(text, pos + 1);
-        if ((c == '<' && (d == '>' || d == '=')) || (c == '>' && d == '=')) {
-            op = {c, d};
-            next = pos + 2;
-            return;
-        }
+    next = ComparisonEnd(text, pos);
+    op.assign(text.substr(Index(pos), static_cast<std::size_t>(next - pos)));
+}
+
+TLexeme ReadLexeme(std::string_view text, int start, const LexerContext& ctx)
+{
+    const int p = SkipSpaces(text, start);
+    if (p > Len(text))
+        return {tkEnd, Index(p), 0, p};
+    // A token of one character unless a case below says otherwise.
+    TLexeme t{tkEnd, Index(p), 1, p + 1};
+    const auto until = [&](TTokenKind kind, int next) {
+        t.kind = kind;
+        t.length = static_cast<std::size_t>(next - p);
+        t.next = next;
+        return t;
+    };
+    const char c = At(text, p);
+    switch (c) {
+    case '"': {
+        const int closing = p < Len(text) ? ClosingQuote(text, p) : 0;
+        if (closing == 0)
+            RaiseSyntax(3, p);
+        // The string's characters stand between its quotes.
+        return {tkString, Index(p) + 1, static_cast<std::size_t>(closing - p - 1), closing + 1};
     }
-    op.assign(1, c);
-    next = pos + 1;
+    case '%':
+        return until(tkPercent, p + 1);
+    case '&':
+        return until(tkConcat, p + 1);
+    case '(':
+        return until(tkOpenParen, p + 1);
+    case ')':
+        return until(tkCloseParen, p + 1);
+    case '*':
+        if (p + 1 <= Len(text) && At(text, p + 1) == '*')
+            return until(tkTensExponent, p + 2);
+        return until(tkMulDivPow, p + 1);
+    case '+':
+    case '-':
+        return {tkSign, Index(p), 0, p};
+    case '/':
+    case '^':
+        return until(tkMulDivPow, p + 1);
+    case '<':
+    case '=':
+    case '>':
+        return until(tkCompare, ComparisonEnd(text, p));
+    default:
+        break;
+    }
+    if (IsDigit(c) || (c == ctx.DecimalSeparator && c != ',')) {
+        const int next = NumberEnd(text, p, ctx);
+        if (next == p)
+            RaiseSyntax(8, p);
+        return until(tkNumber, next);
+    }
+    if (c == ',' || (c == ';' && ctx.SemicolonSeparatesArguments()))
+        return until(tkComma, p + 1);
+    if (IsAsciiLetter(c) || c == '_') {
+        const int next = IdentifierEnd(text, p);
+        return until(At(text, next - 1) == '(' ? tkFunction : tkVariable, next);
+    }
+    RaiseSyntax(8, p);
 }
 
 void NextToken(std::string_view text, int start, TTokenKind& kind, std::string& token, int& next,
                const LexerContext& ctx)
 {
-    const int p = SkipSpaces(text, start);
-    token.clear();
-    if (p > Len(text)) {
-        kind = tkEnd;
-        next = p;
-        return;
-    }
-    const char c = At(text, p);
-    next = p + 1;
-    switch (c) {
-    case '"':
-        if (!ReadString(text, p, token, next))
-            RaiseSyntax(3, p);
-        kind = tkString;
-        return;
-    case '%':
-        kind = tkPercent;
-        token = "%";
-        return;
-    case '&':
-        kind = tkConcat;
-        token = "&";
-        return;
-    case '(':
-        kind = tkOpenParen;
-        token = "(";
-        return;
-    case ')':
-        kind = tkCloseParen;
-        token = ")";
-        return;
-    case '*':
-        kind = p + 1 <= Len(text) && At(text, p + 1) == '*' ? tkTensExponent : tkMulDivPow;
-        token = kind == tkTensExponent ? "**" : "*";
-        next = p + static_cast<int>(token.size());
-        return;
-    case '+':
-    case '-':
-        kind = tkSign;
-        next = p;
-        return;
-    case '/':
-    case '^':
-        kind = tkMulDivPow;
-        token.assign(1, c);
-        return;
-    case '<':
-    case '=':
-    case '>':
-        kind = tkCompare;
-        ReadComparison(text, p, token, next);
-        return;
-    default:
-        break;
-    }
-    if (IsDigit(c) || (c == ctx.DecimalSeparator && c != ',')) {
-        if (!ReadNumber(text, p, token, next, ctx))
-            RaiseSyntax(8, p);
-        kind = tkNumber;
-        return;
-    }
-    if (c == ',' || (c == ';' && ctx.SemicolonSeparatesArguments())) {
-        kind = tkComma;
+    const TLexeme t = ReadLexeme(text, start, ctx);
+    kind = t.kind;
+    next = t.next;
+    if (kind == tkComma)
         token = ",";
-        return;
-    }
-    if (IsAsciiLetter(c) || c == '_') {
-        ReadIdentifier(text, p, token, next);
-        kind = token.back() == '(' ? tkFunction : tkVariable;
-        return;
-    }
-    RaiseSyntax(8, p);
+    else
+        token = TextAsWritten(kind, text.substr(t.start, t.length));
 }
 
 // ---- Conversion ----
@@ -308,19 +419,13 @@ void RaiseSyntax(int code, int position)
 
 namespace {
 
-// A unary sign in the postfix sequence: a tkSign whose text is "u-" or "u+".
-bool IsUnary(const Token& t)
-{
-    return t.kind == tkSign && t.text.size() == 2;
-}
-
 // One conversion: reads the tokens left to right, moves operators through the operator stack
 // by their binding, and keeps the open parentheses and calls in nesting ('O' or 'F').
 class PostfixBuilder
 {
 public:
-    PostfixBuilder(std::string_view expression, TStack& output, const LexerContext& ctx,
-                   TStack& ops)
+    PostfixBuilder(std::string_view expression, TPostfix& output, const LexerContext& ctx,
+                   std::vector<TPostfixToken>& ops)
         : expression_(expression)
         , output_(output)
         , ctx_(ctx)
@@ -330,27 +435,29 @@ public:
     void Run()
     {
         const int length = Len(expression_);
-        std::string text;
-        TTokenKind kind;
         unsigned tokens = 0;
         while (pos_ <= length) {
             if ((++tokens & 0xFFF) == 0)
                 work::CheckCancelled();
-            NextToken(expression_, pos_, kind, text, pos_, ctx_);
-            if (kind == tkSign && ReadSign(text, kind)) {
+            const TLexeme lexeme = ReadLexeme(expression_, pos_, ctx_);
+            pos_ = lexeme.next;
+            TPostfixToken token = TPostfixToken::Written(lexeme.kind, lexeme.start, lexeme.length);
+            if (lexeme.kind == tkSign && ReadSign(token)) {
                 pos_ = SkipSpaces(expression_, pos_);
                 continue; // the previous kind stays: the operand must be allowed there
             }
+            const TTokenKind kind = token.Kind();
             if (!TransitionAllowed(previous_, kind))
                 RaiseSyntax(1, pos_);
-            Take(text, kind);
+            Take(token);
             previous_ = kind;
             pos_ = SkipSpaces(expression_, pos_);
         }
-        while (!ops_.Empty()) {
-            Token t = ops_.Pop();
-            if (t.kind != tkOpenParen)
-                output_.Push(std::move(t));
+        while (!ops_.empty()) {
+            const TPostfixToken t = ops_.back();
+            ops_.pop_back();
+            if (t.Kind() != tkOpenParen)
+                output_.Push(t);
         }
     }
 
@@ -358,55 +465,59 @@ private:
     // A sign where a number may begin is part of the number, or, when no number follows, a
     // unary sign on the operand that follows (true), binding tighter than any binary
     // operator. Elsewhere a run of signs is one binary operator.
-    bool ReadSign(std::string& text, TTokenKind& kind)
+    bool ReadSign(TPostfixToken& token)
     {
+        bool minus;
         if (TransitionAllowed(previous_, tkNumber)) {
-            int next;
-            if (ReadNumber(expression_, pos_, text, next, ctx_)) {
-                kind = tkNumber;
+            const int next = NumberEnd(expression_, pos_, ctx_);
+            if (next != pos_) {
+                token = TPostfixToken::Written(tkNumber, Index(pos_),
+                                               static_cast<std::size_t>(next - pos_));
                 pos_ = next;
                 return false;
             }
-            ReadSignRun(expression_, pos_, text, pos_);
-            ops_.Push("u" + text, tkSign);
+            pos_ = SignRunEnd(expression_, pos_, minus);
+            ops_.push_back(TPostfixToken::Sign(minus, true));
             return true;
         }
-        if (TransitionAllowed(previous_, tkSign))
-            ReadSignRun(expression_, pos_, text, pos_);
+        if (TransitionAllowed(previous_, tkSign)) {
+            pos_ = SignRunEnd(expression_, pos_, minus);
+            token = TPostfixToken::Sign(minus, false);
+        }
         return false;
     }
 
-    void Take(const std::string& text, TTokenKind kind)
+    void Take(TPostfixToken token)
     {
-        switch (kind) {
+        switch (token.Kind()) {
         case tkNumber:
         case tkPercent:
         case tkVariable:
         case tkString:
-            output_.Push(text, kind);
+            output_.Push(token);
             return;
         case tkSign:
         case tkTensExponent:
         case tkMulDivPow:
         case tkConcat:
         case tkCompare:
-            MoveBoundOperators(text, kind);
-            ops_.Push(text, kind);
+            MoveBoundOperators(token);
+            ops_.push_back(token);
             return;
         case tkOpenParen:
             nesting_.push_back('O');
-            ops_.Push(text, kind);
+            ops_.push_back(token);
             return;
         case tkFunction:
             nesting_.push_back('F');
-            ops_.Push(text, kind);
-            output_.Push("F", tkOpenParen);
+            ops_.push_back(token);
+            output_.Push(TPostfixToken::Fixed(tkOpenParen));
             return;
         case tkCloseParen:
             CloseParenthesis();
             return;
         case tkComma:
-            Comma(text);
+            Comma();
             return;
         case tkEnd:
             RaiseSyntax(7, pos_);
@@ -417,38 +528,67 @@ private:
         RaiseSyntax(12, pos_);
     }
 
+    bool IsPower(TPostfixToken t) const
+    {
+        return t.Kind() == tkMulDivPow && expression_[t.Start()] == '^';
+    }
+
     // Before an operator goes on the stack, the operators that bind at least as tightly move
     // to the output.
-    void MoveBoundOperators(const std::string& text, TTokenKind kind)
+    void MoveBoundOperators(TPostfixToken token)
     {
-        if (kind == tkSign) {
-            MoveWhile([](const Token& t) {
-                return t.kind == tkSign || t.kind == tkTensExponent || t.kind == tkMulDivPow;
+        const auto unary = [](TPostfixToken t) { return t.Kind() == tkSign && t.Unary(); };
+        switch (token.Kind()) {
+        case tkSign:
+            MoveWhile([](TPostfixToken t) {
+                return t.Kind() == tkSign || t.Kind() == tkTensExponent || t.Kind() == tkMulDivPow;
             });
-        } else if (kind == tkMulDivPow && text == "^") {
-            // "^" binds tighter than "*" and "/", and groups from the left.
-            MoveWhile([](const Token& t) {
-                return IsUnary(t) || t.kind == tkTensExponent ||
-                       (t.kind == tkMulDivPow && t.text == "^");
+            break;
+        case tkMulDivPow:
+            if (IsPower(token)) {
+                // "^" binds tighter than "*" and "/", and groups from the left.
+                MoveWhile([&](TPostfixToken t) {
+                    return unary(t) || t.Kind() == tkTensExponent || IsPower(t);
+                });
+            } else {
+                MoveWhile([&](TPostfixToken t) {
+                    return unary(t) || t.Kind() == tkTensExponent || t.Kind() == tkMulDivPow;
+                });
+            }
+            break;
+        case tkConcat:
+        case tkCompare:
+            MoveWhile([](TPostfixToken t) {
+                return t.Kind() == tkSign || t.Kind() == tkConcat || t.Kind() == tkTensExponent ||
+                       t.Kind() == tkMulDivPow;
             });
-        } else if (kind == tkMulDivPow) {
-            MoveWhile([](const Token& t) {
-                return IsUnary(t) || t.kind == tkTensExponent || t.kind == tkMulDivPow;
-            });
-        } else if (kind == tkConcat || kind == tkCompare) {
-            MoveWhile([](const Token& t) {
-                return t.kind == tkSign || t.kind == tkConcat || t.kind == tkTensExponent ||
-                       t.kind == tkMulDivPow;
-            });
+            break;
+        case tkTensExponent:
+            break; // "**" binds tightest: nothing moves before it.
+        case tkStart:
+        case tkEnd:
+        case tkNumber:
+        case tkPercent:
+        case tkOpenParen:
+        case tkCloseParen:
+        case tkVariable:
+        case tkFunction:
+        case tkString:
+        case tkComma:
+        case tkEmptyArg:
+            break; // not operators
         }
-        // "**" binds tightest: nothing moves before it.
     }
 
     template <typename Pred> void MoveWhile(Pred pred)
     {
-        while (!ops_.Empty() && pred(ops_.Entries().back()))
-            output_.Push(ops_.Pop());
+        while (!ops_.empty() && pred(ops_.back())) {
+            output_.Push(ops_.back());
+            ops_.pop_back();
+        }
     }
+
+    TTokenKind TopKind() const { return ops_.empty() ? tkEnd : ops_.back().Kind(); }
 
     // Moves operators down to the matching opening parenthesis or call, which closes.
     void CloseParenthesis()
@@ -457,36 +597,38 @@ private:
             RaiseSyntax(10, pos_);
         const bool call = nesting_.back() == 'F';
         if (call && (previous_ == tkFunction || previous_ == tkComma))
-            output_.Push("", tkEmptyArg);
+            output_.Push(TPostfixToken::Fixed(tkEmptyArg));
         const TTokenKind opening = call ? tkFunction : tkOpenParen;
-        while (ops_.TopKind() != opening) {
-            output_.Push(ops_.Pop());
-            if (ops_.Empty())
+        while (TopKind() != opening) {
+            output_.Push(ops_.back());
+            ops_.pop_back();
+            if (ops_.empty())
                 RaiseSyntax(10, pos_);
         }
         if (call)
-            output_.Push(ops_.Pop()); // the function token follows its arguments
-        else
-            ops_.Pop();
+            output_.Push(ops_.back()); // the function token follows its arguments
+        ops_.pop_back();
         nesting_.pop_back();
     }
 
     // Ends an argument of the innermost call; a comma outside a call is an error.
-    void Comma(const std::string& text)
+    void Comma()
     {
         if (nesting_.empty() || nesting_.back() != 'F')
             RaiseSyntax(9, pos_);
-        while (!ops_.Empty() && ops_.TopKind() != tkFunction)
-            output_.Push(ops_.Pop());
+        while (!ops_.empty() && TopKind() != tkFunction) {
+            output_.Push(ops_.back());
+            ops_.pop_back();
+        }
         if (previous_ == tkFunction || previous_ == tkComma)
-            output_.Push("", tkEmptyArg);
-        output_.Push(text, tkComma);
+            output_.Push(TPostfixToken::Fixed(tkEmptyArg));
+        output_.Push(TPostfixToken::Fixed(tkComma));
     }
 
     std::string_view expression_;
-    TStack& output_;
+    TPostfix& output_;
     const LexerContext& ctx_;
-    TStack& ops_;
+    std::vector<TPostfixToken>& ops_;
     std::string nesting_;
     TTokenKind previous_ = tkStart;
     int pos_ = 1;
@@ -496,20 +638,32 @@ private:
 
 void ToPostfix(std::string_view expression, TStack& output, const LexerContext& ctx)
 {
-    TStack ops;
-    ToPostfix(expression, output, ctx, ops);
+    TPostfix postfix;
+    std::vector<TPostfixToken> ops;
+    const auto copyOut = [&] {
+        output.Clear();
+        postfix.ForEach(
+            [&](TPostfixToken t) { output.Push(PostfixText(t, expression), t.Kind()); });
+    };
+    try {
+        ToPostfix(expression, postfix, ctx, ops);
+    } catch (const EngineError&) {
+        copyOut();
+        throw;
+    }
+    copyOut();
 }
 
-void ToPostfix(std::string_view expression, TStack& output, const LexerContext& ctx, TStack& ops)
+void ToPostfix(std::string_view expression, TPostfix& output, const LexerContext& ctx,
+               std::vector<TPostfixToken>& ops)
 {
     struct ClearOnExit
     {
-        TStack& s;
-        ~ClearOnExit() { s.Clear(); }
+        std::vector<TPostfixToken>& s;
+        ~ClearOnExit() { s.clear(); }
     } clearOnExit{ops};
     output.Clear();
-    ops.Clear();
-    ops.LifoMode = true;
+    ops.clear();
     PostfixBuilder(expression, output, ctx, ops).Run();
 }
 

@@ -4,7 +4,9 @@
 // Tokens, the token stack, the lexer and the conversion to postfix order.
 #include "EngineError.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,6 +83,99 @@ struct LexerContext
     bool SemicolonSeparatesArguments() const { return DecimalSeparator == ','; }
 };
 
+// One token of a converted expression in 8 bytes: where its text stands in the expression
+// rather than a copy of it, so that a long expression converts into a few times its own size.
+// Signs, the call marker, the comma and the empty argument have texts of their own.
+class TPostfixToken
+{
+public:
+    TPostfixToken() = default;
+    // A text as written: a number may begin with its run of signs, a string is what stands
+    // between its quotes.
+    static TPostfixToken Written(TTokenKind kind, std::size_t start, std::size_t length)
+    {
+        return TPostfixToken(kind, start, length);
+    }
+    // "+" or "-" between operands, "u+" or "u-" before one.
+    static TPostfixToken Sign(bool minus, bool unary)
+    {
+        return TPostfixToken(tkSign, 0, (minus ? kMinus : 0) | (unary ? kUnary : 0));
+    }
+    // The call marker "F" (tkOpenParen), "," (tkComma) or "" (tkEmptyArg).
+    static TPostfixToken Fixed(TTokenKind kind) { return TPostfixToken(kind, 0, 0); }
+
+    TTokenKind Kind() const { return static_cast<TTokenKind>(bits_ >> 60); }
+    std::size_t Start() const { return static_cast<std::size_t>(bits_ & kField); }
+    std::size_t Length() const { return static_cast<std::size_t>((bits_ >> 30) & kField); }
+    bool Minus() const { return (Length() & kMinus) != 0; } // signs only
+    bool Unary() const { return (Length() & kUnary) != 0; } // signs only
+
+private:
+    // Start and length each fit 30 bits: no expression is longer than kMaxExpressionLength.
+    static constexpr std::uint64_t kField = (std::uint64_t{1} << 30) - 1;
+    static constexpr std::size_t kMinus = 1, kUnary = 2;
+    TPostfixToken(TTokenKind kind, std::size_t start, std::size_t length)
+        : bits_(std::uint64_t{kind} << 60 | (std::uint64_t{length} & kField) << 30 |
+                (std::uint64_t{start} & kField))
+    {}
+    std::uint64_t bits_ = 0;
+};
+
+// The text a token stands for in the expression it was read from: a number's run of signs
+// settled to one sign, a string's doubled quotes read as one, and the texts of their own
+// of signs ("+", "-", "u+", "u-"), the marker ("F"), the comma and the empty argument.
+std::string PostfixText(TPostfixToken token, std::string_view expression);
+// The characters of a token as written (an operator, a comparison, a function's name).
+inline std::string_view WrittenText(TPostfixToken token, std::string_view expression)
+{
+    return expression.substr(token.Start(), token.Length());
+}
+
+// A converted expression: its tokens in order, kept in blocks filled one after the other, so
+// that growing never copies the tokens nor holds their memory twice, and a long expression
+// costs its tokens and no more.
+class TPostfix
+{
+public:
+    void Push(TPostfixToken t)
+    {
+        if (count_ == blocks_.size() * kBlock)
+            AddBlock();
+        blocks_[count_ / kBlock][count_ % kBlock] = t;
+        ++count_;
+    }
+    std::size_t Count() const { return count_; }
+    bool Empty() const { return count_ == 0; }
+    // Keeps the first block, so that short expressions one after the other allocate nothing.
+    void Clear();
+    // Calls f with each token, first to last.
+    template <typename F> void ForEach(F&& f) const
+    {
+        for (std::size_t b = 0; b * kBlock < count_; ++b) {
+            const TPostfixToken* block = blocks_[b].get();
+            const std::size_t n = count_ - b * kBlock < kBlock ? count_ - b * kBlock : kBlock;
+            for (std::size_t i = 0; i < n; ++i)
+                f(block[i]);
+        }
+    }
+
+private:
+    static constexpr std::size_t kBlock = 4096;
+    void AddBlock();
+    std::vector<std::unique_ptr<TPostfixToken[]>> blocks_;
+    std::size_t count_ = 0;
+};
+
+// A token as the lexer finds it: its kind, where its characters stand (0-based) and how many
+// they are, and the 1-based position after it. A sign is not read: its position is next.
+struct TLexeme
+{
+    TTokenKind kind = tkEnd;
+    std::size_t start = 0;
+    std::size_t length = 0;
+    int next = 0;
+};
+
 // Positions are 1-based; length+1 means "at the end".
 int SkipSpaces(std::string_view text, int pos);
 bool ReadSignRun(std::string_view text, int pos, std::string& sign, int& next);
@@ -92,17 +187,21 @@ void ReadComparison(std::string_view text, int pos, std::string& op, int& next);
 // Raises EngineError (codes 3 and 8).
 void NextToken(std::string_view text, int start, TTokenKind& kind, std::string& token, int& next,
                const LexerContext& ctx = {});
+// The same without copying the token's text.
+TLexeme ReadLexeme(std::string_view text, int start, const LexerContext& ctx = {});
 
 extern const std::uint8_t TransitionTable[16][16]; // [following][previous]
 bool TransitionAllowed(TTokenKind previous, TTokenKind following);
 std::string SyntaxMessage(int code, int position);
 [[noreturn]] void RaiseSyntax(int code, int position);
 
-// Converts an expression to postfix order into output (cleared first). Raises EngineError.
+// Converts an expression to postfix order into output (cleared first), the tokens with their
+// texts. Raises EngineError; the output then holds what was converted up to the error.
 void ToPostfix(std::string_view expression, TStack& output, const LexerContext& ctx = {});
-// The same, with the operator stack supplied by the caller so that its memory is reused from
-// one conversion to the next; it is cleared before and after.
-void ToPostfix(std::string_view expression, TStack& output, const LexerContext& ctx,
-               TStack& operatorStack);
+// The same in the compact form, whose texts are read from the expression, with the operator
+// stack supplied by the caller so that its memory is reused from one conversion to the next;
+// it is cleared before and after.
+void ToPostfix(std::string_view expression, TPostfix& output, const LexerContext& ctx,
+               std::vector<TPostfixToken>& operatorStack);
 
 } // namespace tallybox

@@ -499,7 +499,7 @@ void BuiltinCall::SetToken(Token t)
     result_ = std::move(t);
 }
 
-void TccEvalObject::DispatchFunction(const std::string& text)
+void TccEvalObject::DispatchFunction(std::string_view text)
 {
     TStack args;
     for (;;) {
@@ -518,7 +518,7 @@ void TccEvalObject::DispatchFunction(const std::string& text)
     // Collected last argument first, so the first argument is on top.
     const BuiltinRow* row = FindBuiltin(text);
     if (!row) {
-        operands_.Push(CallUserFunction(text, args));
+        operands_.Push(CallUserFunction(std::string(text), args));
         return;
     }
     if (!row->rule.Accepts(args))

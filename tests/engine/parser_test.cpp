@@ -233,6 +233,10 @@ const PostfixCase kPostfixCases[] = {
     {"-x^2", "x u- 2 ^"},
     {"2*-x", "2 x u- *"},
     {"--x", "x u+"},
+    {"2*+-+3", "2 -3 *"},
+    {"2*--3", "2 3 *"},
+    {"1 - -2", "1 -2 -"},
+    {"\"a\"\"b\"&\"\"\"\"", "\"a\"b\" \"\"\" &"},
 };
 
 class PostfixOrder : public ::testing::TestWithParam<PostfixCase>
@@ -282,6 +286,23 @@ INSTANTIATE_TEST_SUITE_P(ToPostfix, SyntaxErrors, ::testing::ValuesIn(kSyntaxCas
                          [](const ::testing::TestParamInfo<SyntaxCase>& paramInfo) {
                              return test::CaseName(paramInfo.param.expr);
                          });
+
+// The converted tokens hold places in the expression rather than copies of their texts:
+// texts longer than a few megabytes, and tokens that start far into the expression, read back
+// whole, in the conversion and in the evaluation.
+TEST(ToPostfix, LongTokensFarIntoTheExpressionKeepTheirTexts)
+{
+    const std::string text(17'000'000, 'a'); // longer than 2^24
+    const std::string name = "v" + std::string(1000, '1');
+    const std::string expression = "\"" + text + "\"&\"b\"\"\"&" + name + "<=max(2*-+3,1e5)";
+    EXPECT_EQ(Postfix(expression),
+              "\"" + text + "\" \"b\"\" & " + name + " & F 2 -3 * , 1e5 max( <=");
+
+    TccEvalObject ev;
+    ev.SetVariable(name, Variant::FromInt(5));
+    EXPECT_EQ(test::Eval(ev, "len(\"" + text + "\"&\"b\"\"\")+" + name + "+max(2*-+3,1e5)"),
+              "17100007");
+}
 
 TEST(ToPostfix, TransitionTableReadsByPreviousThenFollowing)
 {
