@@ -246,7 +246,7 @@ void Fn_rept(BuiltinCall& c)
 
 void Fn_substitute(BuiltinCall& c)
 {
-    const std::string text = c.PopText();
+    std::string text = c.PopText();
     const std::string oldPart = c.PopText();
     const std::string newPart = c.PopText();
     const std::int32_t instance = c.PopInteger();
@@ -254,7 +254,7 @@ void Fn_substitute(BuiltinCall& c)
     c.CheckTextSize(newPart.size() <= oldPart.size()
                         ? text.size()
                         : cfu::SubstitutedLength(text, oldPart, newPart, instance));
-    c.SetText(cfu::SubstituteText(text, oldPart, newPart, instance));
+    c.SetText(cfu::SubstituteText(std::move(text), oldPart, newPart, instance));
 }
 
 void Fn_trim(BuiltinCall& c)

@@ -128,16 +128,49 @@ std::size_t SubstitutedLength(std::string_view text, std::string_view oldPart,
     return text.size() - found * oldPart.size() + found * newPart.size();
 }
 
-std::string SubstituteText(std::string_view text, std::string_view oldPart,
-                           std::string_view newPart, std::int32_t instance)
+namespace {
+
+// Every occurrence replaced by a part no longer than it, in the text's own memory: what is
+// written never passes what is still to be read, so no second text is built.
+std::string ReplaceShorter(std::string text, std::string_view oldPart, std::string_view newPart)
+{
+    const std::string_view source(text);
+    char* const begin = text.data();
+    char* out = begin;
+    std::size_t read = 0;
+    std::size_t seen = 0;
+    for (;;) {
+        const std::size_t at = FindFrom(source, oldPart, read);
+        if (at == std::string_view::npos)
+            break;
+        if ((++seen & 0xFFF) == 0)
+            work::CheckCancelled();
+        if (at != read)
+            std::memmove(out, begin + read, at - read);
+        out += at - read;
+        for (const char c : newPart) // short parts: a loop costs less than a call
+            *out++ = c;
+        read = at + oldPart.size();
+    }
+    std::memmove(out, begin + read, text.size() - read);
+    out += text.size() - read;
+    text.resize(static_cast<std::size_t>(out - begin));
+    return text;
+}
+
+} // namespace
+
+std::string SubstituteText(std::string text, std::string_view oldPart, std::string_view newPart,
+                           std::int32_t instance)
 {
     if (instance < 0 || oldPart.empty())
-        return std::string(text);
+        return text;
     if (instance == 0 && oldPart.size() == 1 && newPart.size() == 1) {
-        std::string out(text);
-        std::replace(out.begin(), out.end(), oldPart[0], newPart[0]);
-        return out;
+        std::replace(text.begin(), text.end(), oldPart[0], newPart[0]);
+        return text;
     }
+    if (instance == 0 && newPart.size() <= oldPart.size())
+        return ReplaceShorter(std::move(text), oldPart, newPart);
     std::string out;
     std::size_t copied = 0; // text before this offset is already in out
     std::size_t from = 0;
@@ -161,7 +194,7 @@ std::string SubstituteText(std::string_view text, std::string_view oldPart,
         }
     }
     if (!replaced)
-        return std::string(text);
+        return text;
     out.append(text.substr(copied));
     return out;
 }

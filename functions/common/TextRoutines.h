@@ -24,9 +24,10 @@ std::string CleanText(std::string_view s);
 // Lower case, then an upper-case letter at the start of every run of ASCII letters.
 std::string ProperCase(std::string_view s);
 // instance 0: every occurrence replaced; n >= 1: the n-th only; below 0: unchanged.
-// Occurrences never overlap; an empty oldPart changes nothing.
-std::string SubstituteText(std::string_view text, std::string_view oldPart,
-                           std::string_view newPart, std::int32_t instance);
+// Occurrences never overlap; an empty oldPart changes nothing. A shorter or equal newPart
+// replaces in the text's own memory.
+std::string SubstituteText(std::string text, std::string_view oldPart, std::string_view newPart,
+                           std::int32_t instance);
 // The length of SubstituteText's result, found without building it.
 std::size_t SubstitutedLength(std::string_view text, std::string_view oldPart,
                               std::string_view newPart, std::int32_t instance);
