@@ -76,6 +76,11 @@ const std::vector<Case> kCases = {
     {"fact-64K", [] { return Fill("fact(170)", k64K, "+"); }},
     {"sum-64K", [] { return Fill("1", k64K, "+"); }},
     {"sum-10MB", [] { return Fill("1", 10 << 20, "+"); }},
+    {"nested-sum-10MB",
+     [] {
+         const std::size_t n = (10 << 20) / 4;
+         return Repeat("1+(", n) + "1" + std::string(n, ')');
+     }},
     {"parens-64K", [] { return std::string(k64K / 2, '(') + "1" + std::string(k64K / 2, ')'); }},
     {"signs-64K", [] { return std::string(k64K, '-') + "1"; }},
     {"power-64K", [] { return Fill("2", k64K, "^"); }},
