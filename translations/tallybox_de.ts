@@ -669,6 +669,10 @@
         <source>--size: WIDTHxHEIGHT from 100x80 to 10000x10000, not %1</source>
         <translation>--size: BREITExHÖHE von 100x80 bis 10000x10000, nicht %1</translation>
     </message>
+    <message>
+        <source>no value in the range is a number</source>
+        <translation>kein Wert im Bereich ist eine Zahl</translation>
+    </message>
 </context>
 <context>
     <name>tallybox::plot::TLoanChart</name>
@@ -853,10 +857,6 @@
         <translation>&amp;Barwert:</translation>
     </message>
     <message>
-        <source>&amp;Future value:</source>
-        <translation>&amp;Endwert:</translation>
-    </message>
-    <message>
         <source>&amp;Type:</source>
         <translation>&amp;Fälligkeit:</translation>
     </message>
@@ -923,6 +923,10 @@
     <message>
         <source>&amp;Home</source>
         <translation>&amp;Ausgangsansicht</translation>
+    </message>
+    <message>
+        <source>F&amp;uture value:</source>
+        <translation>&amp;Endwert:</translation>
     </message>
 </context>
 </TS>

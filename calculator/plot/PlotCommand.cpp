@@ -6,6 +6,7 @@
 #include "PictureExport.h"
 #include "PlotPicture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -38,6 +39,24 @@ bool ReadNumber(const QString& text, double& value)
     if (!ok)
         value = QLocale().toDouble(text.trimmed(), &ok);
     return ok;
+}
+
+// Why a curve that was read has no point to draw: the engine's message at the range's start
+// ("1+" is read and fails only when evaluated), or that no value is a number.
+QString NothingToDraw(const std::string& expression, double from, const EvalContext& context)
+{
+    TccEvalObject ev;
+    double y = 0;
+    try {
+        PrepareEvaluator(ev, context);
+        ev.SetExpression(expression);
+        if (!ValueAt(ev, from, y) && !ev.LastError().empty())
+            return FromEngineText(ev.LastError());
+    } catch (const std::exception& e) {
+        return FromEngineText(e.what());
+    }
+    return QCoreApplication::translate("tallybox::plot::PlotCommand",
+                                       "no value in the range is a number");
 }
 
 } // namespace
@@ -154,6 +173,11 @@ std::optional<int> RunPlotExport(const QCommandLineParser& parser)
         if (picture.Curves[idx].Status == SampleStatus::Unreadable)
             return Fail(QStringLiteral("%1: %2").arg(expressions[i],
                                                      FromEngineText(picture.Curves[idx].Error)));
+        const auto& samples = picture.Curves[idx].Samples;
+        if (std::none_of(samples.begin(), samples.end(), [](const Sample& s) { return s.Ok; }))
+            return Fail(QStringLiteral("%1: %2").arg(
+                expressions[i],
+                NothingToDraw(ToEngineText(expressions[i]), picture.X.Min, context)));
     }
     QString error;
     if (!ExportPicture(

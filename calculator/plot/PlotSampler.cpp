@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "PlotSampler.h"
 
+#include "engine/NumberText.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -109,6 +111,14 @@ bool ValueAt(TccEvalObject& ev, double x, double& y)
         case Variant::Kind::Double:
             y = v.AsDouble();
             return std::isfinite(y);
+        case Variant::Kind::Text: {
+            // A lone variable, X itself, evaluates to its value as text.
+            long double number = 0;
+            if (!ParseNumber(v.AsText(), ev.Format.DecimalSeparator, number))
+                return false;
+            y = static_cast<double>(number);
+            return std::isfinite(y);
+        }
         default:
             return false; // a text or a truth value has no place on the axis
         }

@@ -199,7 +199,7 @@ QWidget* TPlotWindow::BuildLoanTab()
     form->addRow(tr("&Rate per period:"), rate_);
     form->addRow(tr("&Number of periods:"), periods_);
     form->addRow(tr("&Present value:"), presentValue_);
-    form->addRow(tr("&Future value:"), futureValue_);
+    form->addRow(tr("F&uture value:"), futureValue_);
     form->addRow(tr("&Type:"), type_);
     payment_ = new QLabel;
     payment_->setObjectName(QStringLiteral("LoanPayment"));

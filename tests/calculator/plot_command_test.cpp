@@ -145,6 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, PlotCommandFails,
     ::testing::Values(
         FailCase{"UnreadableExpression", {"--plot", "1+)", "--export", "OUT"}, "tallybox: 1+): "},
+        FailCase{"FailsEverywhere",
+                 {"--plot", "1+", "--export", "OUT"},
+                 "tallybox: 1+: Type mismatch for Addition."},
+        FailCase{"NoNumberAnywhere",
+                 {"--plot", "X&\"a\"", "--export", "OUT"},
+                 "tallybox: X&\"a\": no value in the range is a number"},
         FailCase{"NoExpression", {"--export", "OUT"}, "tallybox: --export needs"},
         FailCase{"NoExport", {"--plot", "X"}, "tallybox: --plot needs --export"},
         FailCase{"FourExpressions",

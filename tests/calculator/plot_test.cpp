@@ -112,7 +112,7 @@ TEST_P(ContinuousCurve, HasNoGaps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Curves, ContinuousCurve,
-                         ::testing::Values(SmoothCase{"Sine", "sin(X)"},
+                         ::testing::Values(SmoothCase{"XItself", "X"}, SmoothCase{"Sine", "sin(X)"},
                                            SmoothCase{"Cubic", "X^3-X"},
                                            SmoothCase{"SteepArcTangent", "atan(1000*X)"},
                                            SmoothCase{"Exponential", "exp(X)"}),
