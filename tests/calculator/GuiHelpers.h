@@ -4,16 +4,36 @@
 // Drives the real widgets as a user would: click keys by caption, type, read the display.
 #include "calculator/EvalVCLs.h"
 
+#include <functional>
 #include <initializer_list>
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace guitest {
+
+// Runs check on the modal dialog that the action opens, then closes it.
+inline void WithModal(QAction* action, const std::function<void(QWidget*)>& check)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        seen = modal != nullptr;
+        if (!modal)
+            return;
+        check(modal);
+        modal->close();
+    });
+    action->trigger();
+    EXPECT_TRUE(seen);
+}
 
 // The one visible key of the panel's current layout with this caption.
 inline QToolButton* Key(tallybox::TCalcPanel& panel, const QString& caption)

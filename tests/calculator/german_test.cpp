@@ -48,20 +48,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     }
     TCalcPanel& panel() { return *w->CalcPanel1; }
-    void WithModal(QAction* action, const std::function<void(QWidget*)>& check)
-    {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            seen = modal != nullptr;
-            if (!modal)
-                return;
-            check(modal);
-            modal->close();
-        });
-        action->trigger();
-        EXPECT_TRUE(seen);
-    }
     std::unique_ptr<TCalculatorDlg> w;
 };
 

@@ -45,21 +45,6 @@ protected:
         QApplication::setActiveWindow(w.get());
     }
     TCalcPanel& panel() { return *w->CalcPanel1; }
-    // Runs check on the modal dialog that the action opens, then closes it.
-    void WithModal(QAction* action, const std::function<void(QWidget*)>& check)
-    {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            seen = modal != nullptr;
-            if (!modal)
-                return;
-            check(modal);
-            modal->close();
-        });
-        action->trigger();
-        EXPECT_TRUE(seen);
-    }
     std::unique_ptr<TCalculatorDlg> w;
 };
 
