@@ -454,13 +454,11 @@ THistory& TCalculatorDlg::LoadedHistory()
 void TCalculatorDlg::MakeHistoryList()
 {
     historyModel_ = new THistoryModel(LoadedHistory(), this);
-    HistoryList = new QListView(client_);
+    HistoryList = new THistoryView(client_);
     HistoryList->setObjectName(QStringLiteral("History"));
     HistoryList->setAccessibleName(tr("History"));
     HistoryList->setContextMenuPolicy(Qt::CustomContextMenu);
     HistoryList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // One line an entry: the view need not measure a thousand rows after each change.
-    HistoryList->setUniformItemSizes(true);
     HistoryList->setModel(historyModel_);
     connect(HistoryList, &QListView::activated, this, [this](const QModelIndex& index) {
         CalcPanel1->SetCalcText(index.data(THistoryModel::ExpressionRole).toString());

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+#include <QAccessible>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
@@ -212,6 +213,30 @@ void THistoryModel::Reload()
 {
     beginResetModel();
     endResetModel();
+}
+
+THistoryView::THistoryView(QWidget* parent)
+    : QListView(parent)
+{
+    setUniformItemSizes(true);
+}
+
+void THistoryView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                               const QList<int>& roles)
+{
+    if (topLeft == bottomRight) {
+        QListView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(topLeft.row());
+        event.setLastRow(bottomRight.row());
+        event.setFirstColumn(topLeft.column());
+        event.setLastColumn(bottomRight.column());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace tallybox

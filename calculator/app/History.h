@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <QAbstractListModel>
+#include <QListView>
 #include <QString>
 
 class QFile;
@@ -56,7 +57,7 @@ private:
 
 // The history as a list view shows it, one row an entry, newest last. Adding to a full
 // history moves every row up by one: that is one change of the rows, not a removal and an
-// insertion, so the view only repaints.
+// insertion, so THistoryView only repaints.
 class THistoryModel : public QAbstractListModel
 {
 public:
@@ -78,6 +79,18 @@ public:
 
 private:
     THistory& history_;
+};
+
+// The list of the history. Its rows all have one height, so a change of their texts needs a
+// repaint, not the new layout of a thousand rows (and of the scroll bars) QListView makes.
+class THistoryView : public QListView
+{
+public:
+    explicit THistoryView(QWidget* parent = nullptr);
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
 };
 
 } // namespace tallybox

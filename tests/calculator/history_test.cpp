@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QListView>
 #include <QScreen>
 #include <QSettings>
@@ -152,10 +153,20 @@ TEST_F(HistoryTest, FullListMovesUpByOne)
     ASSERT_EQ(items.size(), THistory::MaxEntries);
     EXPECT_EQ(S(items.first()), "2 = 2");
     EXPECT_EQ(S(items.last()), "1001 = 1001");
+    // What the screen shows, not a fresh rendering: the rows must have been repainted.
+    const auto shown = [this] {
+        QApplication::processEvents();
+        QListView* list = w->HistoryList;
+        const QRect rows(list->viewport()->mapTo(w.get(), QPoint()), list->viewport()->size());
+        return w->screen()->grabWindow(w->winId()).copy(rows).toImage();
+    };
+    const QImage before = shown();
     w->AddHistoryEntry("1+", "Syntax error", true);
     items = Items();
     EXPECT_EQ(S(items.first()), "3 = 3");
     EXPECT_EQ(S(items.last()), "1+ : error: Syntax error");
+    EXPECT_FALSE(shown() == before) << "the rows were not repainted";
+    EXPECT_TRUE(shown() == w->HistoryList->viewport()->grab().toImage());
     w.reset();
     Start();
     w->History1->trigger();
