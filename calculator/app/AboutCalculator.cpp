@@ -3,6 +3,7 @@
 #include "AboutCalculator.h"
 
 #include "ProjectVersion.h"
+#include "calculator/panel/AccessibleFactory.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -37,24 +38,12 @@ public:
     }
 };
 
-QAccessibleInterface* AboutTextFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(TAboutText::staticMetaObject.className()) && object &&
-        object->isWidgetType())
-        return new AboutTextAccessible(static_cast<TAboutText*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 TAboutText::TAboutText(QWidget* parent)
     : QPlainTextEdit(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(AboutTextFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    InstallAccessibleFactory<TAboutText, AboutTextAccessible>();
 }
 
 TAboutBox::TAboutBox(QWidget* parent)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "HelpWindow.h"
 
+#include "calculator/panel/AccessibleFactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMainWindow>
@@ -103,24 +105,12 @@ private:
     }
 };
 
-QAccessibleInterface* HelpAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(THelpBrowser::staticMetaObject.className()) && object &&
-        object->isWidgetType())
-        return new HelpAccessible(static_cast<THelpBrowser*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 THelpBrowser::THelpBrowser(QWidget* parent)
     : QTextBrowser(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(HelpAccessibleFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    InstallAccessibleFactory<THelpBrowser, HelpAccessible>();
 }
 
 THelpBrowser* MakeHelpWindow(QWidget* owner, const QString& title)

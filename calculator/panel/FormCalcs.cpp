@@ -3,6 +3,7 @@
 #include "FormCalcs.h"
 
 #include "calculator/keypad/KeypadLayouts.h"
+#include "calculator/panel/AccessibleFactory.h"
 
 #include <limits>
 #include <string>
@@ -148,24 +149,12 @@ private:
     QString Whole() const { return static_cast<const TCalcDisplay*>(object())->WholeText(); }
 };
 
-QAccessibleInterface* DisplayAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(TCalcDisplay::staticMetaObject.className()) && object &&
-        object->isWidgetType())
-        return new DisplayAccessible(static_cast<TCalcDisplay*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 TCalcDisplay::TCalcDisplay(QWidget* parent)
     : QLabel(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(DisplayAccessibleFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    InstallAccessibleFactory<TCalcDisplay, DisplayAccessible>();
     setTextFormat(Qt::PlainText);
     // A plain dark line: a sunken bevel's light edges vanish against the white.
     setFrameStyle(QFrame::Box | QFrame::Plain);
