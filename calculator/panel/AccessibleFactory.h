@@ -9,8 +9,7 @@
 
 namespace tallybox {
 
-template <class W, class A>
-void InstallAccessibleFactory()
+template <class W, class A> void InstallAccessibleFactory()
 {
     static const bool installed = [] {
         QAccessible::installFactory(
