@@ -7,6 +7,7 @@
 #include "engine/NumberText.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace tallybox::CommonFunctionsUnit {
 
@@ -139,6 +140,15 @@ long double Unscale(std::int64_t n, std::int32_t digits)
     return static_cast<long double>(n) * Pow10(-static_cast<std::int64_t>(digits));
 }
 
+// The scale 10^|digits| is an extended value: from 10^4933 on it overflows, before any
+// scaled value could be found too large for 32 bits.
+void CheckPow10(std::int32_t digits)
+{
+    constexpr std::int64_t kLargestPow10 = 4932;
+    if (std::abs(static_cast<std::int64_t>(digits)) > kLargestPow10)
+        fp::Overflow();
+}
+
 double RoundToDigits(std::int32_t digits, long double x, Direction direction)
 {
     const Scaled s = Scale(ToDecimal15(fp::Check(x)), digits);
@@ -164,12 +174,15 @@ long double Factorial(std::int32_t n)
 double RoundDigits(std::int32_t digits, long double x)
 {
     // Zero and fewer decimals: x itself, fraction included, to the nearest multiple of 10^-digits.
-    if (digits <= 0)
+    if (digits <= 0) {
+        CheckPow10(digits);
         return RoundToDigits(digits, x, Direction::HalfEven);
+    }
     // More decimals: the whole part is kept and only the fraction is scaled, so the 32-bit
     // limit applies to each part on its own.
     const Decimal15 value = ToDecimal15(fp::Check(x));
     const std::int64_t whole = ToInteger(Scale(value, 0), Direction::TowardZero);
+    CheckPow10(digits);
     Decimal15 fraction = value;
     if (value.exponent >= 0)
         fraction.digits = 0;
@@ -199,18 +212,31 @@ long double FractionSeen(long double q)
     return q - std::trunc(q);
 }
 
+// Every step is rounded to a double, as the routine is defined.
 double Ceiling(double number, double significance)
 {
     if (significance == 0)
         return 0;
-    const long double q = static_cast<long double>(number) / significance;
-    const long double fraction = FractionSeen(q);
+    const double q = number / significance;
+    if (std::isinf(q))
+        fp::Overflow();
+    if (q == 0 && number != 0) {
+        // The quotient fell below the smallest double but is no whole number: a positive one
+        // goes up to one significance, a negative one is truncated to 0.
+        return (number > 0) == (significance > 0) ? number + significance : 0;
+    }
+    const double fraction = static_cast<double>(FractionSeen(q));
     if (fraction == 0)
         return number;
-    if (q > 0)
-        return fp::ToDouble(number + significance * (1 - fraction));
+    if (q > 0) {
+        const double up = significance * (1 - fraction);
+        const double result = number + up;
+        if (std::isinf(result))
+            fp::Overflow();
+        return result;
+    }
     // A negative quotient is truncated toward zero: with a positive significance that is up.
-    return fp::ToDouble(std::trunc(q) * significance);
+    return std::trunc(q) * significance;
 }
 
 long double Floor(double number, double significance)

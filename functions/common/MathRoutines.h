@@ -11,13 +11,14 @@ namespace tallybox::CommonFunctionsUnit {
 // n! in extended precision; fails for n below 0 or too large for the extended range.
 long double Factorial(std::int32_t n);
 // x rounded to digits decimals (a tie to the even neighbour), as a double. A digits of 0 or
-// below rounds to tens, hundreds and so on. Integer parts beyond 32 bits are invalid.
+// below rounds to tens, hundreds and so on. Integer parts beyond 32 bits are invalid; more
+// than 4932 digits either way overflow (10^4933 leaves the extended range).
 double RoundDigits(std::int32_t digits, long double x);
 // x truncated toward zero to digits decimals, as a double.
 double RoundDown(std::int32_t digits, double x);
 // x rounded away from zero to digits decimals, as a double; whole values stay.
 double RoundUp(std::int32_t digits, double x);
-// number rounded up to a multiple of significance.
+// number rounded up to a multiple of significance, every step in doubles.
 double Ceiling(double number, double significance);
 // number truncated toward zero to a multiple of significance.
 long double Floor(double number, double significance);

@@ -349,6 +349,13 @@ const MessageFailure kRoundingToDecimalsFailures[] = {
     // After the guard: the 32-bit limit of each rounded part.
     {"round(3000000000, 0)", "Invalid floating point operation", 0},
     {"round(0.5, 10)", "Invalid floating point operation", 0},
+    {"round(1.5, 4932)", "Invalid floating point operation", 0},
+    {"round(3000000000.5, 4933)", "Invalid floating point operation", 0},
+    // 10^4933 leaves the extended range before anything is scaled by it.
+    {"round(1.5, 4933)", "Floating point overflow", 0},
+    {"round(0, 5000)", "Floating point overflow", 0},
+    {"round(1.5, -4933)", "Floating point overflow", 0},
+    {"round(1.5, -2147483648)", "Floating point overflow", 0},
     {"round(\"a\", 1)", "Parameter mismatch for function ROUND.", 130},
     {"round(1)", "Parameter mismatch for function ROUND.", 130},
     {"rounddown(3000000000, 0)", "Parameter mismatch for function ROUNDDOWN.", 131},
@@ -393,6 +400,14 @@ const Case kRoundingToMultiplesAndRemainders[] = {
     {"ceiling(-0.5, 1)", "0"},
     {"ceiling(0.07, 0.01)", "0.07"},
     {"ceiling(0.071, 0.01)", "0.08"},
+    // Each step rounded to a double: in extended precision this gives ...0218511.
+    {"ceiling(0.396, 32175812.02185115)", "32175812.0218512"},
+    {"ceiling(0.3, 0.1)", "0.3"},
+    {"ceiling(-0.3, 0.1)", "-0.3"},
+    // A quotient below the smallest double is still no whole number.
+    {"ceiling(1E-300, 1E300)", "1E300"},
+    {"ceiling(-1E-300, 1E300)", "0"},
+    {"even(1E-300)", "2"},
     {"floor(7, 2)", "6"},
     {"floor(-7, 2)", "-6"},
     {"floor(7, 0)", "0"},
@@ -412,6 +427,8 @@ INSTANTIATE_TEST_SUITE_P(RoundingToMultiplesAndRemainders, CaseTable,
 const MessageFailure kRoundingToMultiplesAndRemaindersFailures[] = {
     {"mod(5, 0)", "Parameter mismatch for function MOD.", 122},
     {"ceiling(1)", "Parameter mismatch for function CEILING.", 109},
+    // The quotient is a double too.
+    {"ceiling(1E300, 1E-300)", "Parameter mismatch for function CEILING.", 109},
     {"floor(1, 2, 3)", "Parameter mismatch for function FLOOR.", 117},
 };
 INSTANTIATE_TEST_SUITE_P(RoundingToMultiplesAndRemainders, MessageFailureTable,
