@@ -222,6 +222,30 @@ void TccEvalObject::SetVariable(const std::string& name, const Variant& value)
     needsEvaluation_ = true;
 }
 
+void TccEvalObject::SetVariable(const std::string& name, const Token& value)
+{
+    // The name is checked, and a bad one reported, as above; a placeholder value, as an empty
+    // text would remove the variable.
+    SetVariable(name, Variant::FromText("0"));
+    const auto found = variables_.find(name);
+    if (found == variables_.end())
+        return;
+    found->second = VariableEntry{value.text};
+    if (value.kind == tkNumber || value.kind == tkString || value.kind == tkVariable) {
+        found->second.kind = value.kind;
+        keptKinds_ = true;
+    }
+}
+
+bool TccEvalObject::PushKept(const std::string& name)
+{
+    const VariableEntry* var = FindVariable(name);
+    if (!var || var->kind == tkEnd)
+        return false;
+    operands_.Push(var->value, var->kind);
+    return true;
+}
+
 // ---- Expression and evaluation ----
 
 void TccEvalObject::SetExpression(const std::string& text)
@@ -368,9 +392,13 @@ Token TccEvalObject::RunPostfix()
         if (CancelFlag && CancelFlag->load(std::memory_order_relaxed))
             work::CheckCancelled();
         switch (t.Kind()) {
+        case tkVariable:
+            if (keptKinds_ && PushKept(PostfixText(t, expression)))
+                break;
+            operands_.Push(PostfixText(t, expression), tkVariable);
+            break;
         case tkNumber:
         case tkOpenParen:
-        case tkVariable:
         case tkString:
         case tkComma:
         case tkEmptyArg:

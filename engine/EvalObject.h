@@ -55,6 +55,12 @@ public:
     Variant Evaluate();
     std::string EvaluateText();
     void SetVariable(const std::string& name, const Variant& value);
+    // A variable that keeps its value's kind: a number (tkNumber), a text (tkString) or a
+    // boolean (tkVariable "True" or "False") reads as that literal would, where the text that
+    // SetVariable stores is looked up by the operators (a text's name, True as 1 through -1).
+    void SetVariable(const std::string& name, const Token& value);
+    // The last result as a token of its kind, for the SetVariable above.
+    Token ResultToken() const { return Token{resultText_, resultKind_}; }
     std::string VariableValue(const std::string& name) const;
     const std::string& LastError() const { return lastError_; }
     int LastErrorCode() const { return lastErrorCode_; } // the code of LastError
@@ -135,6 +141,7 @@ private:
         mutable bool integerRead = false;
         mutable bool isInteger = false;
         mutable std::int32_t asInteger = 0;
+        TTokenKind kind = tkEnd; // kept by SetVariable(name, Token); tkEnd: a text looked up
     };
     // Names match without regard to ASCII letter case.
     struct FoldedHash
@@ -147,6 +154,7 @@ private:
     };
     using VariableMap = std::unordered_map<std::string, VariableEntry, FoldedHash, FoldedEqual>;
     const VariableEntry* FindVariable(const std::string& name) const;
+    bool PushKept(const std::string& name); // a variable that keeps its kind, as its value
 
     std::string expression_;
     TPostfix postfix_;                         // its texts are read from expression_
@@ -160,6 +168,7 @@ private:
     std::string lastError_;
     int lastErrorCode_ = 0;
     std::mt19937_64 random_;
+    bool keptKinds_ = false; // some variable keeps its kind: variables are looked up as pushed
 };
 
 } // namespace tallybox
