@@ -1,18 +1,18 @@
 # SPDX-FileCopyrightText: The Tallybox authors
 # SPDX-License-Identifier: MIT
-# The CMake package for host programs: the engine always, the panel when the GUI is built.
-# Only the public headers are installed, each named here.
+# The CMake package for host programs, in two components that install apart:
+#   Engine  the expression engine (no Qt): TallyboxEngineTargets.cmake, the engine's headers
+#   Panel   the calculator panel (Qt 6 Widgets), when the GUI is built: TallyboxPanelTargets.cmake
+# The public headers are each target's HEADERS file set; they go to <include>/tallybox/, the
+# one include folder the exported targets name.
 include(CMakePackageConfigHelpers)
 set(tallybox_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Tallybox)
+set(tallybox_include_dir ${CMAKE_INSTALL_INCLUDEDIR}/tallybox)
 
 set_target_properties(tallybox_engine PROPERTIES EXPORT_NAME Engine)
 install(TARGETS tallybox_engine EXPORT TallyboxEngineTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tallybox)
-install(FILES
-  engine/EngineError.h engine/EvalObject.h engine/Limits.h engine/NumberFormat.h engine/Parser1.h
-  engine/Variant.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tallybox/engine)
+  FILE_SET HEADERS DESTINATION ${tallybox_include_dir})
 install(EXPORT TallyboxEngineTargets NAMESPACE Tallybox:: DESTINATION ${tallybox_cmake_dir})
 
 if(TARGET tallybox_panel)
@@ -21,9 +21,7 @@ if(TARGET tallybox_panel)
   set_target_properties(tallybox_keypad PROPERTIES EXPORT_NAME PanelKeypad)
   install(TARGETS tallybox_panel tallybox_keypad EXPORT TallyboxPanelTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tallybox)
-  install(FILES calculator/panel/FormCalcs.h calculator/panel/EvalVCLs.h
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tallybox/calculator)
+    FILE_SET HEADERS DESTINATION ${tallybox_include_dir})
   install(EXPORT TallyboxPanelTargets NAMESPACE Tallybox:: DESTINATION ${tallybox_cmake_dir})
 endif()
 

@@ -3,7 +3,7 @@
 #pragma once
 // A host window with two independent calculator panels side by side. Both know a function
 // of the host's own, cube(x), and report their errors to the host's message list.
-#include "calculator/EvalVCLs.h"
+#include "calculator/panel/EvalVCLs.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Drives the real widgets as a user would: click keys by caption, type, read the display.
-#include "calculator/EvalVCLs.h"
+#include "calculator/panel/EvalVCLs.h"
 
 #include <functional>
 #include <initializer_list>
@@ -61,23 +61,28 @@ inline void Press(tallybox::TCalcPanel& panel, std::initializer_list<const char*
         Click(panel, QString::fromLatin1(c));
 }
 
-inline QLabel* DisplayOf(tallybox::TCalcPanel& panel)
+inline tallybox::TCalcDisplay* DisplayOf(tallybox::TCalcPanel& panel)
 {
     return panel.CalcForm()->Display(panel.CalcStyle());
 }
-// The display's whole text, as a screen reader reads it (a long text shows elided).
+// The display's main line, whole: the expression or the result.
 inline QString Shown(tallybox::TCalcPanel& panel)
 {
     return DisplayOf(panel)->accessibleDescription();
 }
-// What fits in the display.
-inline QString Visible(tallybox::TCalcPanel& panel)
+// A control of the panel's keypad by its name: in the panel when its layout is shown, else
+// still in the keypad form.
+template <class T> T* Named(tallybox::TCalcPanel& panel, const char* name)
 {
-    return DisplayOf(panel)->text();
+    if (T* w = panel.findChild<T*>(QLatin1String(name)))
+        return w;
+    T* w = panel.CalcForm()->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << "no control named " << name;
+    return w;
 }
 inline QLineEdit* Edit(tallybox::TCalcPanel& panel)
 {
-    return panel.CalcForm()->editCalc;
+    return Named<QLineEdit>(panel, "editCalc");
 }
 
 inline std::string S(const QString& s)

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
-#include "calculator/EvalVCLs.h"
+#include "calculator/panel/EvalVCLs.h"
 
 #include <iostream>
 
