@@ -195,31 +195,37 @@ std::string TccEvalObject::VariableValue(const std::string& name) const
     // The first line of that name wins, also when its value is empty ("name=").
     const VariableEntry* var = FindVariable(name);
     if (!var)
-        throw EngineError(FormatMessage(FigConstants::VariableNotDefined, name), 20);
+        throw EngineError(FormatMessage(FigConstants::VariableNotDefined, name),
+                          FigConstants::kVariableNotDefined);
     return var->value;
 }
 
 void TccEvalObject::SetVariable(const std::string& name, const Variant& value)
 {
-    std::string ident;
-    int next = 0;
-    if (!ReadIdentifier(name, 1, ident, next) || next != static_cast<int>(name.size()) + 1 ||
-        ident.back() == '(') {
-        lastError_ = SyntaxMessage(13, 0) + name;
-        lastErrorCode_ = 13;
-        throw EngineError(lastError_, 13);
+    try {
+        std::string ident;
+        int next = 0;
+        if (!ReadIdentifier(name, 1, ident, next) || next != static_cast<int>(name.size()) + 1 ||
+            ident.back() == '(')
+            throw EngineError(SyntaxMessage(FigConstants::kInvalidVariableName, 0) + name,
+                              FigConstants::kInvalidVariableName);
+        std::string text = value.ToText(Format);
+        auto found = variables_.find(name);
+        if (found != variables_.end()) {
+            if (text.empty())
+                variables_.erase(found);
+            else
+                found->second = VariableEntry{std::move(text)};
+        } else {
+            variables_.emplace(name, VariableEntry{std::move(text)});
+        }
+        needsEvaluation_ = true;
+    } catch (const EngineError& e) {
+        Failed(e, Operation::SetVariable);
+    } catch (const std::bad_alloc&) {
+        Failed(EngineError(FigConstants::OutOfMemory, FigConstants::kNoCode),
+               Operation::SetVariable);
     }
-    std::string text = value.ToText(Format);
-    auto found = variables_.find(name);
-    if (found != variables_.end()) {
-        if (text.empty())
-            variables_.erase(found);
-        else
-            found->second = VariableEntry{std::move(text)};
-    } else {
-        variables_.emplace(name, VariableEntry{std::move(text)});
-    }
-    needsEvaluation_ = true;
 }
 
 void TccEvalObject::SetVariable(const std::string& name, const Token& value)
@@ -269,7 +275,7 @@ void TccEvalObject::SetExpression(const std::string& text)
     } catch (const EngineError& e) {
         Failed(e, Operation::SetExpression);
     } catch (const std::bad_alloc&) {
-        Failed(EngineError(FigConstants::OutOfMemory, 0), Operation::SetExpression);
+        Failed(EngineError(FigConstants::OutOfMemory, FigConstants::kNoCode), Operation::SetExpression);
     }
 }
 
@@ -286,7 +292,7 @@ Variant TccEvalObject::Evaluate()
     } catch (const EngineError& e) {
         Failed(e, Operation::Evaluate);
     } catch (const std::bad_alloc&) {
-        Failed(EngineError(FigConstants::OutOfMemory, 0), Operation::Evaluate);
+        Failed(EngineError(FigConstants::OutOfMemory, FigConstants::kNoCode), Operation::Evaluate);
     }
     return Variant();
 }
@@ -312,13 +318,13 @@ void TccEvalObject::StoreResult(Token t)
 }
 
 // The error protocol: the message and code are kept, then the error goes to the caller or to
-// the error event. Without an event, a failed conversion propagates unchanged and a failed
-// evaluation reports that no event is assigned.
+// the error event. Without an event, a failed conversion or variable propagates unchanged and
+// a failed evaluation reports that no event is assigned.
 void TccEvalObject::Failed(const EngineError& error, Operation operation)
 {
     lastError_ = error.what();
     lastErrorCode_ = error.Code();
-    if (ErrorException || (operation == Operation::SetExpression && !OnErrorDetect))
+    if (ErrorException || (operation != Operation::Evaluate && !OnErrorDetect))
         throw error;
     ReportError(lastError_);
 }
@@ -431,12 +437,35 @@ Token TccEvalObject::RunPostfix()
         case tkStart: // the conversion never emits these
         case tkEnd:
         case tkCloseParen:
-            throw EngineError(SyntaxMessage(1, 0), 1);
+            throw EngineError(SyntaxMessage(FigConstants::kSyntax, 0), FigConstants::kSyntax);
         }
     });
     if (operands_.Count() != 1)
-        throw EngineError(SyntaxMessage(1, 0), 1);
+        throw EngineError(SyntaxMessage(FigConstants::kSyntax, 0), FigConstants::kSyntax);
     return operands_.Pop();
+}
+
+void TccEvalObject::DispatchFunction(std::string_view name)
+{
+    TStack args;
+    for (;;) {
+        if (operands_.Empty())
+            throw EngineError(SyntaxMessage(FigConstants::kSyntax, 0), FigConstants::kSyntax);
+        args.Push(operands_.Pop());
+        const TTokenKind top = operands_.TopKind();
+        if (top == tkOpenParen) {
+            operands_.Pop();
+            break;
+        }
+        if (top != tkComma)
+            break;
+        operands_.Pop();
+    }
+    // Collected last argument first, so the first argument is on top.
+    Token result;
+    if (!CallBuiltin(*this, name, args, result))
+        result = CallUserFunction(std::string(name), args);
+    operands_.Push(std::move(result));
 }
 
 // ---- Operators ----
@@ -458,15 +487,15 @@ void TccEvalObject::ApplyAddSub(bool minus)
 {
     const Token right = operands_.Pop();
     const Token left = operands_.Pop();
-    const long double r = OperandFloat(right, FigConstants::MismatchAddition, 14);
-    const long double l = OperandFloat(left, FigConstants::MismatchAddition, 14);
+    const long double r = OperandFloat(right, FigConstants::MismatchAddition, FigConstants::kMismatchAddition);
+    const long double l = OperandFloat(left, FigConstants::MismatchAddition, FigConstants::kMismatchAddition);
     operands_.Push(FloatToText15(fp::Check(minus ? l - r : l + r)), tkNumber);
 }
 
 void TccEvalObject::ApplyNegate(bool minus)
 {
     const Token operand = operands_.Pop();
-    const long double v = OperandFloat(operand, FigConstants::MismatchAddition, 14);
+    const long double v = OperandFloat(operand, FigConstants::MismatchAddition, FigConstants::kMismatchAddition);
     operands_.Push(FloatToText15(minus ? -v : v), tkNumber);
 }
 
@@ -474,8 +503,8 @@ void TccEvalObject::ApplyMulDivPow(char op)
 {
     const Token right = operands_.Pop();
     const Token left = operands_.Pop();
-    const long double r = OperandFloat(right, FigConstants::MismatchMulDivPow, 15);
-    const long double l = OperandFloat(left, FigConstants::MismatchMulDivPow, 15);
+    const long double r = OperandFloat(right, FigConstants::MismatchMulDivPow, FigConstants::kMismatchMulDivPow);
+    const long double l = OperandFloat(left, FigConstants::MismatchMulDivPow, FigConstants::kMismatchMulDivPow);
     long double v;
     if (op == '/')
         v = fp::Div(l, r);
@@ -489,7 +518,7 @@ void TccEvalObject::ApplyMulDivPow(char op)
 void TccEvalObject::ApplyPercent()
 {
     const Token operand = operands_.Pop();
-    const long double v = OperandFloat(operand, FigConstants::IncorrectPercent, 2);
+    const long double v = OperandFloat(operand, FigConstants::IncorrectPercent, FigConstants::kIncorrectPercent);
     operands_.Push(FloatToText15(fp::ToDouble(v * 0.01L)), tkNumber);
 }
 
@@ -499,7 +528,7 @@ void TccEvalObject::ApplyTensExponent()
     const Token left = operands_.Pop();
     long double v;
     if (right.kind == tkEnd || left.kind == tkEnd || !TextToFloat(left.text + "e" + right.text, v))
-        Fail(FigConstants::MismatchTensExponent, 16);
+        Fail(FigConstants::MismatchTensExponent, FigConstants::kMismatchTensExponent);
     operands_.Push(FloatToText15(v), tkNumber);
 }
 
@@ -508,7 +537,7 @@ void TccEvalObject::ApplyConcat()
     Token right = operands_.Pop();
     Token left = operands_.Pop();
     if (!IsText(right.kind) || !IsText(left.kind))
-        Fail(FigConstants::MismatchConcat, 17);
+        Fail(FigConstants::MismatchConcat, FigConstants::kMismatchConcat);
     // The left text grows in place: a chain of & copies each character once.
     const std::size_t size = left.text.size() + right.text.size();
     try {
@@ -517,9 +546,9 @@ void TccEvalObject::ApplyConcat()
         work::ChargeText(size > left.text.capacity() ? size : right.text.size());
     } catch (const LimitError& e) {
         if (e.What() == LimitError::Kind::TextTooLong)
-            throw LimitError(e.What(), FigConstants::TextTooLongConcat, 17);
+            throw LimitError(e.What(), FigConstants::TextTooLongConcat, FigConstants::kMismatchConcat);
         if (e.What() == LimitError::Kind::TooMuchText)
-            throw LimitError(e.What(), FigConstants::TooMuchTextConcat, 17);
+            throw LimitError(e.What(), FigConstants::TooMuchTextConcat, FigConstants::kMismatchConcat);
         throw;
     }
     left.text.append(right.text);
@@ -553,11 +582,11 @@ void TccEvalObject::ApplyCompare(std::string_view op)
 {
     const std::optional<Relation> relation = ReadRelation(op);
     if (!relation || operands_.Count() < 2)
-        Fail(FigConstants::CompareMismatch, 18);
+        Fail(FigConstants::CompareMismatch, FigConstants::kCompareMismatch);
     const Token right = operands_.Pop();
     const Token left = operands_.Pop();
     if (!IsComparable(left.kind) || !IsComparable(right.kind))
-        Fail(FigConstants::CompareMismatch, 18);
+        Fail(FigConstants::CompareMismatch, FigConstants::kCompareMismatch);
     operands_.Push(Holds(*relation, CompareOrder(left, right)) ? "True" : "False", tkVariable);
 }
 
@@ -570,7 +599,7 @@ int TccEvalObject::CompareOrder(const Token& left, const Token& right) const
     if (lk == tkNumber && rk == tkNumber) {
         const std::optional<int> order = NumericOrder(left, right);
         if (!order)
-            Fail(FigConstants::CompareMismatch, 18);
+            Fail(FigConstants::CompareMismatch, FigConstants::kCompareMismatch);
         return *order;
     }
     if (lk != tkString && rk != tkString)
@@ -591,7 +620,7 @@ std::optional<int> TccEvalObject::NumericOrder(const Token& left, const Token& r
     const double l = static_cast<double>(lv), r = static_cast<double>(rv);
     // Values beyond the double range cannot be compared.
     if (std::isinf(l) || std::isinf(r))
-        Fail(FigConstants::CompareMismatch, 18);
+        Fail(FigConstants::CompareMismatch, FigConstants::kCompareMismatch);
     return l < r ? -1 : (l > r ? 1 : 0);
 }
 
@@ -600,16 +629,20 @@ std::optional<int> TccEvalObject::NumericOrder(const Token& left, const Token& r
 namespace {
 
 // What the host's function receives: a single argument as its value, several as the text of
-// each joined by commas (the whole joined text, however long).
+// each joined by the argument separator, the semicolon where the comma is the decimal
+// separator, so that "1,5" and "2" never arrive as "1,5,2" (the whole joined text, however
+// long).
 Variant UserFunctionParameters(const TccEvalObject& ev, TStack& args)
 {
     if (args.Count() != 1) {
+        const char separator =
+            LexerContext{ev.Format.DecimalSeparator}.SemicolonSeparatesArguments() ? ';' : ',';
         std::string joined;
         bool first = true;
         while (!args.Empty()) {
             const Token t = args.Pop();
             if (!first)
-                joined += ',';
+                joined += separator;
             first = false;
             if (t.kind == tkNumber || t.kind == tkString)
                 joined += t.text;
@@ -649,7 +682,7 @@ Variant UserFunctionParameters(const TccEvalObject& ev, TStack& args)
 Token UserFunctionResult(const TccEvalObject& ev, const std::string& name, const Variant& reply)
 {
     if (reply.IsNull())
-        throw EngineError(FormatMessage(FigConstants::UserFunctionUndefined, name), 19);
+        throw EngineError(FormatMessage(FigConstants::UserFunctionUndefined, name), FigConstants::kHost);
     switch (reply.GetKind()) {
     case Variant::Kind::Boolean:
         return Token{reply.AsBool() ? "True" : "False", tkVariable};
@@ -670,7 +703,7 @@ Token UserFunctionResult(const TccEvalObject& ev, const std::string& name, const
     case Variant::Kind::Text:
         return Token{reply.AsText(), tkString};
     default:
-        throw EngineError(FigConstants::UnsupportedReturnType, 19);
+        throw EngineError(FigConstants::UnsupportedReturnType, FigConstants::kHost);
     }
 }
 
@@ -679,7 +712,7 @@ Token UserFunctionResult(const TccEvalObject& ev, const std::string& name, const
 Token TccEvalObject::CallUserFunction(const std::string& name, TStack& args)
 {
     if (!OnUserFunction)
-        throw EngineError(FigConstants::NoUserFunctionHandler + name, 19);
+        throw EngineError(FigConstants::NoUserFunctionHandler + name, FigConstants::kHost);
     const Variant parameters = UserFunctionParameters(*this, args);
     Variant reply = Variant::Null();
     // The function is the host's: whatever it throws leaves as an engine error.
@@ -688,9 +721,9 @@ Token TccEvalObject::CallUserFunction(const std::string& name, TStack& args)
     } catch (const EngineError&) {
         throw;
     } catch (const std::exception& e) {
-        throw EngineError(UserFunctionFailure(name, e.what()), 19);
+        throw EngineError(UserFunctionFailure(name, e.what()), FigConstants::kHost);
     } catch (...) {
-        throw EngineError(UserFunctionFailure(name, FigConstants::UnknownFailure), 19);
+        throw EngineError(UserFunctionFailure(name, FigConstants::UnknownFailure), FigConstants::kHost);
     }
     return UserFunctionResult(*this, name, reply);
 }
@@ -699,7 +732,7 @@ void TccEvalObject::ReportError(const std::string& message)
 {
     lastError_ = message;
     if (!OnErrorDetect)
-        throw EngineError(FigConstants::NoErrorDetectHandler, 19);
+        throw EngineError(FigConstants::NoErrorDetectHandler, FigConstants::kHost);
     // The handler is the host's: whatever it throws leaves as an engine error.
     try {
         OnErrorDetect(this, message);
@@ -715,8 +748,8 @@ void TccEvalObject::ReportError(const std::string& message)
 void TccEvalObject::HandlerFailed(const char* what)
 {
     lastError_ = FormatMessage(FigConstants::ErrorHandlerFailed, what);
-    lastErrorCode_ = 19;
-    throw EngineError(lastError_, 19);
+    lastErrorCode_ = FigConstants::kHost;
+    throw EngineError(lastError_, FigConstants::kHost);
 }
 
 } // namespace tallybox

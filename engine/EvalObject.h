@@ -37,6 +37,10 @@ enum TBoolStyles
 
 class TccEvalObject;
 
+// The built-in of that name run on the arguments, whose top is the first (defined beside the
+// table of built-ins in functions/Dispatch.cpp): false when no built-in has that name.
+bool CallBuiltin(TccEvalObject& ev, std::string_view name, TStack& args, Token& result);
+
 using TUserFunctionEvent =
     std::function<void(TccEvalObject* Sender, const std::string& FunctionName,
                        const Variant& Parameters, Variant& ReturnVal)>;
@@ -94,8 +98,9 @@ public:
     bool TextToFloat(const std::string& text, long double& value) const;
 
     void ApplyCompare(std::string_view op);
-    // Runs the built-in of that name, or the user function; pushes one result on the operands.
-    void DispatchFunction(std::string_view text);
+    // Runs the built-in of that name, or the host's function, on the arguments back to the
+    // call's marker; pushes its one result on the operands.
+    void DispatchFunction(std::string_view name);
     Token CallUserFunction(const std::string& name, TStack& args);
     void ReportError(const std::string& message);
     // Before building a text of bytes: fails (TextTooLong) when it would exceed
@@ -106,13 +111,11 @@ public:
     // The generator behind rand: seeded once at creation from the time of day.
     std::mt19937_64& RandomGenerator() { return random_; }
 
-    // Read-only views for tests and tools.
-    const TPostfix& Postfix() const { return postfix_; }
-
 private:
     enum class Operation
     {
         SetExpression,
+        SetVariable,
         Evaluate
     };
     void Failed(const EngineError& error, Operation operation);

@@ -22,16 +22,40 @@ inline constexpr const char* InvalidVariableName = "Invalid Variable Name. ";
 inline constexpr const char* FiguradoError = "Figurado Error.";
 inline constexpr const char* AtPosition = " At position : ";
 
-// The texts of the conversion's error codes; any other code reads FiguradoError.
+// The engine's error codes (help-context numbers), used by name. Faults of values, floating
+// point and the limits carry kNoCode; the built-ins carry the codes of their table rows.
+enum ErrorCode : int
+{
+    kNoCode = 0,
+    kSyntax = 1,
+    kIncorrectPercent = 2,
+    kStringMismatch = 3,
+    kNumericalSyntax = 4,
+    kOperatorSyntax = 5,
+    kUnexpectedEnd = 7,
+    kIllegalCharacter = 8,
+    kCommaOutside = 9,
+    kUnmatchedClosed = 10,
+    kUnmatchedOpen = 11,
+    kUnknownToken = 12, // a token the conversion has no rule for: reads FiguradoError
+    kInvalidVariableName = 13,
+    kMismatchAddition = 14,
+    kMismatchMulDivPow = 15,
+    kMismatchTensExponent = 16,
+    kMismatchConcat = 17,
+    kCompareMismatch = 18,
+    kHost = 19, // the host's events: its functions and its error handler
+    kVariableNotDefined = 20,
+};
+
+// Each code beside its text. SyntaxMessage reads the conversion's codes (up to
+// kInvalidVariableName) from here; any other code there reads FiguradoError. The operators'
+// codes also carry the texts of their limits (TextTooLongConcat, TooMuchTextConcat), and
+// kHost every text of the host's events below.
 struct CodeText
 {
-    int code;
+    ErrorCode code;
     const char* text;
-};
-inline constexpr CodeText kSyntaxTexts[] = {
-    {1, SyntaxError},      {2, IncorrectPercent}, {3, StringMismatch},       {4, NumericalSyntax},
-    {5, OperatorSyntax},   {7, UnexpectedEnd},    {8, IllegalCharacter},     {9, CommaOutside},
-    {10, UnmatchedClosed}, {11, UnmatchedOpen},   {13, InvalidVariableName},
 };
 
 inline constexpr const char* InvalidExpression = "Invalid expression.";
@@ -43,6 +67,26 @@ inline constexpr const char* MismatchMulDivPow =
 inline constexpr const char* MismatchTensExponent = "Type mismatch for Tens Exponent **. ";
 inline constexpr const char* MismatchConcat = "Type mismatch for &. ";
 inline constexpr const char* CompareMismatch = "Could not compare operands. Type Mismatch. ";
+
+inline constexpr CodeText kCodeTexts[] = {
+    {kSyntax, SyntaxError},
+    {kIncorrectPercent, IncorrectPercent},
+    {kStringMismatch, StringMismatch},
+    {kNumericalSyntax, NumericalSyntax},
+    {kOperatorSyntax, OperatorSyntax},
+    {kUnexpectedEnd, UnexpectedEnd},
+    {kIllegalCharacter, IllegalCharacter},
+    {kCommaOutside, CommaOutside},
+    {kUnmatchedClosed, UnmatchedClosed},
+    {kUnmatchedOpen, UnmatchedOpen},
+    {kInvalidVariableName, InvalidVariableName},
+    {kMismatchAddition, MismatchAddition},
+    {kMismatchMulDivPow, MismatchMulDivPow},
+    {kMismatchTensExponent, MismatchTensExponent},
+    {kMismatchConcat, MismatchConcat},
+    {kCompareMismatch, CompareMismatch},
+    {kVariableNotDefined, VariableNotDefined},
+};
 
 inline constexpr const char* CannotFloat = "Cannot convert token to Float. ";
 inline constexpr const char* CannotInteger = "Cannot convert token to Integer. ";
@@ -66,8 +110,8 @@ inline constexpr const char* UnknownFailure = "unknown error";
 
 inline constexpr const char* ParameterMismatch = "Parameter mismatch for function %s";
 
-// The built-ins' own failures. The guard of the dispatcher replaces each with the function's
-// parameter mismatch, so they reach a user only through a routine called directly.
+// The built-ins' own failures, which say to a reader of a routine and its tests why it
+// failed; the dispatcher's guard shows the user the function's parameter mismatch instead.
 inline constexpr const char* DbMonths = "Months in the first year must be from 1-12 for DB()";
 inline constexpr const char* DbPeriod = "The period for DB must be between 1 and the Life";
 inline constexpr const char* Ddb = "DDB parameter out of bounds.";

@@ -113,9 +113,10 @@ std::size_t NumberLiteralLength(std::string_view text, char sep)
         ++i;
     beforeEnd = i;
     bool point = false;
-    // A decimal comma belongs to the number only between digits; elsewhere it separates.
-    const bool sepHere = i < n && text[i] == sep &&
-                         (sep != ',' || (beforeEnd > 0 && i + 1 < n && IsDigit(text[i + 1])));
+    // A decimal comma belongs to the number only before a digit: a comma elsewhere is an
+    // error where it stands, never read as a second separator.
+    const bool sepHere =
+        i < n && text[i] == sep && (sep != ',' || (i + 1 < n && IsDigit(text[i + 1])));
     if (sepHere) {
         point = true;
         ++i;

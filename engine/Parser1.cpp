@@ -157,6 +157,15 @@ std::size_t Index(int pos)
     return static_cast<std::size_t>(pos - 1);
 }
 
+int SkipSpaces(std::string_view text, int pos)
+{
+    if (pos < 1 || pos > Len(text))
+        return pos;
+    while (pos <= Len(text) && At(text, pos) == ' ')
+        ++pos;
+    return pos;
+}
+
 // The position after a run of signs starting at pos (pos itself when there is none), and
 // whether the run counts an odd number of minus signs.
 int SignRunEnd(std::string_view text, int pos, bool& minus)
@@ -230,39 +239,6 @@ int ComparisonEnd(std::string_view text, int pos)
 
 } // namespace
 
-int SkipSpaces(std::string_view text, int pos)
-{
-    if (pos < 1 || pos > Len(text))
-        return pos;
-    while (pos <= Len(text) && At(text, pos) == ' ')
-        ++pos;
-    return pos;
-}
-
-bool ReadSignRun(std::string_view text, int pos, std::string& sign, int& next)
-{
-    bool minus;
-    next = SignRunEnd(text, pos, minus);
-    if (next == pos) {
-        sign.clear();
-        return false;
-    }
-    sign = minus ? "-" : "+";
-    return true;
-}
-
-bool ReadNumber(std::string_view text, int pos, std::string& number, int& next,
-                const LexerContext& ctx)
-{
-    next = NumberEnd(text, pos, ctx);
-    if (next == pos) {
-        number.clear();
-        return false;
-    }
-    number = SettledNumber(text.substr(Index(pos), static_cast<std::size_t>(next - pos)));
-    return true;
-}
-
 bool ReadIdentifier(std::string_view text, int pos, std::string& name, int& next)
 {
     next = IdentifierEnd(text, pos);
@@ -272,27 +248,6 @@ bool ReadIdentifier(std::string_view text, int pos, std::string& name, int& next
     }
     name.assign(text.substr(Index(pos), static_cast<std::size_t>(next - pos)));
     return true;
-}
-
-bool ReadString(std::string_view text, int pos, std::string& contents, int& next)
-{
-    contents.clear();
-    next = pos;
-    if (pos < 1 || pos >= Len(text) || At(text, pos) != '"')
-        return false;
-    const int closing = ClosingQuote(text, pos);
-    if (closing == 0)
-        return false;
-    contents =
-        UnquotedString(text.substr(Index(pos) + 1, static_cast<std::size_t>(closing - pos - 1)));
-    next = closing + 1;
-    return true;
-}
-
-void ReadComparison(std::string_view text, int pos, std::string& op, int& next)
-{
-    next = ComparisonEnd(text, pos);
-    op.assign(text.substr(Index(pos), static_cast<std::size_t>(next - pos)));
 }
 
 TLexeme ReadLexeme(std::string_view text, int start, const LexerContext& ctx)
@@ -313,7 +268,7 @@ TLexeme ReadLexeme(std::string_view text, int start, const LexerContext& ctx)
     case '"': {
         const int closing = p < Len(text) ? ClosingQuote(text, p) : 0;
         if (closing == 0)
-            RaiseSyntax(3, p);
+            RaiseSyntax(FigConstants::kStringMismatch, p);
         // The string's characters stand between its quotes.
         return {tkString, Index(p) + 1, static_cast<std::size_t>(closing - p - 1), closing + 1};
     }
@@ -342,31 +297,20 @@ TLexeme ReadLexeme(std::string_view text, int start, const LexerContext& ctx)
     default:
         break;
     }
-    if (IsDigit(c) || (c == ctx.DecimalSeparator && c != ',')) {
+    if (IsDigit(c) || c == ctx.DecimalSeparator) {
         const int next = NumberEnd(text, p, ctx);
         if (next == p)
-            RaiseSyntax(8, p);
+            RaiseSyntax(FigConstants::kIllegalCharacter, p);
         return until(tkNumber, next);
     }
-    if (c == ',' || (c == ';' && ctx.SemicolonSeparatesArguments()))
+    // The argument separator: the semicolon where the comma is the decimal separator.
+    if (c == (ctx.SemicolonSeparatesArguments() ? ';' : ','))
         return until(tkComma, p + 1);
     if (IsAsciiLetter(c) || c == '_') {
         const int next = IdentifierEnd(text, p);
         return until(At(text, next - 1) == '(' ? tkFunction : tkVariable, next);
     }
-    RaiseSyntax(8, p);
-}
-
-void NextToken(std::string_view text, int start, TTokenKind& kind, std::string& token, int& next,
-               const LexerContext& ctx)
-{
-    const TLexeme t = ReadLexeme(text, start, ctx);
-    kind = t.kind;
-    next = t.next;
-    if (kind == tkComma)
-        token = ",";
-    else
-        token = TextAsWritten(kind, text.substr(t.start, t.length));
+    RaiseSyntax(FigConstants::kIllegalCharacter, p);
 }
 
 // ---- Conversion ----
@@ -401,9 +345,10 @@ bool TransitionAllowed(TTokenKind previous, TTokenKind following)
 std::string SyntaxMessage(int code, int position)
 {
     const char* text = FigConstants::FiguradoError;
-    for (const FigConstants::CodeText& entry : FigConstants::kSyntaxTexts)
-        if (entry.code == code)
-            text = entry.text;
+    if (code <= FigConstants::kInvalidVariableName)
+        for (const FigConstants::CodeText& entry : FigConstants::kCodeTexts)
+            if (entry.code == code)
+                text = entry.text;
     std::string msg = text;
     if (position > 0) {
         msg += FigConstants::AtPosition;
@@ -447,8 +392,12 @@ public:
                 continue; // the previous kind stays: the operand must be allowed there
             }
             const TTokenKind kind = token.Kind();
-            if (!TransitionAllowed(previous_, kind))
-                RaiseSyntax(1, pos_);
+            if (!TransitionAllowed(previous_, kind)) {
+                // A decimal comma that cannot belong to the number before it.
+                if (kind == tkNumber && expression_[lexeme.start] == ',')
+                    RaiseSyntax(FigConstants::kIllegalCharacter, static_cast<int>(lexeme.start) + 1);
+                RaiseSyntax(FigConstants::kSyntax, pos_);
+            }
             Take(token);
             previous_ = kind;
             pos_ = SkipSpaces(expression_, pos_);
@@ -520,12 +469,12 @@ private:
             Comma();
             return;
         case tkEnd:
-            RaiseSyntax(7, pos_);
+            RaiseSyntax(FigConstants::kUnexpectedEnd, pos_);
         case tkStart:
         case tkEmptyArg:
             break; // the lexer gives neither
         }
-        RaiseSyntax(12, pos_);
+        RaiseSyntax(FigConstants::kUnknownToken, pos_);
     }
 
     bool IsPower(TPostfixToken t) const
@@ -594,7 +543,7 @@ private:
     void CloseParenthesis()
     {
         if (nesting_.empty())
-            RaiseSyntax(10, pos_);
+            RaiseSyntax(FigConstants::kUnmatchedClosed, pos_);
         const bool call = nesting_.back() == 'F';
         if (call && (previous_ == tkFunction || previous_ == tkComma))
             output_.Push(TPostfixToken::Fixed(tkEmptyArg));
@@ -603,7 +552,7 @@ private:
             output_.Push(ops_.back());
             ops_.pop_back();
             if (ops_.empty())
-                RaiseSyntax(10, pos_);
+                RaiseSyntax(FigConstants::kUnmatchedClosed, pos_);
         }
         if (call)
             output_.Push(ops_.back()); // the function token follows its arguments
@@ -615,7 +564,7 @@ private:
     void Comma()
     {
         if (nesting_.empty() || nesting_.back() != 'F')
-            RaiseSyntax(9, pos_);
+            RaiseSyntax(FigConstants::kCommaOutside, pos_);
         while (!ops_.empty() && TopKind() != tkFunction) {
             output_.Push(ops_.back());
             ops_.pop_back();
@@ -635,24 +584,6 @@ private:
 };
 
 } // namespace
-
-void ToPostfix(std::string_view expression, TStack& output, const LexerContext& ctx)
-{
-    TPostfix postfix;
-    std::vector<TPostfixToken> ops;
-    const auto copyOut = [&] {
-        output.Clear();
-        postfix.ForEach(
-            [&](TPostfixToken t) { output.Push(PostfixText(t, expression), t.Kind()); });
-    };
-    try {
-        ToPostfix(expression, postfix, ctx, ops);
-    } catch (const EngineError&) {
-        copyOut();
-        throw;
-    }
-    copyOut();
-}
 
 void ToPostfix(std::string_view expression, TPostfix& output, const LexerContext& ctx,
                std::vector<TPostfixToken>& ops)

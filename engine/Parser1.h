@@ -79,7 +79,8 @@ private:
 struct LexerContext
 {
     char DecimalSeparator = '.';
-    // With the comma as decimal separator, ";" separates arguments.
+    // With the comma as decimal separator, ";" alone separates arguments: the comma is then
+    // only ever part of a number.
     bool SemicolonSeparatesArguments() const { return DecimalSeparator == ','; }
 };
 
@@ -177,17 +178,9 @@ struct TLexeme
 };
 
 // Positions are 1-based; length+1 means "at the end".
-int SkipSpaces(std::string_view text, int pos);
-bool ReadSignRun(std::string_view text, int pos, std::string& sign, int& next);
-bool ReadNumber(std::string_view text, int pos, std::string& number, int& next,
-                const LexerContext& ctx = {});
+// A variable's name alone (true), or with the "(" of a call when one follows at once.
 bool ReadIdentifier(std::string_view text, int pos, std::string& name, int& next);
-bool ReadString(std::string_view text, int pos, std::string& contents, int& next);
-void ReadComparison(std::string_view text, int pos, std::string& op, int& next);
-// Raises EngineError (codes 3 and 8).
-void NextToken(std::string_view text, int start, TTokenKind& kind, std::string& token, int& next,
-               const LexerContext& ctx = {});
-// The same without copying the token's text.
+// The token that starts at the first non-blank from start. Raises EngineError (codes 3 and 8).
 TLexeme ReadLexeme(std::string_view text, int start, const LexerContext& ctx = {});
 
 extern const std::uint8_t TransitionTable[16][16]; // [following][previous]
@@ -195,12 +188,10 @@ bool TransitionAllowed(TTokenKind previous, TTokenKind following);
 std::string SyntaxMessage(int code, int position);
 [[noreturn]] void RaiseSyntax(int code, int position);
 
-// Converts an expression to postfix order into output (cleared first), the tokens with their
-// texts. Raises EngineError; the output then holds what was converted up to the error.
-void ToPostfix(std::string_view expression, TStack& output, const LexerContext& ctx = {});
-// The same in the compact form, whose texts are read from the expression, with the operator
-// stack supplied by the caller so that its memory is reused from one conversion to the next;
-// it is cleared before and after.
+// Converts an expression to postfix order into output (cleared first), whose texts are read
+// from the expression, with the operator stack supplied by the caller so that its memory is
+// reused from one conversion to the next; it is cleared before and after. Raises EngineError;
+// the output then holds what was converted up to the error.
 void ToPostfix(std::string_view expression, TPostfix& output, const LexerContext& ctx,
                std::vector<TPostfixToken>& operatorStack);
 

@@ -499,31 +499,14 @@ void BuiltinCall::SetToken(Token t)
     result_ = std::move(t);
 }
 
-void TccEvalObject::DispatchFunction(std::string_view text)
+bool CallBuiltin(TccEvalObject& ev, std::string_view name, TStack& args, Token& result)
 {
-    TStack args;
-    for (;;) {
-        if (operands_.Empty())
-            throw EngineError(SyntaxMessage(1, 0), 1);
-        args.Push(operands_.Pop());
-        const TTokenKind top = operands_.TopKind();
-        if (top == tkOpenParen) {
-            operands_.Pop();
-            break;
-        }
-        if (top != tkComma)
-            break;
-        operands_.Pop();
-    }
-    // Collected last argument first, so the first argument is on top.
-    const BuiltinRow* row = FindBuiltin(text);
-    if (!row) {
-        operands_.Push(CallUserFunction(std::string(text), args));
-        return;
-    }
+    const BuiltinRow* row = FindBuiltin(name);
+    if (!row)
+        return false;
     if (!row->rule.Accepts(args))
         RaiseParameterMismatch(row->CountLabel(), row->code);
-    BuiltinCall call(*this, args);
+    BuiltinCall call(ev, args);
     try {
         row->routine(call);
     } catch (const LimitError& e) {
@@ -535,7 +518,8 @@ void TccEvalObject::DispatchFunction(std::string_view text)
     }
     if (auto& step = call.PendingAfterGuard())
         step(call);
-    operands_.Push(call.TakeResult());
+    result = call.TakeResult();
+    return true;
 }
 
 } // namespace tallybox

@@ -246,9 +246,9 @@ TEST(Evaluator, AVariableIsReadAnewWhenItOrTheSeparatorChanges)
     EXPECT_EQ(EvalOrError(ev, "X+X"), "3");
     ev.SetVariable("X", Variant::FromText("7"));
     EXPECT_EQ(EvalOrError(ev, "X+X"), "14");
-    EXPECT_EQ(EvalOrError(ev, "rept(\"a\",X)"), "aaaaaaa");
+    EXPECT_EQ(EvalOrError(ev, "rept(\"a\";X)"), "aaaaaaa");
     ev.SetVariable("X", Variant::FromText("2"));
-    EXPECT_EQ(EvalOrError(ev, "rept(\"a\",X)"), "aa");
+    EXPECT_EQ(EvalOrError(ev, "rept(\"a\";X)"), "aa");
 }
 
 TEST(Evaluator, CachedResultAndStaleness)
@@ -278,14 +278,60 @@ TEST(Evaluator, BeforeAnyExpressionIsASyntaxError)
     }
 }
 
-TEST(Evaluator, DecimalCommaLocale)
+// Where the comma is the decimal separator it is read one way only: as part of the number
+// before a digit, and an error at its place anywhere else; the semicolon separates arguments.
+// The point locale keeps the comma as its argument separator.
+struct LocaleCase
+{
+    char separator;
+    const char* expr;
+    const char* expected;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os)
+{
+    *os << c.separator << ' ' << c.expr;
+}
+
+const LocaleCase kSeparatorCases[] = {
+    {',', "1,5*2", "3"},
+    {',', "1/4", "0,25"},
+    {',', "sum(1;2;3)", "6"},
+    {',', "max(1,5; 2)", "2"},
+    {',', "sum(1;,5)", "1,5"},
+    {',', "if(1<2;1,5;2,5)", "1,5"},
+    {',', "1.5", "error 8: Illegal Character encountered.  At position : 1"},
+    {',', "sum(1,2,3)", "error 8: Illegal Character encountered.  At position : 7"},
+    {',', "sum(1, 2)", "error 8: Illegal Character encountered.  At position : 5"},
+    {',', "if(1<2,1,5,2,5)", "error 8: Illegal Character encountered.  At position : 8"},
+    {',', "sum(1,,2)", "error 8: Illegal Character encountered.  At position : 5"},
+    {',', "(1,)", "error 8: Illegal Character encountered.  At position : 2"},
+    {',', "pi(),5", "error 8: Illegal Character encountered.  At position : 4"},
+    {',', ",", "error 8: Illegal Character encountered.  At position : 0"},
+    {'.', "sum(1,2,3)", "6"},
+    {'.', "sum(1, 2)", "3"},
+    {'.', "if(1<2,1.5,2.5)", "1.5"},
+    {'.', "sum(1;2)", "error 8: Illegal Character encountered.  At position : 5"},
+};
+
+class DecimalSeparator : public ::testing::TestWithParam<LocaleCase>
+{
+};
+
+TEST_P(DecimalSeparator, ReadsTheCommaOneWay)
 {
     TccEvalObject ev;
-    ev.Format.DecimalSeparator = ',';
-    EXPECT_EQ(EvalOrError(ev, "1,5*2"), "3");
-    EXPECT_EQ(EvalOrError(ev, "1/4"), "0,25");
-    EXPECT_EQ(EvalOrError(ev, "1.5"), "error 8: Illegal Character encountered.  At position : 1");
+    ev.Format.DecimalSeparator = GetParam().separator;
+    EXPECT_EQ(EvalOrError(ev, GetParam().expr), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Evaluator, DecimalSeparator, ::testing::ValuesIn(kSeparatorCases),
+                         [](const ::testing::TestParamInfo<LocaleCase>& paramInfo) {
+                             return std::string(paramInfo.param.separator == ',' ? "Comma_"
+                                                                                 : "Point_") +
+                                    CaseName(paramInfo.param.expr) + "_" +
+                                    std::to_string(paramInfo.index);
+                         });
 
 TEST(ErrorProtocol, HandlerReceivesMessages)
 {
@@ -457,6 +503,14 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(paramInfo.param.name);
     });
 
+// Where the comma is the decimal separator, several arguments arrive joined by semicolons.
+TEST_F(UserFunction, ArgumentsJoinWithTheLocaleSeparator)
+{
+    ev_.Format.DecimalSeparator = ',';
+    EXPECT_EQ(EvalOrError(ev_, "myfunc(1,5;2;\"a\")"), "7");
+    EXPECT_EQ(params_, Variant::FromText("1,5;2;a"));
+}
+
 TEST_F(UserFunction, ArgumentsThatFail)
 {
     EXPECT_EQ(EvalOrError(ev_, "myfunc(Nope)"), "error 20: Variable not defined: Nope");
@@ -568,6 +622,69 @@ TEST(HostCallbacks, ThrowingErrorHandlerBecomesAnEngineError)
     EXPECT_THROW(ev.SetExpression("2 3"), EngineError);
     EXPECT_EQ(ev.LastError(), "Error handler failed: log full");
 }
+
+namespace {
+
+// A failing call of each operation that reports errors, and what it reports.
+struct FailingOperation
+{
+    const char* name;
+    std::function<void(TccEvalObject&)> run;
+    std::string message;
+    int code;
+};
+
+void PrintTo(const FailingOperation& op, std::ostream* os)
+{
+    *os << op.name;
+}
+
+class OnePath : public ::testing::TestWithParam<FailingOperation>
+{
+};
+
+const FailingOperation kFailingOperations[] = {
+    {"SetExpression", [](TccEvalObject& ev) { ev.SetExpression("2 3"); },
+     "Syntax Error.  At position : 3", 1},
+    {"SetVariable", [](TccEvalObject& ev) { ev.SetVariable("2X", Variant::FromInt(1)); },
+     "Invalid Variable Name. 2X", 13},
+};
+
+} // namespace
+
+// Every operation's error takes the one path: kept as LastError with its code, then given to
+// the handler when there is one, else (and always with ErrorException) thrown unchanged.
+TEST_P(OnePath, ErrorsReachTheHandlerOrTheCaller)
+{
+    const FailingOperation& op = GetParam();
+    {
+        TccEvalObject ev;
+        std::vector<std::string> heard;
+        ev.OnErrorDetect = [&](TccEvalObject*, const std::string& m) { heard.push_back(m); };
+        EXPECT_NO_THROW(op.run(ev));
+        EXPECT_EQ(heard, std::vector<std::string>{op.message});
+        EXPECT_EQ(ev.LastError(), op.message);
+        EXPECT_EQ(ev.LastErrorCode(), op.code);
+        ev.ErrorException = true;
+        EXPECT_THROW(op.run(ev), EngineError);
+        EXPECT_EQ(heard.size(), 1u);
+    }
+    TccEvalObject ev;
+    try {
+        op.run(ev);
+        ADD_FAILURE() << "no error without a handler";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(std::string(e.what()), op.message);
+        EXPECT_EQ(e.Code(), op.code);
+    }
+    EXPECT_EQ(ev.LastError(), op.message);
+    EXPECT_EQ(ev.LastErrorCode(), op.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(ErrorProtocol, OnePath, ::testing::ValuesIn(kFailingOperations),
+                         [](const ::testing::TestParamInfo<FailingOperation>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 TEST(ErrorProtocol, LastErrorCodeKeepsTheCode)
 {

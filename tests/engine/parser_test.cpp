@@ -8,6 +8,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,34 +17,52 @@ using namespace tallybox;
 
 namespace {
 
-// Postfix as a readable line: the marker is F, an empty token is (empty), strings quoted.
+// The converted expression as a readable line: the marker is F, an empty token is (empty),
+// strings quoted. Throws what the conversion raises.
 std::string Postfix(const std::string& expression, char sep = '.')
 {
-    TStack out;
-    ToPostfix(expression, out, LexerContext{sep});
+    TPostfix out;
+    std::vector<TPostfixToken> ops;
+    ToPostfix(expression, out, LexerContext{sep}, ops);
     std::string s;
-    for (const Token& t : out.Entries()) {
+    out.ForEach([&](TPostfixToken t) {
         if (!s.empty())
             s += ' ';
-        if (t.kind == tkString)
-            s += '"' + t.text + '"';
-        else if (t.text.empty())
+        const std::string text = PostfixText(t, expression);
+        if (t.Kind() == tkString)
+            s += '"' + text + '"';
+        else if (text.empty())
             s += "(empty)";
         else
-            s += t.text;
-    }
+            s += text;
+    });
     return s;
 }
 
-std::pair<std::string, int> SyntaxFailure(const std::string& expression)
+std::pair<std::string, int> SyntaxFailure(const std::string& expression, char sep = '.')
 {
-    TStack out;
     try {
-        ToPostfix(expression, out);
+        Postfix(expression, sep);
     } catch (const EngineError& e) {
         return {e.what(), e.Code()};
     }
     return {"no error", -1};
+}
+
+// The lexer's token at start: its kind, its text as the conversion reads it, the next place.
+struct Lexed
+{
+    TTokenKind kind;
+    std::string text;
+    int next;
+};
+
+Lexed Lex(std::string_view text, int start)
+{
+    const TLexeme l = ReadLexeme(text, start);
+    if (l.kind == tkSign) // not read: the conversion settles it
+        return {l.kind, "", l.next};
+    return {l.kind, PostfixText(TPostfixToken::Written(l.kind, l.start, l.length), text), l.next};
 }
 
 } // namespace
@@ -113,13 +133,10 @@ class Tokens : public ::testing::TestWithParam<LexCase>
 TEST_P(Tokens, OfTypicalTexts)
 {
     const LexCase& c = GetParam();
-    TTokenKind kind;
-    std::string token;
-    int next;
-    NextToken(c.text, c.start, kind, token, next);
-    EXPECT_EQ(kind, c.kind);
-    EXPECT_EQ(token, c.token);
-    EXPECT_EQ(next, c.next);
+    const Lexed token = Lex(c.text, c.start);
+    EXPECT_EQ(token.kind, c.kind);
+    EXPECT_EQ(token.text, c.token);
+    EXPECT_EQ(token.next, c.next);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lexer, Tokens, ::testing::ValuesIn(kLexCases),
@@ -136,12 +153,9 @@ class IllegalCharacter : public ::testing::TestWithParam<const char*>
 TEST_P(IllegalCharacter, IsRefused)
 {
     const char* text = GetParam();
-    TTokenKind kind;
-    std::string token;
-    int next;
     const int start = text[0] == '1' ? 2 : 1;
     try {
-        NextToken(text, start, kind, token, next);
+        Lex(text, start);
         ADD_FAILURE() << "no error";
     } catch (const EngineError& e) {
         EXPECT_EQ(e.Code(), 8);
@@ -160,11 +174,8 @@ class BrokenString : public ::testing::TestWithParam<const char*>
 
 TEST_P(BrokenString, IsRefused)
 {
-    TTokenKind kind;
-    std::string token;
-    int next;
     try {
-        NextToken(GetParam(), 1, kind, token, next);
+        Lex(GetParam(), 1);
         ADD_FAILURE() << "no error";
     } catch (const EngineError& e) {
         EXPECT_EQ(e.Code(), 3);
@@ -178,27 +189,9 @@ INSTANTIATE_TEST_SUITE_P(Lexer, BrokenString, ::testing::Values("\"", "\"abc", "
                              return test::CaseName(paramInfo.param);
                          });
 
-TEST(Lexer, SignRunsAndNumbers)
+TEST(Lexer, DecimalCommaBelongsToTheNumberItStandsIn)
 {
-    std::string s;
-    int next;
-    ASSERT_TRUE(ReadSignRun("--+-x", 1, s, next));
-    EXPECT_EQ(s, "-");
-    EXPECT_EQ(next, 5);
-    EXPECT_FALSE(ReadSignRun("x", 1, s, next));
-    ASSERT_TRUE(ReadNumber("--5", 1, s, next));
-    EXPECT_EQ(s, "5");
-    ASSERT_TRUE(ReadNumber("-.", 1, s, next));
-    EXPECT_EQ(s, "-.");
-    EXPECT_FALSE(ReadNumber("-x", 1, s, next));
-    EXPECT_EQ(next, 1);
-    EXPECT_EQ(s, "");
-}
-
-TEST(Lexer, DecimalCommaBelongsToNumbersBetweenDigits)
-{
-    EXPECT_EQ(Postfix("max(1,5; 2)", ','), "F 1,5 , 2 max(");
-    EXPECT_EQ(Postfix("max(1, 2)", ','), "F 1 , 2 max(");
+    EXPECT_EQ(Postfix("max(1,5; ,5)", ','), "F 1,5 , ,5 max(");
     EXPECT_EQ(SyntaxFailure(";").second, 8);
 }
 
@@ -237,6 +230,9 @@ const PostfixCase kPostfixCases[] = {
     {"2*--3", "2 3 *"},
     {"1 - -2", "1 -2 -"},
     {"\"a\"\"b\"&\"\"\"\"", "\"a\"b\" \"\"\" &"},
+    {"--+-5", "-5"},
+    {"-.", "-."},
+    {"-x<>-.5", "x u- -.5 <>"},
 };
 
 class PostfixOrder : public ::testing::TestWithParam<PostfixCase>
@@ -369,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Messages, EveryCodeHasOneText)
 {
     std::set<int> codes;
-    for (const FigConstants::CodeText& entry : FigConstants::kSyntaxTexts) {
+    for (const FigConstants::CodeText& entry : FigConstants::kCodeTexts) {
         EXPECT_TRUE(codes.insert(entry.code).second) << "code " << entry.code << " twice";
         ASSERT_NE(entry.text, nullptr) << "code " << entry.code;
         EXPECT_STRNE(entry.text, "") << "code " << entry.code;
