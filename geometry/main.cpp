@@ -4,7 +4,6 @@
 #include "Language.h"
 #include "MainForm.h"
 #include "Version.h"
-#include "bench/startup/StartupProbe.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -74,7 +73,6 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("shapewright"));
 
     geometry::TMain main;
-    startup::InstallProbe(&main);
     main.show();
     return QApplication::exec();
 }

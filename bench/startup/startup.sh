@@ -7,11 +7,11 @@
 #
 #   bench/startup/startup.sh [-n runs] [--bare path/to/bare_window] program...
 #
-# Every program follows one convention: with STARTUP_PROBE=1 it prints, once its main
-# window has been shown and painted, one line
-#   shown_realtime_ns=<CLOCK_REALTIME ns> rss_kib=<VmRSS>
-# and exits 0. The time is taken from CLOCK_REALTIME just before exec. Runs are
-# interleaved, so a busy machine slows every program alike; medians are reported.
+# The programs are measured from outside, as shipped: startup_watch (built beside
+# bare_window) starts each one and sees through the X server when its window has been mapped
+# and drawn into; the time runs from the start of the program to then, and the resident
+# memory is read at that moment. Runs are interleaved, so a busy machine slows every program
+# alike; medians are reported.
 set -euo pipefail
 
 runs=11
@@ -21,7 +21,7 @@ while [ $# -gt 0 ]; do
   case $1 in
     -n) runs=$2; shift 2 ;;
     --bare) bare=$2; shift 2 ;;
-    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
     *) programs+=("$(realpath "$1")"); shift ;;
   esac
 done
@@ -33,6 +33,8 @@ if [ -z "$bare" ]; then
 fi
 bare=$(realpath "$bare")
 [ -x "$bare" ] || { echo "no bare_window at $bare; build the bare_window target or pass --bare" >&2; exit 2; }
+watch=$(dirname "$bare")/startup_watch
+[ -x "$watch" ] || { echo "no startup_watch at $watch; build the startup_watch target" >&2; exit 2; }
 
 work=$(mktemp -d)
 exec 3>"$work/display"
@@ -57,15 +59,9 @@ unset WAYLAND_DISPLAY
 
 all=("$bare" "${programs[@]}")
 
-# One start: prints "<ms> <kib>".
+# One start: prints "<microseconds> <kib>".
 measure() {
-  local program=$1 start line shown rss
-  start=$(date +%s%N)
-  line=$(STARTUP_PROBE=1 "$program" 2>/dev/null | grep -m1 '^shown_realtime_ns=') || true
-  [ -n "$line" ] || { echo "no probe line from $program" >&2; return 1; }
-  shown=${line#shown_realtime_ns=}; shown=${shown%% *}
-  rss=${line##*rss_kib=}
-  echo "$(( (shown - start) / 1000 )) $rss"
+  "$watch" "$1" 2>/dev/null || { echo "no window seen from $1" >&2; return 1; }
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
@@ -75,7 +71,7 @@ median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+
 # dependencies of QtGui itself and load in every Qt program, so they do not count.
 uses_gl() {
   local loaded
-  loaded=$(STARTUP_PROBE=1 LD_DEBUG=files "$1" 2>&1 >/dev/null || true)
+  loaded=$(LD_DEBUG=files "$watch" "$1" 2>&1 >/dev/null || true)
   if grep -Eq 'file=[^ ]*(qxcb-(glx|egl)-integration|libGLX_|libEGL_|_dri\.so)' <<<"$loaded"; then
     echo yes
   else

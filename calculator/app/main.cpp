@@ -4,7 +4,6 @@
 #include "Calculator.h"
 #include "Language.h"
 #include "ProjectVersion.h"
-#include "bench/startup/StartupProbe.h"
 #include "calculator/plot/PlotCommand.h"
 
 #include <cstdio>
@@ -87,7 +86,6 @@ int main(int argc, char* argv[])
     window.RestoreSettings();
     if (chosen >= 0)
         window.ChooseLayout(static_cast<tallybox::TCalcStyles>(chosen));
-    startup::InstallProbe(&window);
     window.show();
     return app.exec();
 }
