@@ -119,10 +119,6 @@
         <translation>Shapewright - Fläche des Trapezes</translation>
     </message>
     <message>
-        <source>Area = ((B + C) / 2) × A</source>
-        <translation>Fläche = ((B + C) / 2) × A</translation>
-    </message>
-    <message>
         <source>B (base):</source>
         <translation>B (Grundseite):</translation>
     </message>
@@ -131,16 +127,8 @@
         <translation>Shapewright - Fläche des Parallelogramms</translation>
     </message>
     <message>
-        <source>Area = A × B</source>
-        <translation>Fläche = A × B</translation>
-    </message>
-    <message>
         <source>Shapewright - Area of Triangle</source>
         <translation>Shapewright - Fläche des Dreiecks</translation>
-    </message>
-    <message>
-        <source>Area = (A × B) / 2</source>
-        <translation>Fläche = (A × B) / 2</translation>
     </message>
     <message>
         <source>A (apothem):</source>
@@ -159,20 +147,8 @@
         <translation>Shapewright - Fläche des Vielecks</translation>
     </message>
     <message>
-        <source>Area = ((A × B) / 2) × C</source>
-        <translation>Fläche = ((A × B) / 2) × C</translation>
-    </message>
-    <message>
-        <source>A (Radius):</source>
-        <translation>A (Radius):</translation>
-    </message>
-    <message>
         <source>Shapewright - Area of Circle</source>
         <translation>Shapewright - Fläche des Kreises</translation>
-    </message>
-    <message>
-        <source>Area = A² × 3.14</source>
-        <translation>Fläche = A² × 3.14</translation>
     </message>
     <message>
         <source>Shapewright - Area</source>
@@ -219,24 +195,12 @@
         <translation>Shapewright - Umfang des Trapezes</translation>
     </message>
     <message>
-        <source>Perimeter = A + B + C + D</source>
-        <translation>Umfang = A + B + C + D</translation>
-    </message>
-    <message>
         <source>Shapewright - Perimeter of Parallelogram</source>
         <translation>Shapewright - Umfang des Parallelogramms</translation>
     </message>
     <message>
-        <source>Perimeter = (A × 2) + (B × 2)</source>
-        <translation>Umfang = (A × 2) + (B × 2)</translation>
-    </message>
-    <message>
         <source>Shapewright - Perimeter of Triangle</source>
         <translation>Shapewright - Umfang des Dreiecks</translation>
-    </message>
-    <message>
-        <source>Perimeter = A + B + C</source>
-        <translation>Umfang = A + B + C</translation>
     </message>
     <message>
         <source>A (side):</source>
@@ -251,16 +215,8 @@
         <translation>Shapewright - Umfang des Vielecks</translation>
     </message>
     <message>
-        <source>Perimeter = A × B</source>
-        <translation>Umfang = A × B</translation>
-    </message>
-    <message>
         <source>Shapewright - Circumference of circle</source>
         <translation>Shapewright - Umfang des Kreises</translation>
-    </message>
-    <message>
-        <source>Circumference = (A × 2) × 3.14</source>
-        <translation>Umfang = (A × 2) × 3.14</translation>
     </message>
     <message>
         <source>Shapewright - Perimeter</source>
@@ -357,14 +313,6 @@
         <translation>Shapewright - Rauminhalt des Prismas</translation>
     </message>
     <message>
-        <source>Volume = (A × B / 2) × C</source>
-        <translation>Rauminhalt = (A × B / 2) × C</translation>
-    </message>
-    <message>
-        <source>Volume = A × B × C</source>
-        <translation>Rauminhalt = A × B × C</translation>
-    </message>
-    <message>
         <source>B (height):</source>
         <translation>B (Höhe):</translation>
     </message>
@@ -377,20 +325,12 @@
         <translation>D (Eckenzahl):</translation>
     </message>
     <message>
-        <source>Volume = (A × C × D / 2) × B</source>
-        <translation>Rauminhalt = (A × C × D / 2) × B</translation>
-    </message>
-    <message>
         <source>A (radius):</source>
         <translation>A (Radius):</translation>
     </message>
     <message>
         <source>Shapewright - Volume of Cylinder</source>
         <translation>Shapewright - Rauminhalt des Zylinders</translation>
-    </message>
-    <message>
-        <source>Volume = 3.14 × A² × B</source>
-        <translation>Rauminhalt = 3.14 × A² × B</translation>
     </message>
     <message>
         <source>A (width of base):</source>
@@ -405,36 +345,16 @@
         <translation>Shapewright - Rauminhalt der Pyramide</translation>
     </message>
     <message>
-        <source>Volume = (A × B / 2) × C / 3</source>
-        <translation>Rauminhalt = (A × B / 2) × C / 3</translation>
-    </message>
-    <message>
-        <source>Volume = A × B × C / 3</source>
-        <translation>Rauminhalt = A × B × C / 3</translation>
-    </message>
-    <message>
         <source>B (length of a side):</source>
         <translation>B (Seitenlänge):</translation>
-    </message>
-    <message>
-        <source>Volume = (A × B × D / 2) × C / 3</source>
-        <translation>Rauminhalt = (A × B × D / 2) × C / 3</translation>
     </message>
     <message>
         <source>Shapewright - Volume of Cone</source>
         <translation>Shapewright - Rauminhalt des Kegels</translation>
     </message>
     <message>
-        <source>Volume = 3.14 × A² × B / 3</source>
-        <translation>Rauminhalt = 3.14 × A² × B / 3</translation>
-    </message>
-    <message>
         <source>Shapewright - Volume of Sphere</source>
         <translation>Shapewright - Rauminhalt der Kugel</translation>
-    </message>
-    <message>
-        <source>Volume = 4 / 3 × 3.14 × A³</source>
-        <translation>Rauminhalt = 4 / 3 × 3.14 × A³</translation>
     </message>
     <message>
         <source>A (height of base):</source>
@@ -453,14 +373,6 @@
         <translation>Shapewright - Oberfläche des Prismas</translation>
     </message>
     <message>
-        <source>Surface area = A × B + C × D</source>
-        <translation>Oberfläche = A × B + C × D</translation>
-    </message>
-    <message>
-        <source>Surface area = 2 × A × B + C × D</source>
-        <translation>Oberfläche = 2 × A × B + C × D</translation>
-    </message>
-    <message>
         <source>A (length of apothem):</source>
         <translation>A (Inkreisradius):</translation>
     </message>
@@ -469,16 +381,8 @@
         <translation>B (Höhe des Prismas):</translation>
     </message>
     <message>
-        <source>Surface area = A × C + B × C</source>
-        <translation>Oberfläche = A × C + B × C</translation>
-    </message>
-    <message>
         <source>Shapewright - Surface Area of Cylinder</source>
         <translation>Shapewright - Oberfläche des Zylinders</translation>
-    </message>
-    <message>
-        <source>Surface area = 2 × 3.14 × A² + 2 × 3.14 × A × B</source>
-        <translation>Oberfläche = 2 × 3.14 × A² + 2 × 3.14 × A × B</translation>
     </message>
     <message>
         <source>C (slant height):</source>
@@ -493,18 +397,6 @@
         <translation>Shapewright - Oberfläche der Pyramide</translation>
     </message>
     <message>
-        <source>Surface area = A × B / 2 + D × C / 2</source>
-        <translation>Oberfläche = A × B / 2 + D × C / 2</translation>
-    </message>
-    <message>
-        <source>Surface area = A × B + D × C / 2</source>
-        <translation>Oberfläche = A × B + D × C / 2</translation>
-    </message>
-    <message>
-        <source>Surface area = A × B × D / 2 + B × D × C / 2</source>
-        <translation>Oberfläche = A × B × D / 2 + B × D × C / 2</translation>
-    </message>
-    <message>
         <source>B (slant height):</source>
         <translation>B (Mantellinie):</translation>
     </message>
@@ -513,16 +405,8 @@
         <translation>Shapewright - Oberfläche des Kegels</translation>
     </message>
     <message>
-        <source>Surface area = 3.14 × A² + 3.14 × A × B</source>
-        <translation>Oberfläche = 3.14 × A² + 3.14 × A × B</translation>
-    </message>
-    <message>
         <source>Shapewright - Surface Area of Sphere</source>
         <translation>Shapewright - Oberfläche der Kugel</translation>
-    </message>
-    <message>
-        <source>Surface area = 4 × 3.14 × A²</source>
-        <translation>Oberfläche = 4 × 3.14 × A²</translation>
     </message>
     <message>
         <source>Shapewright - Surface Area</source>
@@ -531,6 +415,43 @@
     <message>
         <source>Shapewright - Volume</source>
         <translation>Shapewright - Rauminhalt</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
+        <source>π:</source>
+        <translation>π:</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <comment>pi to 15 digits</comment>
+        <translation>voll</translation>
+    </message>
+    <message>
+        <source>must be a whole number of at least 3</source>
+        <translation>muss eine ganze Zahl von mindestens 3 sein</translation>
+    </message>
+    <message>
+        <source>must not be negative</source>
+        <translation>darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Rauminhalt</translation>
+    </message>
+    <message>
+        <source>Surface area</source>
+        <translation>Oberfläche</translation>
     </message>
 </context>
 <context>

@@ -3,151 +3,208 @@
 // The geometry formulas.
 #include "Formulas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace geometry {
 
-double AreaTrapezoid(double height, double base1, double base2)
+namespace {
+
+static_assert([] {
+    for (std::size_t i = 0; i < kFormulas.size(); ++i) {
+        if (static_cast<std::size_t>(kFormulas[i].id) != i) {
+            return false;
+        }
+    }
+    return true;
+}());
+
+// A formula text read into a tree, each node one operation on the nodes below it.
+struct TNode
 {
-    return ((base1 + base2) / 2) * height;
+    char op; // 'n' number, 'p' pi, 'v' letter, + - * /, '2' squared, '3' cubed
+    double number = 0;
+    std::size_t letter = 0;
+    int left = -1;
+    int right = -1;
+};
+
+class TParser
+{
+public:
+    explicit TParser(std::string_view text)
+        : text_(text)
+    {}
+
+    // The tree of the whole text; its root is the last node.
+    std::vector<TNode> Parse()
+    {
+        Sum();
+        return std::move(nodes_);
+    }
+
+private:
+    void SkipBlanks()
+    {
+        while (at_ < text_.size() && text_[at_] == ' ') {
+            ++at_;
+        }
+    }
+
+    bool Take(std::string_view token)
+    {
+        SkipBlanks();
+        if (!text_.substr(at_).starts_with(token)) {
+            return false;
+        }
+        at_ += token.size();
+        return true;
+    }
+
+    int Add(TNode node)
+    {
+        nodes_.push_back(node);
+        return static_cast<int>(nodes_.size()) - 1;
+    }
+
+    int Sum()
+    {
+        int left = Product();
+        for (;;) {
+            if (Take("+")) {
+                left = Add({'+', 0, 0, left, Product()});
+            } else if (Take("-")) {
+                left = Add({'-', 0, 0, left, Product()});
+            } else {
+                return left;
+            }
+        }
+    }
+
+    int Product()
+    {
+        int left = Power();
+        for (;;) {
+            if (Take("×")) {
+                left = Add({'*', 0, 0, left, Power()});
+            } else if (Take("/")) {
+                left = Add({'/', 0, 0, left, Power()});
+            } else {
+                return left;
+            }
+        }
+    }
+
+    int Power()
+    {
+        int base = Atom();
+        for (;;) {
+            if (Take("²")) {
+                base = Add({'2', 0, 0, base});
+            } else if (Take("³")) {
+                base = Add({'3', 0, 0, base});
+            } else {
+                return base;
+            }
+        }
+    }
+
+    int Atom()
+    {
+        if (Take("(")) {
+            const int inner = Sum();
+            (void)Take(")");
+            return inner;
+        }
+        if (Take("π")) {
+            return Add({'p'});
+        }
+        SkipBlanks();
+        if (at_ < text_.size() && text_[at_] >= 'A' && text_[at_] <= 'D') {
+            return Add({'v', 0, static_cast<std::size_t>(text_[at_++] - 'A')});
+        }
+        double number = 0;
+        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') {
+            number = number * 10 + (text_[at_++] - '0');
+        }
+        return Add({'n', number});
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    std::vector<TNode> nodes_;
+};
+
+double Evaluate(const std::vector<TNode>& nodes, int index, std::span<const double> values,
+                double pi)
+{
+    const TNode& node = nodes[static_cast<std::size_t>(index)];
+    const auto operand = [&](int which) { return Evaluate(nodes, which, values, pi); };
+    switch (node.op) {
+    case 'n':
+        return node.number;
+    case 'p':
+        return pi;
+    case 'v':
+        return node.letter < values.size() ? values[node.letter] : 0;
+    case '+':
+        return operand(node.left) + operand(node.right);
+    case '-':
+        return operand(node.left) - operand(node.right);
+    case '*':
+        return operand(node.left) * operand(node.right);
+    case '/':
+        return operand(node.left) / operand(node.right);
+    case '2': {
+        const double x = operand(node.left);
+        return x * x;
+    }
+    case '3': {
+        const double x = operand(node.left);
+        return (x * x) * x;
+    }
+    default:
+        return 0;
+    }
 }
 
-double AreaParallelogram(double height, double base)
+} // namespace
+
+double Compute(TFormula id, std::span<const double> values, double pi)
 {
-    return height * base;
+    const std::vector<TNode> nodes = TParser(FormulaText(id)).Parse();
+    return Evaluate(nodes, static_cast<int>(nodes.size()) - 1, values, pi);
 }
 
-double AreaTriangle(double height, double base)
+std::string FormulaShown(TFormula id, std::string_view pi)
 {
-    return (height * base) / 2;
+    std::string out;
+    const std::string_view text = FormulaText(id);
+    const std::string_view symbol = "π";
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i).starts_with(symbol)) {
+            out += pi;
+            i += symbol.size();
+            continue;
+        }
+        out += text[i++];
+    }
+    return out;
 }
 
-double AreaPolygon(double apothem, double side, double sides)
+int LettersUsed(TFormula id)
 {
-    return ((apothem * side) / 2) * sides;
-}
-
-double AreaCircle(double radius)
-{
-    return (radius * radius) * kPi314;
-}
-
-double PerimeterTrapezoid(double a, double b, double c, double d)
-{
-    return ((a + b) + c) + d;
-}
-
-double PerimeterParallelogram(double a, double b)
-{
-    return (a * 2) + (b * 2);
-}
-
-double PerimeterTriangle(double a, double b, double c)
-{
-    return (a + b) + c;
-}
-
-double PerimeterPolygon(double side, double sides)
-{
-    return side * sides;
-}
-
-double Circumference(double radius)
-{
-    return (radius * 2) * kPi314;
-}
-
-double VolumePrismTriangle(double length, double width, double height)
-{
-    return ((length * width) / 2) * height;
-}
-
-double VolumePrismRectangle(double length, double width, double height)
-{
-    return (length * width) * height;
-}
-
-double VolumePrismPolygon(double apothem, double height, double side, double sides)
-{
-    return (((apothem * side) * sides) / 2) * height;
-}
-
-double VolumeCylinder(double radius, double height)
-{
-    return (kPi314 * (radius * radius)) * height;
-}
-
-double VolumePyramidTriangle(double width, double length, double height)
-{
-    return (((width * length) / 2) * height) / 3;
-}
-
-double VolumePyramidRectangle(double length, double width, double height)
-{
-    return ((length * width) * height) / 3;
-}
-
-double VolumePyramidPolygon(double apothem, double side, double height, double sides)
-{
-    return ((((apothem * side) * sides) / 2) * height) / 3;
-}
-
-double VolumeCone(double radius, double height)
-{
-    return ((kPi314 * (radius * radius)) * height) / 3;
-}
-
-double VolumeSphere(double radius)
-{
-    return ((4.0 / 3.0) * kPi314) * ((radius * radius) * radius);
-}
-
-double SurfacePrismTriangle(double baseHeight, double baseLength, double perimeter, double height)
-{
-    return (baseHeight * baseLength) + (perimeter * height);
-}
-
-double SurfacePrismRectangle(double baseHeight, double baseLength, double perimeter, double height)
-{
-    return ((2 * baseHeight) * baseLength) + (perimeter * height);
-}
-
-double SurfacePrismPolygon(double apothem, double height, double perimeter)
-{
-    return (apothem * perimeter) + (height * perimeter);
-}
-
-double SurfaceCylinder(double radius, double height)
-{
-    return ((2 * kPi314) * (radius * radius)) + (((2 * kPi314) * radius) * height);
-}
-
-double SurfacePyramidTriangle(double baseHeight, double baseLength, double slant, double perimeter)
-{
-    return ((baseHeight * baseLength) / 2) + ((perimeter * slant) / 2);
-}
-
-double SurfacePyramidRectangle(double length, double width, double slant, double perimeter)
-{
-    return (length * width) + ((perimeter * slant) / 2);
-}
-
-double SurfacePyramidPolygon(double apothem, double side, double slant, double sides)
-{
-    return (((apothem * side) * sides) / 2) + (((side * sides) * slant) / 2);
-}
-
-double SurfaceCone(double radius, double slant)
-{
-    return (kPi314 * (radius * radius)) + ((kPi314 * radius) * slant);
-}
-
-double SurfaceSphere(double radius)
-{
-    return (4 * kPi314) * (radius * radius);
+    int used = 0;
+    for (const char ch : std::string_view(FormulaText(id))) {
+        if (ch >= 'A' && ch <= 'D') {
+            used = std::max(used, ch - 'A' + 1);
+        }
+    }
+    return used;
 }
 
 namespace {

@@ -1,56 +1,109 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
-// The geometry formulas as plain functions: no Qt, doubles in, a double out.
-// Each is evaluated in the order its comment gives; pi is 3.14 for every round solid.
+// The geometry formulas: no Qt, doubles in, a double out.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace geometry {
 
+// pi as the windows take it by default, and in full.
 inline constexpr double kPi314 = 3.14;
+inline constexpr double kPiFull = 3.141592653589793;
 
-// Area
-[[nodiscard]] double AreaTrapezoid(double height, double base1,
-                                   double base2);                            // ((b1 + b2) / 2) * h
-[[nodiscard]] double AreaParallelogram(double height, double base);          // h * b
-[[nodiscard]] double AreaTriangle(double height, double base);               // (h * b) / 2
-[[nodiscard]] double AreaPolygon(double apothem, double side, double sides); // ((a * s) / 2) * n
-[[nodiscard]] double AreaCircle(double radius);                              // r^2 * 3.14
+// Every shape's formula. Its text is the one definition: the computation follows the text in
+// the order it is written (x and / before + and -, left to right, parentheses first), the
+// letters A to D are the input boxes, and the working line puts the numbers into the same
+// text. Only whole numbers and the letter π stand in a text, so it reads alike in every
+// locale once π is written out.
+enum class TFormula
+{
+    AreaTrapezoid,
+    AreaParallelogram,
+    AreaTriangle,
+    AreaPolygon,
+    AreaCircle,
+    PerimeterTrapezoid,
+    PerimeterParallelogram,
+    PerimeterTriangle,
+    PerimeterPolygon,
+    Circumference,
+    VolumePrismTriangle,
+    VolumePrismRectangle,
+    VolumePrismPolygon,
+    VolumeCylinder,
+    VolumePyramidTriangle,
+    VolumePyramidRectangle,
+    VolumePyramidPolygon,
+    VolumeCone,
+    VolumeSphere,
+    SurfacePrismTriangle,
+    SurfacePrismRectangle,
+    SurfacePrismPolygon,
+    SurfaceCylinder,
+    SurfacePyramidTriangle,
+    SurfacePyramidRectangle,
+    SurfacePyramidPolygon,
+    SurfaceCone,
+    SurfaceSphere,
+};
 
-// Perimeter
-[[nodiscard]] double PerimeterTrapezoid(double a, double b, double c,
-                                        double d);                    // ((a + b) + c) + d
-[[nodiscard]] double PerimeterParallelogram(double a, double b);      // (a * 2) + (b * 2)
-[[nodiscard]] double PerimeterTriangle(double a, double b, double c); // (a + b) + c
-[[nodiscard]] double PerimeterPolygon(double side, double sides);     // s * n
-[[nodiscard]] double Circumference(double radius);                    // (r * 2) * 3.14
+struct TFormulaInfo
+{
+    TFormula id;
+    const char* text;
+};
 
-// Volume; the arguments are named as the window's labels name them.
-[[nodiscard]] double VolumePrismTriangle(double length, double width, double height);
-[[nodiscard]] double VolumePrismRectangle(double length, double width, double height);
-[[nodiscard]] double VolumePrismPolygon(double apothem, double height, double side, double sides);
-[[nodiscard]] double VolumeCylinder(double radius, double height);
-[[nodiscard]] double VolumePyramidTriangle(double width, double length, double height);
-[[nodiscard]] double VolumePyramidRectangle(double length, double width, double height);
-[[nodiscard]] double VolumePyramidPolygon(double apothem, double side, double height, double sides);
-[[nodiscard]] double VolumeCone(double radius, double height);
-[[nodiscard]] double VolumeSphere(double radius);
+// The letters name the boxes as the window's labels do.
+inline constexpr std::array<TFormulaInfo, 28> kFormulas{{
+    {TFormula::AreaTrapezoid, "((B + C) / 2) × A"},
+    {TFormula::AreaParallelogram, "A × B"},
+    {TFormula::AreaTriangle, "(A × B) / 2"},
+    {TFormula::AreaPolygon, "((A × B) / 2) × C"},
+    {TFormula::AreaCircle, "A² × π"},
+    {TFormula::PerimeterTrapezoid, "A + B + C + D"},
+    {TFormula::PerimeterParallelogram, "(A × 2) + (B × 2)"},
+    {TFormula::PerimeterTriangle, "A + B + C"},
+    {TFormula::PerimeterPolygon, "A × B"},
+    {TFormula::Circumference, "(A × 2) × π"},
+    {TFormula::VolumePrismTriangle, "(A × B / 2) × C"},
+    {TFormula::VolumePrismRectangle, "A × B × C"},
+    {TFormula::VolumePrismPolygon, "(A × C × D / 2) × B"},
+    {TFormula::VolumeCylinder, "π × A² × B"},
+    {TFormula::VolumePyramidTriangle, "(A × B / 2) × C / 3"},
+    {TFormula::VolumePyramidRectangle, "A × B × C / 3"},
+    {TFormula::VolumePyramidPolygon, "(A × B × D / 2) × C / 3"},
+    {TFormula::VolumeCone, "π × A² × B / 3"},
+    {TFormula::VolumeSphere, "4 / 3 × π × A³"},
+    {TFormula::SurfacePrismTriangle, "A × B + C × D"},
+    {TFormula::SurfacePrismRectangle, "2 × A × B + C × D"},
+    {TFormula::SurfacePrismPolygon, "A × C + B × C"},
+    {TFormula::SurfaceCylinder, "2 × π × A² + 2 × π × A × B"},
+    {TFormula::SurfacePyramidTriangle, "A × B / 2 + D × C / 2"},
+    {TFormula::SurfacePyramidRectangle, "A × B + D × C / 2"},
+    {TFormula::SurfacePyramidPolygon, "A × B × D / 2 + B × D × C / 2"},
+    {TFormula::SurfaceCone, "π × A² + π × A × B"},
+    {TFormula::SurfaceSphere, "4 × π × A²"},
+}};
 
-// Surface area
-[[nodiscard]] double SurfacePrismTriangle(double baseHeight, double baseLength, double perimeter,
-                                          double height);
-[[nodiscard]] double SurfacePrismRectangle(double baseHeight, double baseLength, double perimeter,
-                                           double height);
-[[nodiscard]] double SurfacePrismPolygon(double apothem, double height, double perimeter);
-[[nodiscard]] double SurfaceCylinder(double radius, double height);
-[[nodiscard]] double SurfacePyramidTriangle(double baseHeight, double baseLength, double slant,
-                                            double perimeter);
-[[nodiscard]] double SurfacePyramidRectangle(double length, double width, double slant,
-                                             double perimeter);
-[[nodiscard]] double SurfacePyramidPolygon(double apothem, double side, double slant, double sides);
-[[nodiscard]] double SurfaceCone(double radius, double slant);
-[[nodiscard]] double SurfaceSphere(double radius);
+[[nodiscard]] constexpr const char* FormulaText(TFormula id)
+{
+    return kFormulas[static_cast<std::size_t>(id)].text;
+}
+
+// The value of the formula for the values of A, B, C, D (missing ones count as 0).
+[[nodiscard]] double Compute(TFormula id, std::span<const double> values, double pi);
+
+// The text with π written as given ("3.14", "3,14" or "π" itself).
+[[nodiscard]] std::string FormulaShown(TFormula id, std::string_view pi);
+
+// How many boxes the formula reads: the highest letter it names.
+[[nodiscard]] int LettersUsed(TFormula id);
 
 // Trigonometry in degrees
 enum class TTrigFunction

@@ -48,7 +48,113 @@ bool IsAllZero(std::string_view digits)
     return digits.find_first_not_of("0.") == std::string_view::npos;
 }
 
+bool IsDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+size_t CountDigits(std::string_view text, size_t from)
+{
+    size_t end = from;
+    while (end < text.size() && IsDigit(text[end])) {
+        ++end;
+    }
+    return end - from;
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The integer digits with any group separators checked and dropped; nullopt when a group
+// separator stands anywhere but between well-formed groups.
+std::optional<std::string> IntegerDigits(std::string_view text, size_t& at,
+                                         std::string_view group)
+{
+    std::string digits;
+    size_t count = CountDigits(text, at);
+    digits.append(text.substr(at, count));
+    at += count;
+    if (group.empty() || !text.substr(at).starts_with(group)) {
+        return digits;
+    }
+    if (count < 1 || count > 3 || digits.front() == '0') {
+        return std::nullopt;
+    }
+    while (text.substr(at).starts_with(group)) {
+        at += group.size();
+        count = CountDigits(text, at);
+        if (count != 3) {
+            return std::nullopt;
+        }
+        digits.append(text.substr(at, 3));
+        at += 3;
+    }
+    return digits;
+}
+
 } // namespace
+
+TReadNumber ReadNumber(std::string_view text, std::string_view decimalSeparator,
+                       std::string_view groupSeparator)
+{
+    text = TrimBlanks(text);
+    std::string plain; // the number as from_chars reads it
+    size_t at = 0;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+        if (text[at] == '-') {
+            plain += '-';
+        }
+        ++at;
+    }
+    const std::optional<std::string> whole = IntegerDigits(text, at, groupSeparator);
+    if (!whole) {
+        return {};
+    }
+    plain += *whole;
+    size_t fraction = 0;
+    if (!decimalSeparator.empty() && text.substr(at).starts_with(decimalSeparator)) {
+        at += decimalSeparator.size();
+        fraction = CountDigits(text, at);
+        plain += '.';
+        plain.append(text.substr(at, fraction));
+        at += fraction;
+    }
+    if (whole->empty() && fraction == 0) {
+        return {};
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        plain += 'e';
+        ++at;
+        if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+            plain += text[at];
+            ++at;
+        }
+        const size_t exponent = CountDigits(text, at);
+        if (exponent == 0) {
+            return {};
+        }
+        plain.append(text.substr(at, exponent));
+        at += exponent;
+    }
+    if (at != text.size()) {
+        return {};
+    }
+    double value = 0;
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        return {std::nullopt, true};
+    }
+    if (ec != std::errc{} || end != plain.data() + plain.size() || !std::isfinite(value)) {
+        return {};
+    }
+    return {value, false};
+}
 
 std::string FormatGeneral15(double value, std::string_view decimalSeparator)
 {

@@ -3,6 +3,7 @@
 // Number to text for the answers: no Qt, the decimal separator is passed in.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,20 @@ namespace geometry {
 // form would print a long tail of meaningless digits, fall back to the general format.
 [[nodiscard]] std::string FormatFixed(double value, int decimals,
                                       std::string_view decimalSeparator);
+
+// The outcome of reading a typed number: a finite value, or why not.
+struct TReadNumber
+{
+    std::optional<double> value;
+    bool outOfRange = false;
+};
+
+// Reads a number as typed in a locale: blanks around it, a sign, the decimal separator and a
+// decimal exponent ("1E3"). The group separator may only stand between groups of exactly
+// three digits after a leading group of one to three digits that does not start with 0
+// ("1,250" but never "0,125", ",5", "1,2,3" or "12,34"): anything else is no number, so a
+// separator typed for the other locale is never read as grouping.
+[[nodiscard]] TReadNumber ReadNumber(std::string_view text, std::string_view decimalSeparator,
+                                     std::string_view groupSeparator);
 
 } // namespace geometry

@@ -40,10 +40,16 @@ std::string WithUnit(std::string_view number, std::size_t unit, int power)
 }
 
 std::string Working(std::string_view formula, std::span<const std::string> values,
-                    std::string_view result)
+                    std::string_view result, std::string_view pi)
 {
+    constexpr std::string_view kPiSymbol = "π";
     std::string filled;
     for (std::size_t i = 0; i < formula.size(); ++i) {
+        if (formula.substr(i).starts_with(kPiSymbol)) {
+            filled += pi;
+            i += kPiSymbol.size() - 1;
+            continue;
+        }
         const char ch = formula[i];
         const bool alone = (i == 0 || !IsLetter(formula[i - 1])) &&
                            (i + 1 == formula.size() || !IsLetter(formula[i + 1]));

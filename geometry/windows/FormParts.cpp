@@ -122,13 +122,9 @@ void FitCaption(QPushButton* button)
 
 TReadNumber ReadLocaleNumber(const QString& text)
 {
-    bool ok = false;
-    const double value = QLocale::system().toDouble(text, &ok);
-    if (ok && std::isfinite(value)) {
-        return {value, false};
-    }
-    // Qt reports an overflowing number as not ok but infinite; a typed "inf" is ok.
-    return {std::nullopt, !ok && std::isinf(value)};
+    const QLocale locale = QLocale::system();
+    return ReadNumber(text.toStdString(), locale.decimalPoint().toStdString(),
+                      locale.groupSeparator().toStdString());
 }
 
 QString ShowGeneral(double value)

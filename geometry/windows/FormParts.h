@@ -4,6 +4,7 @@
 // user's locale, pictures and the error message box.
 #pragma once
 
+#include "NumberText.h"
 #include "PictureList.h"
 
 #include <optional>
@@ -52,15 +53,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 void FitCaption(QLabel* label);
 void FitCaption(QPushButton* button);
 
-// The outcome of reading a box: a finite number, or why not.
-struct TReadNumber
-{
-    std::optional<double> value;
-    bool outOfRange = false;
-};
-
-// Reads the text in the user's locale: blanks around it, a sign, grouping and an exponent
-// are accepted. Infinity and NaN are not numbers here.
+// Reads the text in the user's locale: blanks around it, a sign, grouping in groups of three
+// and an exponent are accepted. Infinity and NaN are not numbers here.
 [[nodiscard]] TReadNumber ReadLocaleNumber(const QString& text);
 
 // The answer texts in the user's locale.

@@ -7,7 +7,10 @@
 #include "Readouts.h"
 #include "Working.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <string_view>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,17 +38,30 @@ constexpr int kWorkingGap = 45;
 constexpr int kWorkingHeight = 270;
 constexpr int kUnitWidth = 810;
 
-// The formula without its "Area = " naming: what the working starts from.
-std::string FormulaBody(const char* formula)
+QString SettingKey(const QWidget* window, const char* name)
 {
-    const std::string text = formula;
-    const std::size_t equals = text.find(" = ");
-    return equals == std::string::npos ? text : text.substr(equals + 3);
+    return window->objectName() + QLatin1Char('/') + QLatin1String(name);
 }
 
-QString UnitKey(const QWidget* window)
+// The row of a choice that holds a number of sides.
+bool IsCountRow(const TChoiceDesign& choice, int row)
 {
-    return window->objectName() + QStringLiteral("/Unit");
+    const char* label = choice.labels[static_cast<size_t>(row)];
+    return label != nullptr && std::string_view(label).find("# of sides") != std::string_view::npos;
+}
+
+// A result that a double cannot tell from 0 although no input was 0 has lost its value.
+bool Underflowed(double result, const TInputs& inputs, int used)
+{
+    if (result != 0 && std::fabs(result) >= std::numeric_limits<double>::min()) {
+        return false;
+    }
+    for (int r = 0; r < used; ++r) {
+        if (inputs[static_cast<size_t>(r)] == 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -89,7 +105,7 @@ void TShapeForm::Build()
         const TChoiceDesign& choice = design_.choices[i];
         QPushButton* go =
             MakeButton(this, QStringLiteral("GoCmd%1").arg(i + 1), tr("GO"), design_.go);
-        go->setToolTip(tr(choice.formula));
+        go->setToolTip(FormulaTip(choice));
         go->hide();
         connect(go, &QPushButton::clicked, this, [this, i] { GoClick(static_cast<int>(i)); });
         goButtons_.push_back(go);
@@ -165,9 +181,51 @@ void TShapeForm::BuildReadouts()
     }
     caption->setBuddy(unit_);
     Place(unit_, {unitLeft, picture.top + kLabelHeight + 30, kUnitWidth, 345});
-    const QString remembered = QSettings().value(UnitKey(this)).toString();
+    const QString remembered = QSettings().value(SettingKey(this, "Unit")).toString();
     unit_->setCurrentIndex(std::max(0, unit_->findData(remembered)));
     connect(unit_, &QComboBox::currentIndexChanged, this, &TShapeForm::UnitChanged);
+
+    // pi as 3.14, as the formulas were designed, or in full.
+    const int piTop = picture.top + 2 * (kLabelHeight + 30) + 180;
+    QLabel* piCaption =
+        MakeLabel(this, "PiLabel", tr("π:"), {unitLeft, piTop, kUnitWidth, kLabelHeight});
+    pi_ = new QComboBox(this);
+    pi_->setObjectName(QStringLiteral("Pi"));
+    pi_->addItem(ShowGeneral(kPi314), QStringLiteral("3.14"));
+    pi_->addItem(tr("full", "pi to 15 digits"), QStringLiteral("full"));
+    piCaption->setBuddy(pi_);
+    Place(pi_, {unitLeft, piTop + kLabelHeight + 30, kUnitWidth, 345});
+    pi_->setCurrentIndex(
+        std::max(0, pi_->findData(QSettings().value(SettingKey(this, "Pi")).toString())));
+    connect(pi_, &QComboBox::currentIndexChanged, this, &TShapeForm::PiChanged);
+}
+
+double TShapeForm::Pi() const
+{
+    const bool full = pi_ != nullptr && pi_->currentData().toString() == QLatin1String("full");
+    return full ? kPiFull : kPi314;
+}
+
+// The GO button's tooltip: "Area = A² × 3.14", with pi as chosen, in the user's locale.
+QString TShapeForm::FormulaTip(const TChoiceDesign& choice) const
+{
+    const std::string pi = Pi() == kPi314 ? ShowGeneral(kPi314).toStdString() : "π";
+    return tr(choice.quantity) + QStringLiteral(" = ") +
+           QString::fromStdString(FormulaShown(choice.formula, pi));
+}
+
+void TShapeForm::PiChanged()
+{
+    QSettings().setValue(SettingKey(this, "Pi"), pi_->currentData());
+    for (size_t i = 0; i < goButtons_.size(); ++i) {
+        if (goButtons_[i]->isEnabled()) {
+            goButtons_[i]->setToolTip(FormulaTip(design_.choices[i]));
+        }
+    }
+    // An answer stays only beside the pi it was computed with.
+    if (shown_ && shown_->pi != Pi()) {
+        ForgetAnswer();
+    }
 }
 
 void TShapeForm::Load()
@@ -266,7 +324,7 @@ void TShapeForm::ApplyChoice(const TChoiceDesign& choice, int goIndex,
     for (size_t i = 0; i < goButtons_.size(); ++i) {
         const bool isChoice = static_cast<int>(i) == goIndex;
         goButtons_[i]->setVisible(isChoice);
-        goButtons_[i]->setToolTip(tr(design_.choices[i].formula));
+        goButtons_[i]->setToolTip(FormulaTip(design_.choices[i]));
         if (isChoice) {
             goButtons_[i]->setEnabled(true);
         }
@@ -293,12 +351,39 @@ void TShapeForm::GoClick(int index)
         }
         inputs[i] = *value;
     }
-    const double result = choice.compute(inputs);
-    if (!CheckResult(this, result)) {
+    if (!CheckInputs(choice, inputs)) {
         return;
     }
-    shown_ = TShown{index, result, inputs};
+    const double pi = Pi();
+    const double result = Compute(choice.formula, inputs, pi);
+    if (!CheckResult(this, Underflowed(result, inputs, used)
+                               ? std::numeric_limits<double>::infinity()
+                               : result)) {
+        return;
+    }
+    shown_ = TShown{index, result, inputs, pi};
     ShowAnswer();
+}
+
+// Dimensions no shape can have are refused by the box's name: a negative length, a number of
+// sides that is not whole or below 3.
+bool TShapeForm::CheckInputs(const TChoiceDesign& choice, const TInputs& inputs)
+{
+    for (int r = 0; r < ChoiceRows(choice); ++r) {
+        const double value = inputs[static_cast<size_t>(r)];
+        QString problem;
+        if (IsCountRow(choice, r) && (value < 3 || value != std::floor(value))) {
+            problem = tr("must be a whole number of at least 3");
+        } else if (value < 0) {
+            problem = tr("must not be negative");
+        }
+        if (!problem.isEmpty()) {
+            ShowMessage(this, QStringLiteral("%1: %2").arg(BoxName(r), problem));
+            boxes_[static_cast<size_t>(r)]->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 void TShapeForm::ShowAnswer()
@@ -314,9 +399,10 @@ void TShapeForm::ShowAnswer()
     for (int r = 0; r < ChoiceRows(choice); ++r) {
         values.push_back(ShowGeneral(shown_->inputs[static_cast<size_t>(r)]).toStdString());
     }
+    const std::string pi = ShowGeneral(shown_->pi).toStdString();
+    const std::string formula = FormulaShown(choice.formula, shown_->pi == kPi314 ? pi : "π");
     answer_->ShowAnswer(QString::fromStdString(answer));
-    working_->ShowWorking(
-        QString::fromStdString(Working(FormulaBody(choice.formula), values, answer)));
+    working_->ShowWorking(QString::fromStdString(Working(formula, values, answer, pi)));
 }
 
 void TShapeForm::ForgetAnswer()
@@ -328,7 +414,7 @@ void TShapeForm::ForgetAnswer()
 
 void TShapeForm::UnitChanged()
 {
-    QSettings().setValue(UnitKey(this), unit_->currentData());
+    QSettings().setValue(SettingKey(this, "Unit"), unit_->currentData());
     ShowAnswer();
 }
 

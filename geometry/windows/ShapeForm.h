@@ -6,6 +6,7 @@
 #pragma once
 
 #include "FormParts.h"
+#include "Formulas.h"
 
 #include <array>
 #include <optional>
@@ -34,8 +35,8 @@ struct TChoiceDesign
     TPicture picture;
     std::array<const char*, kMaxRows> labels; // nullptr: the row is hidden, keeping its caption
     const char* caption;                      // window caption once chosen
-    const char* formula;                      // GO button's tooltip: "Area = A × B"
-    double (*compute)(const TInputs&);
+    const char* quantity;                     // what the formula gives: "Area"
+    TFormula formula;
 };
 
 // What a shape button does: choose a choice, or bring a row of base buttons into view.
@@ -111,6 +112,7 @@ private:
         int choice;
         double result;
         std::array<double, kMaxRows> inputs;
+        double pi;
     };
 
     void Build();
@@ -126,6 +128,10 @@ private:
     void ClearClick();
     void PressGo();
     void UnitChanged();
+    void PiChanged();
+    [[nodiscard]] double Pi() const;
+    [[nodiscard]] QString FormulaTip(const TChoiceDesign& choice) const;
+    [[nodiscard]] bool CheckInputs(const TChoiceDesign& choice, const TInputs& inputs);
     void ShowAnswer();
     void ForgetAnswer();
 
@@ -151,6 +157,7 @@ private:
     TAnswerBox* answer_ = nullptr;
     TWorkingLine* working_ = nullptr;
     QComboBox* unit_ = nullptr;
+    QComboBox* pi_ = nullptr;
     std::optional<TShown> shown_;
     QPushButton* ok_ = nullptr;
     QPushButton* clear_ = nullptr;

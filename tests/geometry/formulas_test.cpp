@@ -3,9 +3,11 @@
 // The geometry formulas against worked values, shown as the windows show them.
 #include "Formulas.h"
 #include "NumberText.h"
+#include "Working.h"
 
-#include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,8 +18,10 @@ using namespace geometry;
 struct TFormulaCase
 {
     const char* name;
-    std::function<double()> compute;
-    const char* shown; // the answer text, general format, '.' separator
+    TFormula formula;
+    std::vector<double> values;
+    const char* shown;   // the answer text, general format, '.' separator
+    const char* working; // the working line, or nullptr where another row shows it
 };
 
 std::string Shown(double value)
@@ -29,57 +33,118 @@ class FormulaTest : public testing::TestWithParam<TFormulaCase>
 {
 };
 
-TEST_P(FormulaTest, ShowsWorkedValue)
+// The text and the computation are one definition: the answer is the hand value, and the
+// working line puts the same numbers into the same text.
+TEST_P(FormulaTest, ShowsWorkedValueAndItsWorking)
 {
-    EXPECT_EQ(Shown(GetParam().compute()), GetParam().shown);
+    const TFormulaCase& row = GetParam();
+    const std::string shown = Shown(Compute(row.formula, row.values, kPi314));
+    EXPECT_EQ(shown, row.shown);
+    if (row.working != nullptr) {
+        std::vector<std::string> values;
+        for (const double value : row.values) {
+            values.push_back(Shown(value));
+        }
+        EXPECT_EQ(Working(FormulaShown(row.formula, "3.14"), values, shown, "3.14"), row.working);
+    }
 }
 
 // Hand calculations, pi taken as 3.14.
 const TFormulaCase kFormulaCases[] = {
-    {"TrapezoidMeanOfBasesTimesHeight", [] { return AreaTrapezoid(2, 3, 5); }, "8"},
-    {"TrapezoidOneBaseEmpty", [] { return AreaTrapezoid(2, 3, 0); }, "3"},
-    {"Parallelogram", [] { return AreaParallelogram(2, 3); }, "6"},
-    {"Triangle", [] { return AreaTriangle(3, 5); }, "7.5"},
-    {"TriangleNegativeHeight", [] { return AreaTriangle(-2, 3); }, "-3"},
-    {"Polygon", [] { return AreaPolygon(2, 3, 6); }, "18"},
-    {"PolygonFractionalSides", [] { return AreaPolygon(2, 3, 2.5); }, "7.5"},
-    {"CircleRadius1", [] { return AreaCircle(1); }, "3.14"},
-    {"CircleRadius2", [] { return AreaCircle(2); }, "12.56"},
-    {"CircleRadius10", [] { return AreaCircle(10); }, "314"},
-    {"CircleRadiusTenthHidesExcess", [] { return AreaCircle(0.1); }, "0.0314"},
-    {"CircleNegativeRadius", [] { return AreaCircle(-2); }, "12.56"},
-    {"PerimeterTrapezoid", [] { return PerimeterTrapezoid(1, 2, 3, 4); }, "10"},
-    {"PerimeterTrapezoidNegativeSide", [] { return PerimeterTrapezoid(-2, 3, 4, 5); }, "10"},
-    {"PerimeterParallelogram", [] { return PerimeterParallelogram(2.5, 4); }, "13"},
-    {"PerimeterTriangleHidesExcess", [] { return PerimeterTriangle(0.1, 0.2, 0); }, "0.3"},
-    {"PerimeterPolygon", [] { return PerimeterPolygon(5, 6); }, "30"},
-    {"CircumferenceRadius1", [] { return Circumference(1); }, "6.28"},
-    {"CircumferenceRadiusHalf", [] { return Circumference(0.5); }, "3.14"},
-    {"VolumePrismTriangle", [] { return VolumePrismTriangle(3, 4, 5); }, "30"},
-    {"VolumePrismRectangle", [] { return VolumePrismRectangle(2, 3, 4); }, "24"},
-    {"VolumePrismPolygon", [] { return VolumePrismPolygon(2, 10, 3, 6); }, "180"},
-    {"VolumeCylinder", [] { return VolumeCylinder(2, 5); }, "62.8"},
-    {"VolumePyramidTriangle", [] { return VolumePyramidTriangle(3, 4, 5); }, "10"},
-    {"VolumePyramidRectangle", [] { return VolumePyramidRectangle(2, 3, 4); }, "8"},
-    {"VolumePyramidPolygon", [] { return VolumePyramidPolygon(2, 3, 10, 6); }, "60"},
-    {"VolumeCone", [] { return VolumeCone(3, 2); }, "18.84"},
-    {"VolumeSphere", [] { return VolumeSphere(3); }, "113.04"},
-    {"VolumeSphereRadius1", [] { return VolumeSphere(1); }, "4.18666666666667"},
-    {"SurfacePrismTriangle", [] { return SurfacePrismTriangle(3, 4, 12, 10); }, "132"},
-    {"SurfacePrismRectangle", [] { return SurfacePrismRectangle(2, 3, 10, 4); }, "52"},
-    {"SurfacePrismPolygon", [] { return SurfacePrismPolygon(2, 10, 18); }, "216"},
-    {"SurfaceCylinder", [] { return SurfaceCylinder(1, 2); }, "18.84"},
-    {"SurfacePyramidTriangle", [] { return SurfacePyramidTriangle(3, 4, 5, 12); }, "36"},
-    {"SurfacePyramidRectangle", [] { return SurfacePyramidRectangle(4, 3, 5, 14); }, "47"},
-    {"SurfacePyramidPolygon", [] { return SurfacePyramidPolygon(2, 3, 5, 6); }, "63"},
-    {"SurfaceCone", [] { return SurfaceCone(1, 2); }, "9.42"},
-    {"SurfaceSphere", [] { return SurfaceSphere(2); }, "50.24"},
+    {"TrapezoidMeanOfBasesTimesHeight", TFormula::AreaTrapezoid, {2, 3, 5}, "8",
+     "((B + C) / 2) × A = ((3 + 5) / 2) × 2 = 8"},
+    {"TrapezoidOneBaseEmpty", TFormula::AreaTrapezoid, {2, 3, 0}, "3", nullptr},
+    {"Parallelogram", TFormula::AreaParallelogram, {2, 3}, "6",
+     "A × B = 2 × 3 = 6"},
+    {"Triangle", TFormula::AreaTriangle, {3, 5}, "7.5",
+     "(A × B) / 2 = (3 × 5) / 2 = 7.5"},
+    {"TriangleNegativeHeight", TFormula::AreaTriangle, {-2, 3}, "-3", nullptr},
+    {"Polygon", TFormula::AreaPolygon, {2, 3, 6}, "18",
+     "((A × B) / 2) × C = ((2 × 3) / 2) × 6 = 18"},
+    {"PolygonFractionalSides", TFormula::AreaPolygon, {2, 3, 2.5}, "7.5", nullptr},
+    {"CircleRadius1", TFormula::AreaCircle, {1}, "3.14",
+     "A² × 3.14 = 1² × 3.14 = 3.14"},
+    {"CircleRadius2", TFormula::AreaCircle, {2}, "12.56", nullptr},
+    {"CircleRadius10", TFormula::AreaCircle, {10}, "314", nullptr},
+    {"CircleRadiusTenthHidesExcess", TFormula::AreaCircle, {0.1}, "0.0314", nullptr},
+    {"CircleNegativeRadius", TFormula::AreaCircle, {-2}, "12.56", nullptr},
+    {"PerimeterTrapezoid", TFormula::PerimeterTrapezoid, {1, 2, 3, 4}, "10",
+     "A + B + C + D = 1 + 2 + 3 + 4 = 10"},
+    {"PerimeterTrapezoidNegativeSide", TFormula::PerimeterTrapezoid, {-2, 3, 4, 5}, "10", nullptr},
+    {"PerimeterParallelogram", TFormula::PerimeterParallelogram, {2.5, 4}, "13",
+     "(A × 2) + (B × 2) = (2.5 × 2) + (4 × 2) = 13"},
+    {"PerimeterTriangleHidesExcess", TFormula::PerimeterTriangle, {0.1, 0.2, 0}, "0.3",
+     "A + B + C = 0.1 + 0.2 + 0 = 0.3"},
+    {"PerimeterPolygon", TFormula::PerimeterPolygon, {5, 6}, "30",
+     "A × B = 5 × 6 = 30"},
+    {"CircumferenceRadius1", TFormula::Circumference, {1}, "6.28",
+     "(A × 2) × 3.14 = (1 × 2) × 3.14 = 6.28"},
+    {"CircumferenceRadiusHalf", TFormula::Circumference, {0.5}, "3.14", nullptr},
+    {"VolumePrismTriangle", TFormula::VolumePrismTriangle, {3, 4, 5}, "30",
+     "(A × B / 2) × C = (3 × 4 / 2) × 5 = 30"},
+    {"VolumePrismRectangle", TFormula::VolumePrismRectangle, {2, 3, 4}, "24",
+     "A × B × C = 2 × 3 × 4 = 24"},
+    {"VolumePrismPolygon", TFormula::VolumePrismPolygon, {2, 10, 3, 6}, "180",
+     "(A × C × D / 2) × B = (2 × 3 × 6 / 2) × 10 = 180"},
+    {"VolumeCylinder", TFormula::VolumeCylinder, {2, 5}, "62.8",
+     "3.14 × A² × B = 3.14 × 2² × 5 = 62.8"},
+    {"VolumePyramidTriangle", TFormula::VolumePyramidTriangle, {3, 4, 5}, "10",
+     "(A × B / 2) × C / 3 = (3 × 4 / 2) × 5 / 3 = 10"},
+    {"VolumePyramidRectangle", TFormula::VolumePyramidRectangle, {2, 3, 4}, "8",
+     "A × B × C / 3 = 2 × 3 × 4 / 3 = 8"},
+    {"VolumePyramidPolygon", TFormula::VolumePyramidPolygon, {2, 3, 10, 6}, "60",
+     "(A × B × D / 2) × C / 3 = (2 × 3 × 6 / 2) × 10 / 3 = 60"},
+    {"VolumeCone", TFormula::VolumeCone, {3, 2}, "18.84",
+     "3.14 × A² × B / 3 = 3.14 × 3² × 2 / 3 = 18.84"},
+    {"VolumeSphere", TFormula::VolumeSphere, {3}, "113.04",
+     "4 / 3 × 3.14 × A³ = 4 / 3 × 3.14 × 3³ = 113.04"},
+    {"VolumeSphereRadius1", TFormula::VolumeSphere, {1}, "4.18666666666667", nullptr},
+    {"SurfacePrismTriangle", TFormula::SurfacePrismTriangle, {3, 4, 12, 10}, "132",
+     "A × B + C × D = 3 × 4 + 12 × 10 = 132"},
+    {"SurfacePrismRectangle", TFormula::SurfacePrismRectangle, {2, 3, 10, 4}, "52",
+     "2 × A × B + C × D = 2 × 2 × 3 + 10 × 4 = 52"},
+    {"SurfacePrismPolygon", TFormula::SurfacePrismPolygon, {2, 10, 18}, "216",
+     "A × C + B × C = 2 × 18 + 10 × 18 = 216"},
+    {"SurfaceCylinder", TFormula::SurfaceCylinder, {1, 2}, "18.84",
+     "2 × 3.14 × A² + 2 × 3.14 × A × B = 2 × 3.14 × 1² + 2 × 3.14 × 1 × 2 = 18.84"},
+    {"SurfacePyramidTriangle", TFormula::SurfacePyramidTriangle, {3, 4, 5, 12}, "36",
+     "A × B / 2 + D × C / 2 = 3 × 4 / 2 + 12 × 5 / 2 = 36"},
+    {"SurfacePyramidRectangle", TFormula::SurfacePyramidRectangle, {4, 3, 5, 14}, "47",
+     "A × B + D × C / 2 = 4 × 3 + 14 × 5 / 2 = 47"},
+    {"SurfacePyramidPolygon", TFormula::SurfacePyramidPolygon, {2, 3, 5, 6}, "63",
+     "A × B × D / 2 + B × D × C / 2 = 2 × 3 × 6 / 2 + 3 × 6 × 5 / 2 = 63"},
+    {"SurfaceCone", TFormula::SurfaceCone, {1, 2}, "9.42",
+     "3.14 × A² + 3.14 × A × B = 3.14 × 1² + 3.14 × 1 × 2 = 9.42"},
+    {"SurfaceSphere", TFormula::SurfaceSphere, {2}, "50.24",
+     "4 × 3.14 × A² = 4 × 3.14 × 2² = 50.24"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Formulas, FormulaTest, testing::ValuesIn(kFormulaCases),
                          [](const testing::TestParamInfo<TFormulaCase>& paramInfo) {
                              return std::string(paramInfo.param.name);
                          });
+
+// One table covers every formula with its working line.
+TEST(FormulaTableTest, EveryFormulaHasAWorkedRow)
+{
+    std::set<TFormula> worked;
+    for (const TFormulaCase& row : kFormulaCases) {
+        if (row.working != nullptr) {
+            worked.insert(row.formula);
+        }
+    }
+    for (const TFormulaInfo& formula : kFormulas) {
+        EXPECT_TRUE(worked.contains(formula.id)) << formula.text;
+    }
+}
+
+TEST(FormulaTableTest, PiInFullIsUsedWhereChosen)
+{
+    EXPECT_EQ(Shown(Compute(TFormula::AreaCircle, std::vector<double>{10}, kPiFull)),
+              "314.159265358979");
+    EXPECT_EQ(FormulaShown(TFormula::VolumeCone, "π"), "π × A² × B / 3");
+    EXPECT_EQ(FormulaShown(TFormula::VolumeCone, "3,14"), "3,14 × A² × B / 3");
+}
 
 struct TTrigCase
 {

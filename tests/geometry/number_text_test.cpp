@@ -4,6 +4,7 @@
 #include "NumberText.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ namespace {
 
 using geometry::FormatFixed;
 using geometry::FormatGeneral15;
+using geometry::ReadNumber;
 
 struct TGeneralCase
 {
@@ -66,6 +68,79 @@ TEST(FormatFixedTest, DecimalPlaces)
 TEST(FormatFixedTest, HugeMagnitudesFallBackToGeneral)
 {
     EXPECT_EQ(FormatFixed(5.7e301, 4, "."), "5.7E+301");
+}
+
+struct TReadCase
+{
+    const char* name;
+    const char* text;
+    const char* decimal;
+    const char* group;
+    std::optional<double> value; // nothing: not a number
+};
+
+class ReadNumberTest : public testing::TestWithParam<TReadCase>
+{
+};
+
+TEST_P(ReadNumberTest, ReadsOrRefuses)
+{
+    const geometry::TReadNumber read =
+        ReadNumber(GetParam().text, GetParam().decimal, GetParam().group);
+    EXPECT_EQ(read.value, GetParam().value);
+    EXPECT_FALSE(read.outOfRange);
+}
+
+// A group separator stands only between whole groups of three after a leading group of one
+// to three digits that is not 0; any other use is no number, never a silent reading.
+const TReadCase kReadCases[] = {
+    {"Plain", "314", ".", ",", 314},
+    {"Decimal", "0.125", ".", ",", 0.125},
+    {"DecimalComma", "0,125", ",", ".", 0.125},
+    {"LeadingDecimal", ".5", ".", ",", 0.5},
+    {"TrailingDecimal", "5.", ".", ",", 5},
+    {"Blanks", "  -2.5 ", ".", ",", -2.5},
+    {"PlusSign", "+3", ".", ",", 3},
+    {"Exponent", "1E3", ".", ",", 1000},
+    {"NegativeExponent", "2,5e-2", ",", ".", 0.025},
+    {"GroupedEnglish", "1,250", ".", ",", 1250},
+    {"GroupedGerman", "1.250", ",", ".", 1250},
+    {"GroupedWithDecimals", "12,345,678.5", ".", ",", 12345678.5},
+    {"GroupedGermanDecimals", "1.000,5", ",", ".", 1000.5},
+    {"GermanZeroGroup", "0.125", ",", ".", std::nullopt},
+    {"GermanLeadingGroup", ".5", ",", ".", std::nullopt},
+    {"GermanShortGroups", "1.2.3", ",", ".", std::nullopt},
+    {"GermanTwoDigitGroup", "12.34", ",", ".", std::nullopt},
+    {"EnglishZeroGroup", "0,125", ".", ",", std::nullopt},
+    {"EnglishLeadingGroup", ",5", ".", ",", std::nullopt},
+    {"EnglishShortGroups", "1,2,3", ".", ",", std::nullopt},
+    {"EnglishTwoDigitGroup", "12,34", ".", ",", std::nullopt},
+    {"LongLeadingGroup", "1234,567", ".", ",", std::nullopt},
+    {"GroupAfterDecimal", "1.234,567", ".", ",", std::nullopt},
+    {"GroupTrailing", "1,", ".", ",", std::nullopt},
+    {"SignAlone", "-", ".", ",", std::nullopt},
+    {"SeparatorAlone", ".", ".", ",", std::nullopt},
+    {"Empty", "", ".", ",", std::nullopt},
+    {"Blank", "   ", ".", ",", std::nullopt},
+    {"InnerBlank", "1 2", ".", ",", std::nullopt},
+    {"ExponentWithoutDigits", "1E", ".", ",", std::nullopt},
+    {"Infinity", "inf", ".", ",", std::nullopt},
+    {"NotANumber", "nan", ".", ",", std::nullopt},
+    {"Hexadecimal", "0x10", ".", ",", std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Numbers, ReadNumberTest, testing::ValuesIn(kReadCases),
+                         [](const testing::TestParamInfo<TReadCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
+
+TEST(ReadNumberRangeTest, BeyondADoubleIsOutOfRange)
+{
+    for (const char* text : {"1E999", "-1E400", "1E-400"}) {
+        const geometry::TReadNumber read = ReadNumber(text, ".", ",");
+        EXPECT_FALSE(read.value.has_value()) << text;
+        EXPECT_TRUE(read.outOfRange) << text;
+    }
 }
 
 } // namespace

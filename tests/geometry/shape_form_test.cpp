@@ -62,7 +62,7 @@ const TShapeCase kShapeCases[] = {
      "Area",
      "Command5",
      "Shapewright - Area of Circle",
-     {"A (Radius):", nullptr, nullptr, nullptr},
+     {"A (radius):", nullptr, nullptr, nullptr},
      "GoCmd5"},
     {"PerimeterTrapezoid",
      "PerimeterMnu",
@@ -97,7 +97,7 @@ const TShapeCase kShapeCases[] = {
      "Perimeter",
      "Command5",
      "Shapewright - Circumference of circle",
-     {"A (Radius):", nullptr, nullptr, nullptr},
+     {"A (radius):", nullptr, nullptr, nullptr},
      "GoCmd5"},
 };
 
@@ -191,22 +191,6 @@ const TGoCase kGoCases[] = {
      {"3", "5", nullptr, nullptr},
      "7.5",
      {"3", "5", "", nullptr}},
-    {"TriangleNegativeHeight",
-     "AreaMnu",
-     "Area",
-     "Command3",
-     "GoCmd3",
-     {"-2", "3", nullptr, nullptr},
-     "-3",
-     {"-2", "3", "", nullptr}},
-    {"PolygonFractionalSides",
-     "AreaMnu",
-     "Area",
-     "Command4",
-     "GoCmd4",
-     {"2", "3", "2.5", nullptr},
-     "7.5",
-     {"2", "3", "2.5", nullptr}},
     {"CircleWholeNumber",
      "AreaMnu",
      "Area",
@@ -252,9 +236,9 @@ const TGoCase kGoCases[] = {
      "Perimeter",
      "Command1",
      "GoCmd1",
-     {"-2", "3", "4", "5"},
+     {"1", "2", "3", "4"},
      "10",
-     {"-2", "3", "4", "5"}},
+     {"1", "2", "3", "4"}},
     {"PerimeterParallelogram",
      "PerimeterMnu",
      "Perimeter",
@@ -327,6 +311,73 @@ INSTANTIATE_TEST_SUITE_P(Go, ShapeGoTest, testing::ValuesIn(kGoCases),
                          [](const testing::TestParamInfo<TGoCase>& paramInfo) {
                              return std::string(paramInfo.param.name);
                          });
+
+struct TRefusedCase
+{
+    const char* name;
+    const char* menuItem;
+    const char* window;
+    const char* button;
+    const char* go;
+    std::array<const char*, 4> typed;
+    const char* message;
+};
+
+// Dimensions no shape can have give a message naming the box and no answer.
+const TRefusedCase kRefusedCases[] = {
+    {"NegativeHeight", "AreaMnu", "Area", "Command1", "GoCmd1", {"-4", "3", "5", nullptr},
+     "A (height): must not be negative"},
+    {"NegativeRadius", "AreaMnu", "Area", "Command5", "GoCmd5", {"-5", nullptr, nullptr, nullptr},
+     "A (radius): must not be negative"},
+    {"NegativeSide", "PerimeterMnu", "Perimeter", "Command1", "GoCmd1", {"1", "2", "3", "-4"},
+     "D (side 4): must not be negative"},
+    {"FractionalSides", "AreaMnu", "Area", "Command4", "GoCmd4", {"2", "3", "2.5", nullptr},
+     "C (# of sides): must be a whole number of at least 3"},
+    {"ZeroSides", "AreaMnu", "Area", "Command4", "GoCmd4", {"2", "3", "0", nullptr},
+     "C (# of sides): must be a whole number of at least 3"},
+    {"TwoSides", "PerimeterMnu", "Perimeter", "Command4", "GoCmd4", {"5", "2", nullptr, nullptr},
+     "B (# of sides): must be a whole number of at least 3"},
+    {"EmptySidesCountAsZero", "PerimeterMnu", "Perimeter", "Command4", "GoCmd4",
+     {"5", nullptr, nullptr, nullptr}, "B (# of sides): must be a whole number of at least 3"},
+    {"UnderflowToZero", "AreaMnu", "Area", "Command5", "GoCmd5",
+     {"1e-200", nullptr, nullptr, nullptr}, "The result is out of range."},
+    {"UnderflowOfAProduct", "AreaMnu", "Area", "Command2", "GoCmd2",
+     {"1e-300", "1e-300", nullptr, nullptr}, "The result is out of range."},
+};
+
+class RefusedTest : public ShapewrightTest, public testing::WithParamInterface<TRefusedCase>
+{
+};
+
+TEST_P(RefusedTest, MessageAndNoAnswer)
+{
+    const TRefusedCase& c = GetParam();
+    QWidget* window = Open(c.menuItem, c.window);
+    Click(window, c.button);
+    for (std::size_t r = 0; r < c.typed.size(); ++r) {
+        if (c.typed[r] != nullptr) {
+            Type(window, kBoxes[r], c.typed[r]);
+        }
+    }
+    Click(window, c.go);
+    EXPECT_EQ(TakeMessage(window), c.message);
+    EXPECT_EQ(AnswerText(window), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Go, RefusedTest, testing::ValuesIn(kRefusedCases),
+                         [](const testing::TestParamInfo<TRefusedCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
+
+TEST_F(ShapewrightTest, ZeroLengthsStayAllowed)
+{
+    QWidget* area = Open("AreaMnu", "Area");
+    Click(area, "Command1");
+    TypeAll(area, {{"A", "0"}, {"B", "3"}, {"C", "5"}});
+    Click(area, "GoCmd1");
+    EXPECT_EQ(TakeMessage(area), "");
+    EXPECT_EQ(AnswerText(area), "0");
+}
 
 class AreaTest : public ShapewrightTest
 {
@@ -491,7 +542,7 @@ TEST_F(AreaTest, MissingPictureShowsItsNameAndTheChoiceProceeds)
     Click(area_, "Command5");
     QDir::setCurrent(before);
     EXPECT_EQ(LabelText(area_, "Picture1"), "picture missing: areacircle.bmp");
-    EXPECT_EQ(LabelText(area_, "Labela"), "A (Radius):");
+    EXPECT_EQ(LabelText(area_, "Labela"), "A (radius):");
     EXPECT_EQ(Str(area_->windowTitle()), "Shapewright - Area of Circle");
     Type(area_, "A", "1");
     Click(area_, "GoCmd5");
@@ -633,7 +684,7 @@ TEST_F(AreaTest, VeryLongInputIsQuotedByItsStart)
     Find<QLineEdit>(area_, "A")->setText(QString(3000, QLatin1Char('x')));
     Click(area_, "GoCmd5");
     EXPECT_EQ(TakeMessage(area_),
-              "Box A (Radius) does not hold a number:\n\"" + std::string(40, 'x') + "…\"");
+              "Box A (radius) does not hold a number:\n\"" + std::string(40, 'x') + "…\"");
 }
 
 TEST_F(AreaTest, ScreenReaderMeetsAWindowNamedRowsAndADescribedPicture)
@@ -667,6 +718,58 @@ TEST_F(AreaTest, LocaleCommaReadsAndWritesTheUsersSeparator)
     Click(area_, "GoCmd3");
     EXPECT_EQ(TakeMessage(area_), "Box A (height) does not hold a number:\n\"2.5\"");
 }
+
+struct TGroupingCase
+{
+    const char* name;
+    char decimal; // the locale the case belongs to
+    const char* typed;
+    const char* answer; // nullptr: refused with a message quoting the input
+};
+
+class GroupingLocaleTest : public ShapewrightTest, public testing::WithParamInterface<TGroupingCase>
+{
+};
+
+// A circle's radius: a group separator that does not stand between groups of three is
+// refused, never read as grouping.
+TEST_P(GroupingLocaleTest, CircleRadius)
+{
+    if (QLocale::system().decimalPoint() != QLatin1Char(GetParam().decimal)) {
+        GTEST_SKIP() << "belongs to the other locale";
+    }
+    QWidget* area = Open("AreaMnu", "Area");
+    Click(area, "Command5");
+    Type(area, "A", GetParam().typed);
+    Click(area, "GoCmd5");
+    if (GetParam().answer != nullptr) {
+        EXPECT_EQ(TakeMessage(area), "");
+        EXPECT_EQ(AnswerText(area), GetParam().answer);
+        return;
+    }
+    EXPECT_EQ(TakeMessage(area), std::string("Box A (radius) does not hold a number:\n\"") +
+                                     GetParam().typed + "\"");
+    EXPECT_EQ(AnswerText(area), "");
+    EXPECT_EQ(BoxText(area, "A"), GetParam().typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, GroupingLocaleTest,
+    testing::Values(TGroupingCase{"PointDecimal", '.', "0.125", "0.0490625"},
+                    TGroupingCase{"PointGrouped", '.', "1,250", "4906250"},
+                    TGroupingCase{"PointZeroGroup", '.', "0,125", nullptr},
+                    TGroupingCase{"PointLeadingGroup", '.', ",5", nullptr},
+                    TGroupingCase{"PointShortGroups", '.', "1,2,3", nullptr},
+                    TGroupingCase{"PointTwoDigitGroup", '.', "12,34", nullptr},
+                    TGroupingCase{"CommaDecimal", ',', "0,125", "0,0490625"},
+                    TGroupingCase{"CommaGrouped", ',', "1.250", "4906250"},
+                    TGroupingCase{"CommaZeroGroup", ',', "0.125", nullptr},
+                    TGroupingCase{"CommaLeadingGroup", ',', ".5", nullptr},
+                    TGroupingCase{"CommaShortGroups", ',', "1.2.3", nullptr},
+                    TGroupingCase{"CommaTwoDigitGroup", ',', "12.34", nullptr}),
+    [](const testing::TestParamInfo<TGroupingCase>& paramInfo) {
+        return std::string(paramInfo.param.name);
+    });
 
 } // namespace
 } // namespace geometry::test
