@@ -30,8 +30,14 @@ void WriteAll(int fd, std::string_view data)
 
 } // namespace
 
-LineReader::LineReader(int fd)
+std::string LineTooLong(std::size_t bytes)
+{
+    return "line too long (" + std::to_string(bytes) + " bytes)";
+}
+
+LineReader::LineReader(int fd, std::size_t maxLineBytes)
     : fd_(fd)
+    , maxLineBytes_(maxLineBytes)
     , buffer_(kBlock)
 {}
 
@@ -52,13 +58,18 @@ bool LineReader::Fill()
     }
 }
 
+// Counts what it skips into skipped_.
 void LineReader::SkipRestOfLine()
 {
     for (;;) {
         if (const void* nl = std::memchr(buffer_.data() + start_, '\n', end_ - start_)) {
-            start_ = static_cast<std::size_t>(static_cast<const char*>(nl) - buffer_.data()) + 1;
+            const auto at = static_cast<std::size_t>(static_cast<const char*>(nl) - buffer_.data());
+            skipped_ += at - start_;
+            start_ = at + 1;
             return;
         }
+        skipped_ += end_ - start_;
+        start_ = end_;
         if (!Fill())
             return;
     }
@@ -74,18 +85,23 @@ LineReader::Got LineReader::Next(std::string& line)
         for (;;) {
             const char* from = buffer_.data() + start_;
             const std::size_t size = end_ - start_;
-            if (const void* nl = std::memchr(from, '\n', size)) {
-                const auto length = static_cast<std::size_t>(static_cast<const char*>(nl) - from);
-                line.append(from, length);
-                start_ += length + 1;
-                break;
+            const void* nl = std::memchr(from, '\n', size);
+            const std::size_t length =
+                nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - from) : size;
+            if (length > maxLineBytes_ - line.size()) {
+                skipped_ = line.size();
+                std::string().swap(line);
+                SkipRestOfLine();
+                return Got::TooLong;
             }
-            line.append(from, size);
-            if (!Fill())
+            line.append(from, length);
+            start_ += nl ? length + 1 : length;
+            if (nl || !Fill())
                 break;
         }
     } catch (const std::bad_alloc&) {
         std::string().swap(line);
+        skipped_ = 0;
         SkipRestOfLine();
         return Got::OutOfMemory;
     }
@@ -134,8 +150,8 @@ int ReportIOFailure(const IOFailure& f)
     if (!f.reading && f.error == EPIPE)
         return kTrouble;
     std::string message = f.reading ? "read error: " : "write error: ";
-    if (!f.file.empty())
-        message += f.file + ": ";
+    message += f.file.empty() ? (f.reading ? "standard input" : "standard output") : f.file;
+    message += ": ";
     ReportError(message + std::strerror(f.error));
     return kTrouble;
 }

@@ -17,29 +17,37 @@ struct IOFailure
     std::string file; // empty: standard input or output
 };
 
-// Reads the lines of one input. A line that cannot be held in memory is skipped and
-// reported as such; reading goes on with the next line.
+// The message of a line over the limit of --max-line-bytes.
+[[nodiscard]] std::string LineTooLong(std::size_t bytes);
+
+// Reads the lines of one input. A line longer than the limit, or one that cannot be held in
+// memory, is skipped and reported as such; reading goes on with the next line.
 class LineReader
 {
 public:
     enum class Got
     {
         Line,
+        TooLong, // SkippedBytes() tells its length
         OutOfMemory,
         End
     };
 
-    explicit LineReader(int fd);
+    static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
+    explicit LineReader(int fd, std::size_t maxLineBytes = kNoLimit);
     // The next line without its "\n" or "\r\n" (and without a byte-order mark on the first).
     // Throws IOFailure.
     [[nodiscard]] Got Next(std::string& line);
     long LineNumber() const { return lineNumber_; }
+    std::size_t SkippedBytes() const { return skipped_; }
 
 private:
     bool Fill(); // false at the end of the input
     void SkipRestOfLine();
 
     int fd_;
+    std::size_t maxLineBytes_;
+    std::size_t skipped_ = 0;
     std::vector<char> buffer_;
     std::size_t start_ = 0, end_ = 0;
     bool ended_ = false;

@@ -17,9 +17,15 @@ struct Options
     TBoolStyles boolStyle = ccBoolean;
     std::optional<char> decimalPoint; // unset: the locale's
     bool inlineErrors = false;
+    bool strict = false;
+    bool quiet = false; // no notes on stderr
+    std::size_t maxLineBytes = 64u << 20;
     std::vector<std::pair<std::string, std::string>> sets; // in the order given
     std::vector<std::string> files;                        // "-" is standard input
     std::vector<std::string> expressions;
+    bool listFunctions = false; // --functions, with functionFilter
+    std::string functionFilter;
+    std::optional<std::string> describe; // --describe NAME
 };
 
 // Exit statuses, as --help states them.
@@ -40,7 +46,7 @@ struct ParsedCommandLine
 
 [[nodiscard]] ParsedCommandLine ParseCommandLine(int argc, char** argv);
 
-// The short help, printed by --help and by "help" at the prompt.
-extern const char* const kUsage;
+// The short help, printed by --help and by "help" at the prompt; ends in a newline.
+[[nodiscard]] std::string Usage();
 
 } // namespace tallybox::cli

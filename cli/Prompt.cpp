@@ -3,8 +3,10 @@
 #include "cli/Prompt.h"
 
 #include "cli/Completion.h"
+#include "cli/FunctionHelp.h"
 #include "cli/LineIO.h"
 #include "cli/Options.h"
+#include "engine/FigConstants.h"
 
 #include <atomic>
 #include <cerrno>
@@ -145,8 +147,9 @@ extern "C" char* PromptText(EditLine*)
     return prompt;
 }
 
-// The history file: plain lines, oldest first. A file that cannot be read is ignored with
-// one line on stderr, and then left as it is at the end.
+// The history file: plain lines, oldest first. Each line is added to it as it is entered,
+// so that closing the terminal loses nothing; a clean exit writes it anew, the last lines
+// only. A file that cannot be read is ignored with one line on stderr, and then left as it is.
 class HistoryFile
 {
 public:
@@ -154,6 +157,29 @@ public:
         : h_(h)
         , path_(HistoryPath())
     {}
+    HistoryFile(const HistoryFile&) = delete;
+    HistoryFile& operator=(const HistoryFile&) = delete;
+    ~HistoryFile()
+    {
+        if (appendFd_ >= 0)
+            ::close(appendFd_);
+    }
+
+    void Append(const std::string& line)
+    {
+        if (path_.empty() || !writable_ || appendFailed_)
+            return;
+        if (appendFd_ < 0) {
+            MakeFolders(path_.substr(0, path_.rfind('/')));
+            appendFd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        }
+        const std::string text = line + "\n";
+        if (appendFd_ < 0 ||
+            ::write(appendFd_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+            appendFailed_ = true; // said once; the clean exit tries again
+            ReportError("cannot write " + path_ + ": " + std::strerror(errno));
+        }
+    }
 
     void Load()
     {
@@ -180,10 +206,14 @@ public:
         ::close(fd);
     }
 
-    void Save() const
+    void Save()
     {
         if (path_.empty() || !writable_)
             return;
+        if (appendFd_ >= 0) {
+            ::close(appendFd_);
+            appendFd_ = -1;
+        }
         const std::string dir = path_.substr(0, path_.rfind('/'));
         MakeFolders(dir);
         const std::string temp = path_ + ".new";
@@ -217,6 +247,8 @@ private:
     History* h_;
     std::string path_;
     bool writable_ = false;
+    int appendFd_ = -1;
+    bool appendFailed_ = false;
 };
 
 // Ctrl-C interrupts the read (or the evaluation) instead of ending the program.
@@ -229,32 +261,56 @@ void CatchInterrupt()
     sigaction(SIGINT, &sa, nullptr);
 }
 
-// Prints what one line gave; false when the session ends.
-bool Show(const Session::Result& r, Output& out, int& status)
+// What the prompt prints and needs for it.
+struct PromptOutput
 {
-    switch (r.kind) {
-    case Session::Result::Kind::Skipped:
+    Output& out;
+    const OutputText& text;
+    const Options& options;
+    int status = kExitOk;
+
+    // Prints what one line gave; false when the session ends.
+    bool Show(const Session::Result& r)
+    {
+        if (!options.quiet)
+            for (const std::string& name : r.unsetNames)
+                out.Line("note: " + name + " is not set; read as the text \"" + name + "\"");
+        switch (r.kind) {
+        case Session::Result::Kind::Skipped:
+            return true;
+        case Session::Result::Kind::Value:
+        case Session::Result::Kind::Said:
+            out.Line(text.ToUtf8(r.text, false));
+            return true;
+        case Session::Result::Kind::Failed:
+            out.Line("error: " + (r.utf8 ? r.text : text.ToUtf8(r.text, false)));
+            status = kExitFailed;
+            return true;
+        case Session::Result::Kind::Help:
+            ShowHelp(r.text);
+            return true;
+        case Session::Result::Kind::Quit:
+            return false;
+        }
         return true;
-    case Session::Result::Kind::Value:
-        out.Line(r.text);
-        return true;
-    case Session::Result::Kind::Failed:
-        out.Line("error: " + r.text);
-        status = kExitFailed;
-        return true;
-    case Session::Result::Kind::Help:
-        out.Line(std::string_view(kUsage).substr(0, std::strlen(kUsage) - 1));
-        return true;
-    case Session::Result::Kind::Quit:
-        return false;
     }
-    return true;
-}
+
+    // "help": the usage; "help NAME": that built-in's entry.
+    void ShowHelp(const std::string& name)
+    {
+        std::string shown = name.empty() ? Usage() : DescribeFunction(name).value_or("");
+        if (shown.empty())
+            shown = "no built-in function is called '" + name + "'; the list: help with no name "
+                    "shows the usage, tallybox-eval --functions lists them\n";
+        shown.pop_back();
+        out.Line(shown);
+    }
+};
 
 // Without the line editor: a plain prompt.
-int RunPlainPrompt(Session& session, Output& out)
+int RunPlainPrompt(Session& session, PromptOutput& shown)
 {
-    int status = kExitOk;
+    Output& out = shown.out;
     LineReader reader(STDIN_FILENO);
     std::string line;
     for (;;) {
@@ -265,18 +321,19 @@ int RunPlainPrompt(Session& session, Output& out)
         const Session::Result r =
             got == LineReader::Got::Line
                 ? session.Run(line)
-                : Session::Result{Session::Result::Kind::Failed, "Out of memory"};
-        if (!Show(r, out, status))
-            return status;
+                : Session::Result{Session::Result::Kind::Failed, FigConstants::OutOfMemory};
+        if (!shown.Show(r))
+            return shown.status;
     }
     out.Line("");
-    return status;
+    return shown.status;
 }
 
 // The editor's loop: a null line is Ctrl-D; Ctrl-C drops what was typed.
-int RunEditor(EditLine* el, History* h, Session& session, Output& out, const sigset_t& runMask)
+int RunEditor(EditLine* el, History* h, HistoryFile& file, Session& session, PromptOutput& shown,
+              const sigset_t& runMask)
 {
-    int status = kExitOk;
+    Output& out = shown.out;
     HistEvent ev;
     sigset_t editMask; // Ctrl-C blocked, as the caller set it
     sigprocmask(SIG_SETMASK, nullptr, &editMask);
@@ -290,15 +347,17 @@ int RunEditor(EditLine* el, History* h, Session& session, Output& out, const sig
         }
         if (!input || count <= 0) {
             out.Line("");
-            return status;
+            return shown.status;
         }
-        Session::Result r{Session::Result::Kind::Failed, "Out of memory"};
+        Session::Result r{Session::Result::Kind::Failed, FigConstants::OutOfMemory};
         try {
             std::string line(input);
             if (!line.empty() && line.back() == '\n')
                 line.pop_back();
-            if (line.find_first_not_of(' ') != std::string::npos)
+            if (line.find_first_not_of(' ') != std::string::npos) {
                 history(h, &ev, H_ENTER, line.c_str());
+                file.Append(line);
+            }
             // Ctrl-C during the evaluation reaches the handler at once.
             sigprocmask(SIG_SETMASK, &runMask, nullptr);
             r = session.Run(line);
@@ -306,8 +365,8 @@ int RunEditor(EditLine* el, History* h, Session& session, Output& out, const sig
         } catch (const std::bad_alloc&) {
             sigprocmask(SIG_SETMASK, &editMask, nullptr);
         }
-        if (!Show(r, out, status))
-            return status;
+        if (!shown.Show(r))
+            return shown.status;
     }
 }
 
@@ -326,11 +385,12 @@ std::string HistoryPath()
     return base + "/tallybox/eval_history";
 }
 
-int RunPrompt(Session& session, TccEvalObject& ev)
+int RunPrompt(Session& session, TccEvalObject& ev, const OutputText& text, const Options& options)
 {
     // Ctrl-C during an evaluation makes it fail with the engine's "Evaluation cancelled".
     ev.CancelFlag = &interrupted;
     Output out(true);
+    PromptOutput shown{out, text, options};
     out.Line(kGreeting);
     CatchInterrupt();
     // Should the editor fail to start, a plain prompt still works.
@@ -339,7 +399,7 @@ int RunPrompt(Session& session, TccEvalObject& ev)
     if (!el) {
         if (h)
             history_end(h);
-        return RunPlainPrompt(session, out);
+        return RunPlainPrompt(session, shown);
     }
 
     HistEvent hev;
@@ -370,7 +430,7 @@ int RunPrompt(Session& session, TccEvalObject& ev)
 
     int status = kExitOk;
     try {
-        status = RunEditor(el, h, session, out, runMask);
+        status = RunEditor(el, h, file, session, shown, runMask);
     } catch (...) {
         el_end(el);
         file.Save();

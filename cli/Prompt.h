@@ -3,7 +3,9 @@
 #pragma once
 // The interactive session on a terminal: line editing, a history kept between sessions,
 // Tab completion, and Ctrl-C.
+#include "cli/Options.h"
 #include "cli/Session.h"
+#include "cli/Text.h"
 
 #include <string>
 
@@ -14,6 +16,7 @@ namespace tallybox::cli {
 [[nodiscard]] std::string HistoryPath();
 
 // Runs the prompt until Ctrl-D or quit; the exit status. Throws IOFailure.
-[[nodiscard]] int RunPrompt(Session& session, TccEvalObject& ev);
+[[nodiscard]] int RunPrompt(Session& session, TccEvalObject& ev, const OutputText& text,
+                            const Options& options);
 
 } // namespace tallybox::cli

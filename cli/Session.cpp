@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Session.h"
 
+#include "cli/Text.h"
 #include "engine/AsciiText.h"
+#include "engine/FigConstants.h"
 
 #include <new>
 
@@ -11,7 +13,6 @@ namespace tallybox::cli {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\v\f";
-constexpr std::string_view kOutOfMemory = "Out of memory";
 
 std::string_view Trim(std::string_view s)
 {
@@ -37,6 +38,24 @@ std::size_t FindOutsideStrings(std::string_view line, std::string_view mark)
     return std::string_view::npos;
 }
 
+// The words of the prompt: "help", "help NAME", "strict on".
+bool TakeWord(std::string_view& text, std::string_view word)
+{
+    if (!text.starts_with(word))
+        return false;
+    const std::string_view rest = text.substr(word.size());
+    if (!rest.empty() && rest.find_first_of(kBlanks) != 0)
+        return false;
+    text = Trim(rest);
+    return true;
+}
+
+std::string NotDefined(std::string_view name)
+{
+    std::string message = FigConstants::VariableNotDefined;
+    return message.replace(message.find("%s"), 2, name);
+}
+
 } // namespace
 
 Session::Session(TccEvalObject& ev, Where where)
@@ -46,43 +65,126 @@ Session::Session(TccEvalObject& ev, Where where)
 
 Session::Result Session::Run(std::string& line)
 {
+    // The comment goes first: it may hold any character.
     if (const auto hash = FindOutsideStrings(line, "#"); hash != std::string_view::npos)
         line.resize(hash);
-    const std::string_view text = Trim(line);
+    if (std::optional<std::string> bad = ToEngineText(line))
+        return {Result::Kind::Failed, std::move(*bad), true};
+    BlanksToSpaces(line);
+    std::string_view text = Trim(line);
     if (text.empty())
         return {Result::Kind::Skipped, {}};
     if (text == "quit" || text == "exit")
         return {Result::Kind::Quit, {}};
-    if (where_ == Where::Prompt && text == "help")
-        return {Result::Kind::Help, {}};
+    if (where_ == Where::Prompt) {
+        if (TakeWord(text, "help"))
+            return {Result::Kind::Help, std::string(text)};
+        if (TakeWord(text, "strict")) {
+            if (text == "on" || text == "off")
+                strict_ = text == "on";
+            else if (!text.empty())
+                return {Result::Kind::Failed, "strict takes on or off"};
+            return {Result::Kind::Said, strict_ ? "strict is on" : "strict is off"};
+        }
+    }
     if (const auto at = FindOutsideStrings(line, ":="); at != std::string_view::npos)
         return Evaluate(line.substr(at + 2), Trim(std::string_view(line).substr(0, at)));
-    return Evaluate(line);
+    return Evaluate(line, {});
+}
+
+Session::Result Session::EvaluateInput(std::string expression)
+{
+    if (std::optional<std::string> bad = ToEngineText(expression))
+        return {Result::Kind::Failed, std::move(*bad), true};
+    BlanksToSpaces(expression);
+    return Evaluate(expression, {});
 }
 
 // The value of one expression, stored in a variable first when the line names one; Ans
-// follows only a line that succeeded.
+// follows only a line that succeeded. Both keep the value's kind, so that a stored truth
+// still counts as 1 and a stored text is still a text.
 Session::Result Session::Evaluate(const std::string& expression, std::string_view assignTo)
 {
     try {
         ev_.SetExpression(expression);
-        Result r{Result::Kind::Value, ev_.EvaluateText()};
-        if (!assignTo.empty())
-            SetVariable(std::string(assignTo), r.text);
-        ev_.SetVariable("Ans", Variant::FromText(r.text));
+        Result r{Result::Kind::Value, {}};
+        if (!CheckNames(expression, r))
+            return r;
+        r.text = ev_.EvaluateText();
+        // Only a line that gave a value read its unset names as text.
+        std::erase_if(r.unsetNames,
+                      [&](const std::string& name) { return !reported_.insert(LowerAscii(name)).second; });
+        const Token value = ev_.ResultToken();
+        if (!assignTo.empty()) {
+            ev_.SetVariable(std::string(assignTo), value);
+            Remember(assignTo);
+        }
+        ev_.SetVariable("Ans", value);
         Remember("Ans");
         return r;
     } catch (const EngineError&) {
         return {Result::Kind::Failed, ev_.LastError()};
     } catch (const std::bad_alloc&) {
-        return {Result::Kind::Failed, std::string(kOutOfMemory)};
+        return {Result::Kind::Failed, FigConstants::OutOfMemory};
     }
 }
 
-void Session::SetVariable(const std::string& name, const std::string& value)
+bool Session::CheckNames(const std::string& expression, Result& r)
 {
-    ev_.SetVariable(name, Variant::FromText(value));
+    const LexerContext context{ev_.Format.DecimalSeparator};
+    int open = 0;
+    try {
+        for (int pos = 1;;) {
+            const TLexeme t = ReadLexeme(expression, pos, context);
+            pos = t.kind == tkSign ? t.next + 1 : t.next; // a sign is not read
+            if (t.kind == tkEnd)
+                break;
+            if (t.kind == tkOpenParen || t.kind == tkFunction)
+                ++open;
+            else if (t.kind == tkCloseParen)
+                --open;
+            if (t.kind != tkVariable)
+                continue;
+            const std::string name = expression.substr(t.start, t.length);
+            try {
+                (void)ev_.VariableValue(name);
+                continue;
+            } catch (const EngineError&) {
+            }
+            if (strict_) {
+                r = {Result::Kind::Failed, NotDefined(name)};
+                return false;
+            }
+            r.unsetNames.push_back(name);
+        }
+    } catch (const EngineError&) {
+        // The conversion read it; should the lexer still object, the evaluation speaks.
+    }
+    if (strict_ && open > 0) {
+        // At the end, counted as the engine counts its positions.
+        r = {Result::Kind::Failed, std::string(FigConstants::UnmatchedOpen) +
+                                       FigConstants::AtPosition +
+                                       std::to_string(expression.size())};
+        return false;
+    }
+    return true;
+}
+
+bool Session::SetVariable(const std::string& name, std::string value, std::string& message)
+{
+    if (std::optional<std::string> bad = ToEngineText(value)) {
+        message = std::move(*bad);
+        return false;
+    }
+    long double number;
+    Token token{value, tkString};
+    if (ev_.TextToFloat(value, number))
+        token.kind = tkNumber;
+    else if (EqualsIgnoreCase(value, "true") || EqualsIgnoreCase(value, "false"))
+        token.kind = tkVariable;
+    ev_.SetVariable(name, token);
     Remember(name);
+    return true;
 }
 
 void Session::Remember(std::string_view name)

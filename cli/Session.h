@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What tallybox-eval adds around the expression language, line by line: comments, blank
-// lines, NAME := EXPRESSION, the last result in Ans, and the words quit, exit and help.
+// lines, NAME := EXPRESSION, the last result in Ans, the words quit, exit, help and strict,
+// and the names read as text that a script author should hear of.
 #include "engine/EvalObject.h"
 
 #include <string>
@@ -18,7 +19,7 @@ public:
     enum class Where
     {
         Batch,
-        Prompt // "help" is a command only here
+        Prompt // help and strict are commands only here
     };
     struct Result
     {
@@ -28,29 +29,44 @@ public:
             Value,
             Failed,
             Quit,
-            Help
+            Help, // text: the function asked about; empty: the usage
+            Said  // text: what a command answers
         } kind;
-        std::string text; // the value, or the error message
+        std::string text;   // the value or the error message, in the engine's characters
+        bool utf8 = false;  // the text is UTF-8 already (a message about the input's bytes)
+        std::vector<std::string> unsetNames = {}; // read as text for the first time
     };
 
     Session(TccEvalObject& ev, Where where);
 
-    // One line of input; the line is consumed (its comment cut off).
+    // Strict: an unset name is an error, and so are parentheses left open.
+    void SetStrict(bool strict) { strict_ = strict; }
+    bool Strict() const { return strict_; }
+
+    // One line of input, in UTF-8; the line is consumed.
     [[nodiscard]] Result Run(std::string& line);
-    // An expression as it is (an argument on the command line); Ans follows it too.
-    [[nodiscard]] Result Evaluate(const std::string& expression, std::string_view assignTo = {});
-    // --set: a variable the later lines see. Throws EngineError for a bad name.
-    void SetVariable(const std::string& name, const std::string& value);
+    // An expression as it is (an argument on the command line), in UTF-8; Ans follows it too.
+    [[nodiscard]] Result EvaluateInput(std::string expression);
+    // --set: a variable the later lines see: a number when VALUE reads as one, True or False
+    // as a boolean, else a text. Throws EngineError for a bad name; false for a VALUE outside
+    // the engine's characters (the message in message).
+    bool SetVariable(const std::string& name, std::string value, std::string& message);
     // The names given a value so far, for completion at the prompt.
     const std::vector<std::string>& VariableNames() const { return names_; }
 
 private:
+    Result Evaluate(const std::string& expression, std::string_view assignTo);
+    // Unset names, and parentheses left open: the failure in strict mode; otherwise the
+    // names not reported before go into the result.
+    bool CheckNames(const std::string& expression, Result& r);
     void Remember(std::string_view name);
 
     TccEvalObject& ev_;
     Where where_;
-    std::vector<std::string> names_;         // as first given, in that order
-    std::unordered_set<std::string> folded_; // the same names in lower case, to look up
+    bool strict_ = false;
+    std::vector<std::string> names_;           // as first given, in that order
+    std::unordered_set<std::string> folded_;   // the same names in lower case, to look up
+    std::unordered_set<std::string> reported_; // unset names already noted, in lower case
 };
 
 } // namespace tallybox::cli

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: MIT
 // tallybox-eval: evaluates expressions from the command line, from files or from standard
 // input, or at an interactive prompt.
+#include "cli/FunctionHelp.h"
 #include "cli/LineIO.h"
 #include "cli/Options.h"
 #include "cli/Prompt.h"
 #include "cli/Session.h"
+#include "cli/Text.h"
 #include "engine/EvalObject.h"
+#include "engine/FigConstants.h"
 
 #include <cerrno>
 #include <climits>
@@ -51,7 +54,7 @@ NumberFormat FormatFromLocale()
     return f;
 }
 
-void Configure(TccEvalObject& ev, const Options& o)
+void Configure(TccEvalObject& ev, OutputText& text, const Options& o)
 {
     ev.ErrorException = true;
     ev.Format = FormatFromLocale();
@@ -59,34 +62,58 @@ void Configure(TccEvalObject& ev, const Options& o)
         ev.Format.DecimalSeparator = *o.decimalPoint;
     ev.AngleUnit = o.angle;
     ev.BoolStyle = o.boolStyle;
+    text.TakeMoneyTexts(ev.Format);
 }
 
-// --set, in order; false after reporting a bad one.
-bool ApplySets(Session& session, TccEvalObject& ev, const Options& o)
+// --set, in order; false after reporting a bad one, a usage error.
+bool ApplySets(Session& session, TccEvalObject& ev, const OutputText& text, const Options& o)
 {
     for (const auto& [name, value] : o.sets) {
+        std::string message;
         try {
-            session.SetVariable(name, value);
+            if (session.SetVariable(name, value, message))
+                continue;
         } catch (const EngineError&) {
-            ReportError(ev.LastError());
-            return false;
+            message = text.ToUtf8(ev.LastError(), true);
         }
+        ReportError("--set " + name + ": " + message + " (try --help)");
+        return false;
     }
     return true;
 }
 
+// What a result or a message looks like on the way out.
+std::string Shown(const Session::Result& r, const OutputText& text, bool escapeBreaks)
+{
+    return r.utf8 ? r.text : text.ToUtf8(r.text, escapeBreaks);
+}
+
+// The first time each unset name is read as text, a note on stderr.
+void ReportNotes(const Session::Result& r, std::string_view place, const Options& o)
+{
+    if (o.quiet)
+        return;
+    for (const std::string& name : r.unsetNames)
+        ReportError(std::string(place) + "note: " + name + " is not set; read as the text \"" +
+                    name + "\"");
+}
+
 // Expressions as arguments, in the language alone: the first failure ends the run.
-int RunArguments(Session& session, const Options& o)
+int RunArguments(Session& session, const OutputText& text, const Options& o)
 {
     Output out(false);
     for (const std::string& expression : o.expressions) {
-        const Session::Result r = session.Evaluate(expression);
+        const Session::Result r = session.EvaluateInput(expression);
+        if (!r.unsetNames.empty()) {
+            out.Flush();
+            ReportNotes(r, "", o);
+        }
         if (r.kind == Session::Result::Kind::Failed) {
             out.Flush();
-            ReportError(r.text);
+            ReportError(Shown(r, text, true));
             return kExitFailed;
         }
-        out.Line(r.text);
+        out.Line(Shown(r, text, true));
     }
     out.Flush();
     return kExitOk;
@@ -104,59 +131,72 @@ struct BatchRun
 {
     Session& session;
     Output& out;
-    bool inlineErrors;
+    const OutputText& text;
+    const Options& options;
     int status = kExitOk;
     bool quit = false;
 
     // One input, line by line; reading goes on after a failed line.
     void Read(int fd, const std::string& file)
     {
-        LineReader reader(fd);
+        LineReader reader(fd, options.maxLineBytes);
         std::string line;
         for (LineReader::Got got; !quit && (got = reader.Next(line)) != LineReader::Got::End;) {
+            using Kind = Session::Result::Kind;
             const Session::Result r =
-                got == LineReader::Got::Line
-                    ? session.Run(line)
-                    : Session::Result{Session::Result::Kind::Failed, "Out of memory"};
+                got == LineReader::Got::Line      ? session.Run(line)
+                : got == LineReader::Got::TooLong ? Session::Result{Kind::Failed,
+                                                                    LineTooLong(reader.SkippedBytes())}
+                                                  : Session::Result{Kind::Failed,
+                                                                    FigConstants::OutOfMemory};
             const std::string place = Place(file, reader.LineNumber());
             try {
                 Show(r, place);
             } catch (const std::bad_alloc&) {
-                Show({Session::Result::Kind::Failed, "Out of memory"}, place);
+                Show({Kind::Failed, FigConstants::OutOfMemory}, place);
             }
         }
     }
 
     void Show(const Session::Result& r, const std::string& place)
     {
+        if (!r.unsetNames.empty() && !options.quiet) {
+            out.Flush();
+            ReportNotes(r, place, options);
+        }
         switch (r.kind) {
         case Session::Result::Kind::Skipped:
         case Session::Result::Kind::Help:
+        case Session::Result::Kind::Said:
+            // With --inline-errors every line of input has its line of output.
+            if (options.inlineErrors)
+                out.Line("");
             return;
         case Session::Result::Kind::Quit:
             quit = true;
             return;
         case Session::Result::Kind::Value:
-            out.Line(r.text);
+            out.Line(Shown(r, text, true));
             return;
         case Session::Result::Kind::Failed:
             status = kExitFailed;
-            if (inlineErrors) {
-                out.Line("error: " + r.text);
+            if (options.inlineErrors) {
+                out.Line("error: " + Shown(r, text, true));
                 return;
             }
             out.Flush(); // the two streams stay in order on a terminal
-            ReportError(place + r.text);
+            ReportError(place + Shown(r, text, true));
             return;
         }
     }
 };
 
 // Each file in turn ("-" is standard input); a file that cannot be read ends the run.
-int RunFiles(Session& session, const Options& o, const std::vector<std::string>& files)
+int RunFiles(Session& session, const OutputText& text, const Options& o,
+             const std::vector<std::string>& files)
 {
     Output out(isatty(STDIN_FILENO) || isatty(STDOUT_FILENO));
-    BatchRun run{session, out, o.inlineErrors};
+    BatchRun run{session, out, text, o};
     for (const std::string& file : files) {
         if (run.quit)
             break;
@@ -171,7 +211,8 @@ int RunFiles(Session& session, const Options& o, const std::vector<std::string>&
             run.Read(fd, file);
         } catch (IOFailure& f) {
             ::close(fd);
-            f.file = file;
+            if (f.reading) // a write error is about the standard output
+                f.file = file;
             throw;
         }
         ::close(fd);
@@ -180,23 +221,43 @@ int RunFiles(Session& session, const Options& o, const std::vector<std::string>&
     return run.status;
 }
 
-int Run(Session& session, TccEvalObject& ev, const Options& o)
+int Run(Session& session, TccEvalObject& ev, const OutputText& text, const Options& o)
 {
     try {
         if (!o.expressions.empty())
-            return RunArguments(session, o);
+            return RunArguments(session, text, o);
         if (!o.files.empty())
-            return RunFiles(session, o, o.files);
+            return RunFiles(session, text, o, o.files);
         if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
-            return RunPrompt(session, ev);
-        return RunFiles(session, o, {"-"});
+            return RunPrompt(session, ev, text, o);
+        return RunFiles(session, text, o, {"-"});
     } catch (const IOFailure& f) {
         return ReportIOFailure(f);
     } catch (const std::bad_alloc&) {
         // Every line catches its own; this is what is left when even that had no room.
-        ReportError("Out of memory");
+        ReportError(FigConstants::OutOfMemory);
         return kExitTrouble;
     }
+}
+
+// --functions and --describe: the reference from the table of built-ins.
+int RunReference(const Options& o)
+{
+    if (o.describe) {
+        const std::optional<std::string> entry = DescribeFunction(*o.describe);
+        if (!entry) {
+            ReportError("no built-in function is called '" + *o.describe +
+                        "' (try --functions)");
+            return kExitFailed;
+        }
+        return WriteNow(*entry);
+    }
+    const std::string list = FunctionList(o.functionFilter);
+    if (list.empty()) {
+        ReportError("no built-in function matches '" + o.functionFilter + "'");
+        return kExitFailed;
+    }
+    return WriteNow(list);
 }
 
 } // namespace
@@ -207,12 +268,16 @@ int main(int argc, char** argv)
     if (parsed.exitNow)
         return *parsed.exitNow;
     const Options& o = parsed.options;
+    if (o.listFunctions || o.describe)
+        return RunReference(o);
     const bool prompt =
         o.expressions.empty() && o.files.empty() && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
     TccEvalObject ev;
-    Configure(ev, o);
+    OutputText text;
+    Configure(ev, text, o);
     Session session(ev, prompt ? Session::Where::Prompt : Session::Where::Batch);
-    if (!ApplySets(session, ev, o))
-        return kExitFailed;
-    return Run(session, ev, o);
+    session.SetStrict(o.strict);
+    if (!ApplySets(session, ev, text, o))
+        return kExitTrouble;
+    return Run(session, ev, text, o);
 }

@@ -109,6 +109,8 @@ TEST_P(Runs, PrintAndReport)
 }
 
 constexpr const char* kMixed = "1+1\n1/0\n# note\n\n2*3\n";
+// Blanks, a comment, an error and a result holding line breaks: one line out for each in.
+constexpr const char* kEveryKindOfLine = "1+1\n\n  # note\n1/0\n\"a\"&char(10)&\"b\"&char(13)\n\t\n7\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, Runs,
@@ -116,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"ErrorsNameTheirLine", "", kMixed, "2\n6\n",
                 "tallybox-eval: 2: Floating point division by zero\n", 1},
         RunCase{"InlineErrorsKeepTheLinesInStep", "--inline-errors", kMixed,
-                "2\nerror: Floating point division by zero\n6\n", "", 1},
+                "2\nerror: Floating point division by zero\n\n\n6\n", "", 1},
+        RunCase{"InlineErrorsOneLineOutForEachLineIn", "--inline-errors -f IN", kEveryKindOfLine,
+                "2\n\n\nerror: Floating point division by zero\na\\nb\\r\n\n7\n", "", 1},
         RunCase{"AllWell", "", "1+2\n\"a\"&\"b\"\r\n2^10", "3\nab\n1024\n", "", 0},
         RunCase{"AssignmentAndLastResult", "", "X := 4\nX*2\nAns+1\n", "4\n8\n9\n", "", 0},
         RunCase{"LastResultReplacesAVariableOfThatName", "-s Ans=5", "Ans*2\nAns*2\n", "10\n20\n",
@@ -152,8 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"MoneyKeepsItsLocaleWithAPointForNumbers", "--decimal-point .", "dollar(1234.5)\n",
                 "1.234,50 \u20ac\n", "", 0, "LC_ALL=de_DE.UTF-8"},
         RunCase{"DecimalCommaInTheCLocale", "--decimal-point=,", "max(1;2,5)\n", "2,5\n", "", 0},
-        RunCase{"StillEvaluatesAfterABadSet", "--set 2X=1", "1\n", "",
-                "tallybox-eval: Invalid Variable Name. 2X\n", 1}),
+        RunCase{"LineTooLong", "--max-line-bytes 10", "1+1\n12345678901+1\n2+2\n", "2\n4\n",
+                "tallybox-eval: 2: line too long (13 bytes)\n", 1},
+        RunCase{"LineTooLongInline", "--inline-errors --max-line-bytes=10", "12345678901+1\n2\n",
+                "error: line too long (13 bytes)\n2\n", "", 1},
+        RunCase{"LineAtTheLimit", "--max-line-bytes 10", "1234567+10\n", "1234577\n", "", 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RunCase{"InOrderWithSettings",
                               "--angle rad --bool string --set X=4 --set \"Y=a b\" -- X*2 \"1<2\" "
                               "\"Y&\\\"!\\\"\" -1+0 Y",
-                              "", "8\nTrue\nY!\n-1\na b\n", "", 0},
+                              "", "8\nTrue\na b!\n-1\na b\n", "", 0},
                       RunCase{"ShortOptions", "-a grad -b numeric -s X=2 \"sin(100)\" \"X<3\"", "",
                               "1\n1\n", "", 0},
                       RunCase{"FirstErrorStopsWithItsMessage", "1+1 \"2 3\" 5", "", "2\n",
@@ -171,6 +178,86 @@ INSTANTIATE_TEST_SUITE_P(
                               "tallybox-eval: Unexpected end of Expression.  At position : 1\n", 1},
                       RunCase{"OptionsAfterExpressions", "1+1 --bool string 1=1", "", "2\nTrue\n",
                               "", 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+constexpr const char* kTypo = "rate := 5\nif(rte>3,100,0)\nrte&\"!\"\n";
+constexpr const char* kTypoNote =
+    "tallybox-eval: 2: note: rte is not set; read as the text \"rte\"\n";
+
+// A name nobody set: read as text with a note, or an error with --strict.
+INSTANTIATE_TEST_SUITE_P(
+    UnsetNames, Runs,
+    ::testing::Values(
+        RunCase{"NotedTheFirstTime", "", kTypo, "5\n100\nrte!\n", kTypoNote, 0},
+        RunCase{"NotedInAFile", "-f IN", kTypo, "5\n100\nrte!\n",
+                "tallybox-eval: IN:2: note: rte is not set; read as the text \"rte\"\n", 0},
+        RunCase{"QuietHasNoNote", "--quiet", kTypo, "5\n100\nrte!\n", "", 0},
+        RunCase{"QuietShort", "-q", kTypo, "5\n100\nrte!\n", "", 0},
+        RunCase{"NoNoteForNamesSetOrInText", "-s Y=2", "Y*2\n\"rte\"\nTrue\nAns\n", "4\nrte\n-1\n-1\n",
+                "", 0},
+        RunCase{"NoNoteWhenTheLineFails", "", "rte\nrte&\"!\"\n", "rte!\n",
+                "tallybox-eval: 1: Variable not defined: rte\n"
+                "tallybox-eval: 2: note: rte is not set; read as the text \"rte\"\n",
+                1},
+        RunCase{"NotedFromArguments", "\"rte&\\\"x\\\"\"", "", "rtex\n",
+                "tallybox-eval: note: rte is not set; read as the text \"rte\"\n", 0},
+        RunCase{"StrictFailsOnTheLine", "--strict", kTypo, "5\n",
+                "tallybox-eval: 2: Variable not defined: rte\n"
+                "tallybox-eval: 3: Variable not defined: rte\n",
+                1},
+        RunCase{"StrictArgument", "--strict 1 \"if(rte>3,1,0)\"", "", "1\n",
+                "tallybox-eval: Variable not defined: rte\n", 1},
+        RunCase{"StrictOpenParenthesis", "--strict", "(1+2\nmax(1,2\n(1+2)\n", "3\n",
+                "tallybox-eval: 1: Unmatched Open Parenthesis.  At position : 4\n"
+                "tallybox-eval: 2: Unmatched Open Parenthesis.  At position : 7\n",
+                1},
+        RunCase{"OpenParenthesisClosedWithoutStrict", "", "(1+2\n", "3\n", "", 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A stored value, and Ans, keep their kind: a truth counts as 1, a text stays a text.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Runs,
+    ::testing::Values(
+        RunCase{"TruthStaysTruth", "", "x := 3>2\nx*100\nx\nif(x,1,2)\n", "-1\n100\n-1\n1\n", "", 0},
+        RunCase{"TruthAsString", "--bool string", "x := 3>2\nx*100\nAns\n1>2\nAns+1\n",
+                "True\n100\n100\nFalse\n1\n", "", 0},
+        RunCase{"TruthAsNumber", "--bool numeric", "x := 1<2\nx*100\n", "1\n100\n", "", 0},
+        RunCase{"TextStaysText", "", "y := \"abc\"\ny&\"d\"\n\"5\"\nAns&\"!\"\n",
+                "abc\nabcd\n5\n5!\n", "", 0},
+        RunCase{"NumberStaysNumber", "", "n := 2.5\nn*2\nAns/5\n", "2.5\n5\n1\n", "", 0},
+        RunCase{"SetTakesKinds", "-s N=4 -s T=true -s S=\"a b\"", "N*2\nT*3\nS&\"!\"\n",
+                "8\n3\na b!\n", "", 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Characters, not bytes: UTF-8 in and out, the engine's Latin-1 between; blanks of every
+// kind; line breaks inside a result written so that one result stays one line.
+INSTANTIATE_TEST_SUITE_P(
+    Characters, Runs,
+    ::testing::Values(
+        RunCase{"LengthInCharacters", "", "len(\"\303\244\303\266\")\nleft(\"\303\244bc\",1)\n",
+                "2\n\303\244\n", "", 0},
+        RunCase{"CharWritesUtf8", "", "char(233)\ncode(\"\303\251\")\n", "\303\251\n233\n", "", 0},
+        RunCase{"ArgumentsToo", "\"len(\\\"\303\244\303\266\\\")\" \"\\\"\303\251\\\"&char(255)\"", "",
+                "2\n\303\251\303\277\n", "", 0},
+        RunCase{"OutsideLatin1", "", "len(\"\342\202\254\")\n1 # \342\202\254 in a comment\n",
+                "1\n",
+                "tallybox-eval: 1: \"\342\202\254\" (U+20AC) at position 6 is not a Latin-1 "
+                "character, the only ones the calculator knows\n",
+                1},
+        RunCase{"InvalidUtf8", "--inline-errors", "\"\303\244\377\"\n\"\300\200\"\n2\n",
+                "error: invalid UTF-8 at position 3\nerror: invalid UTF-8 at position 2\n2\n", "",
+                1},
+        RunCase{"BlanksOfEveryKind", "--inline-errors",
+                "\t1+1\n1+1\t# total\nx := \t5\n\t\n\f\n\v\n\r\r\n2*3\r\r\n", "2\n2\n5\n\n\n\n\n6\n",
+                "", 0},
+        RunCase{"TabsInsideTextStay", "", "len(\"a\tb\")\n", "3\n", "", 0},
+        RunCase{"PositionsCountAsTyped", "", "\t2 3\n\"\303\244\" 3\n", "",
+                "tallybox-eval: 1: Syntax Error.  At position : 4\n"
+                "tallybox-eval: 2: Syntax Error.  At position : 5\n",
+                1},
+        RunCase{"LineBreaksInAResult", "", "\"a\"&char(10)&\"b\"\n\"c\"&char(13)&char(0)\n",
+                "a\\nb\nc\\r\\0\n", "", 0},
+        RunCase{"LineBreaksFromArguments", "\"\\\"a\\\"&char(10)\"", "", "a\\n\n", "", 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A usage error is one line on stderr and status 2; nothing runs.
@@ -196,7 +283,15 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"1 -b", "option -b needs a value"},
                       std::pair{"--decimal-point \";\" 1", "--decimal-point takes . or , not ';'"},
                       std::pair{"-f IN 1", "give expressions or --file, not both"},
-                      std::pair{"1 -1", "unknown option '-1'"}));
+                      std::pair{"1 -1", "unknown option '-1'"},
+                      std::pair{"-s 1x=3 1", "--set takes a variable's name, not '1x'"},
+                      std::pair{"--set \"f(=3\" 1", "--set takes a variable's name, not 'f('"},
+                      std::pair{"--max-line-bytes 0 1", "--max-line-bytes takes a number of bytes, not '0'"},
+                      std::pair{"--max-line-bytes -5 1", "--max-line-bytes takes a number of bytes, not '-5'"},
+                      std::pair{"--functions a b", "--functions takes one FILTER at most"},
+                      std::pair{"-s X=\"\342\202\254\" 1",
+                                "--set X: \"\342\202\254\" (U+20AC) at position 1 is not a Latin-1 "
+                                "character, the only ones the calculator knows"}));
 
 // The help, read once for all the tests about it.
 const Outcome& HelpOutput()
@@ -247,7 +342,14 @@ INSTANTIATE_TEST_SUITE_P(Help, HelpShows,
                                            HelpLine{"TrueIsMinusOne", "True is -1"},
                                            HelpLine{"Concatenation", "& joins"},
                                            HelpLine{"ExitStatus", "Exit status"},
-                                           HelpLine{"DecimalPoint", "--decimal-point"}),
+                                           HelpLine{"DecimalPoint", "--decimal-point"},
+                                           HelpLine{"Strict", "--strict"},
+                                           HelpLine{"Quiet", "--quiet"},
+                                           HelpLine{"MaxLineBytes", "--max-line-bytes"},
+                                           HelpLine{"Reference", "--describe NAME"},
+                                           HelpLine{"LineBreaks", "written \\n, \\r or \\0"},
+                                           HelpLine{"Operators",
+                                                    "Operators, tightest first: **, ^, * /"}),
                          [](const ::testing::TestParamInfo<HelpLine>& paramInfo) {
                              return std::string(paramInfo.param.name);
                          });
@@ -256,7 +358,8 @@ TEST(Version, ShortAndLongAgree)
 {
     const Outcome r = Eval("--version");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "tallybox-eval " PROJECT_VERSION_STRING "\n");
+    EXPECT_EQ(r.out, "tallybox-eval " PROJECT_VERSION_STRING "\n"
+                     "Copyright (c) The Tallybox authors. License: MIT, with NO WARRANTY.\n");
     EXPECT_EQ(Eval("-V").out, r.out);
 }
 
@@ -283,14 +386,19 @@ INSTANTIATE_TEST_SUITE_P(
     Streams, IOFailures,
     ::testing::Values(
         IOCase{"FullDisk", "EVAL 1+1 >/dev/full",
-               "tallybox-eval: write error: No space left on device\n"},
+               "tallybox-eval: write error: standard output: No space left on device\n"},
         IOCase{"FullDiskFromInput", "EVAL <IN >/dev/full",
-               "tallybox-eval: write error: No space left on device\n"},
+               "tallybox-eval: write error: standard output: No space left on device\n"},
+        IOCase{"FullDiskFromAFile", "EVAL -f IN >/dev/full",
+               "tallybox-eval: write error: standard output: No space left on device\n"},
         IOCase{"HelpOnAFullDisk", "EVAL --help >/dev/full",
-               "tallybox-eval: write error: No space left on device\n"},
-        IOCase{"ClosedOutput", "EVAL 1 >&-", "tallybox-eval: write error: Bad file descriptor\n"},
-        IOCase{"DirectoryAsInput", "EVAL </", "tallybox-eval: read error: Is a directory\n"},
-        IOCase{"ClosedInput", "EVAL <&-", "tallybox-eval: read error: Bad file descriptor\n"},
+               "tallybox-eval: write error: standard output: No space left on device\n"},
+        IOCase{"ClosedOutput", "EVAL 1 >&-",
+               "tallybox-eval: write error: standard output: Bad file descriptor\n"},
+        IOCase{"DirectoryAsInput", "EVAL </",
+               "tallybox-eval: read error: standard input: Is a directory\n"},
+        IOCase{"ClosedInput", "EVAL <&-",
+               "tallybox-eval: read error: standard input: Bad file descriptor\n"},
         IOCase{"MissingFile", "EVAL -f /nonexistent/x",
                "tallybox-eval: read error: /nonexistent/x: No such file or directory\n"},
         IOCase{"DirectoryAsFile", "EVAL -f / <IN",
@@ -320,13 +428,24 @@ TEST(OutOfMemory, TheLineFailsAndReadingGoesOn)
 #endif
     // 300 MB of blanks on one line, under a 300 MB limit of address space.
     Outcome r = Shell("{ head -c 300000000 /dev/zero | tr \"\\0\" \" \"; printf \"\\n1+1\\n\"; } "
-                      "| (ulimit -v 300000; EVAL)");
+                      "| (ulimit -v 300000; EVAL --max-line-bytes 400000000)");
     EXPECT_EQ(r.out, "2\n");
     EXPECT_EQ(r.err, "tallybox-eval: 1: Out of memory\n");
     EXPECT_EQ(r.status, 1);
     r = Shell("(ulimit -v 400000; EVAL <IN)", "rept(\"x\",100000000)&rept(\"x\",100000000)\n1+1\n");
     EXPECT_EQ(r.out, "2\n");
     EXPECT_NE(r.err.find("tallybox-eval: 1: "), std::string::npos) << r.err;
+    EXPECT_EQ(r.status, 1);
+}
+
+// A line past the default limit is refused without holding it, and reading goes on.
+TEST(LongLines, TheDefaultLimitIs64MiB)
+{
+    const Outcome r = Shell("{ head -c 67108864 /dev/zero | tr \"\\0\" \" \"; printf \"\\n\"; "
+                            "head -c 67108865 /dev/zero | tr \"\\0\" \" \"; printf \"\\n1+1\\n\"; } "
+                            "| EVAL --inline-errors");
+    EXPECT_EQ(r.out, "\nerror: line too long (67108865 bytes)\n2\n");
+    EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 1);
 }
 
