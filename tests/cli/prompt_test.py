@@ -25,8 +25,8 @@ CTRL_D = "\x04"
 class Prompt:
     """One interactive session; everything it shows is kept in `screen`."""
 
-    def __init__(self, state_home):
-        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": "vt100", "LC_ALL": "C",
+    def __init__(self, state_home, locale="C"):
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": "vt100", "LC_ALL": locale,
                "HOME": state_home, "XDG_STATE_HOME": state_home,
                "LSAN_OPTIONS": "suppressions=" + SUPPRESSIONS}
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):  # a sanitizer build's settings
@@ -102,6 +102,30 @@ class PromptTest(unittest.TestCase):
         p.type(UP + UP + "+1\r", "43")
         p.type(CTRL_D)
         self.assertEqual(p.finish(), 0)
+
+    def test_each_line_is_kept_as_it_is_entered(self):
+        # Closing the terminal (SIGHUP) ends the program at once: what was typed is kept.
+        p = Prompt(self.home, "C.UTF-8")
+        p.type("6*7\r", "42")
+        p.type("\"\u00e4\"&char(10)\r", "\u00e4\r\n")
+        os.kill(p.pid, signal.SIGHUP)
+        p.finish()
+        with open(self.history, encoding="utf-8") as f:
+            self.assertEqual(f.read(), "6*7\n\"\u00e4\"&char(10)\n")
+
+    def test_help_for_a_function_and_strict(self):
+        p = Prompt(self.home)
+        shown = p.type("help PMT\r", "gives -88.8487886783417")
+        self.assertIn("pmt(rate, nper, pv, fv, type)", shown)
+        p.type("help nosuch\r", "no built-in function is called 'nosuch'")
+        p.type("rte&\"!\"\r", 'note: rte is not set; read as the text "rte"\r\nrte!')
+        p.type("strict on\r", "strict is on")
+        p.type("rte&\"!\"\r", "error: Variable not defined: rte")
+        p.type("strict off\r", "strict is off")
+        p.type("x := 3>2\r", "-1")
+        p.type("x*100\r", "100")
+        p.type("quit\r")
+        self.assertEqual(p.finish(), 1)
 
     def test_history_keeps_the_last_thousand_lines(self):
         os.makedirs(os.path.dirname(self.history))
