@@ -314,7 +314,8 @@ int RunPlainPrompt(Session& session, PromptOutput& shown)
     LineReader reader(STDIN_FILENO);
     std::string line;
     for (;;) {
-        ::write(STDOUT_FILENO, "> ", 2);
+        if (const int failed = WriteNow("> "); failed != 0)
+            return failed; // output is gone, as for an answer that cannot be written
         const LineReader::Got got = reader.Next(line);
         if (got == LineReader::Got::End)
             break;
