@@ -275,7 +275,8 @@ void TccEvalObject::SetExpression(const std::string& text)
     } catch (const EngineError& e) {
         Failed(e, Operation::SetExpression);
     } catch (const std::bad_alloc&) {
-        Failed(EngineError(FigConstants::OutOfMemory, FigConstants::kNoCode), Operation::SetExpression);
+        Failed(EngineError(FigConstants::OutOfMemory, FigConstants::kNoCode),
+               Operation::SetExpression);
     }
 }
 
@@ -483,19 +484,32 @@ long double TccEvalObject::OperandFloat(const Token& t, const char* message, int
     return fp::ToDouble(v);
 }
 
+void TccEvalObject::OperandFloats(const Token& left, const Token& right, const char* message,
+                                  int code, long double& l, long double& r) const
+{
+    // Both operands are taken before either is rounded: a missing one is the operator's
+    // mismatch, not the overflow of the other.
+    if (!TokenHasFloat(right.text, right.kind, r) || !TokenHasFloat(left.text, left.kind, l))
+        Fail(message, code);
+    r = fp::ToDouble(r);
+    l = fp::ToDouble(l);
+}
+
 void TccEvalObject::ApplyAddSub(bool minus)
 {
     const Token right = operands_.Pop();
     const Token left = operands_.Pop();
-    const long double r = OperandFloat(right, FigConstants::MismatchAddition, FigConstants::kMismatchAddition);
-    const long double l = OperandFloat(left, FigConstants::MismatchAddition, FigConstants::kMismatchAddition);
+    long double l, r;
+    OperandFloats(left, right, FigConstants::MismatchAddition, FigConstants::kMismatchAddition, l,
+                  r);
     operands_.Push(FloatToText15(fp::Check(minus ? l - r : l + r)), tkNumber);
 }
 
 void TccEvalObject::ApplyNegate(bool minus)
 {
     const Token operand = operands_.Pop();
-    const long double v = OperandFloat(operand, FigConstants::MismatchAddition, FigConstants::kMismatchAddition);
+    const long double v =
+        OperandFloat(operand, FigConstants::MismatchAddition, FigConstants::kMismatchAddition);
     operands_.Push(FloatToText15(minus ? -v : v), tkNumber);
 }
 
@@ -503,8 +517,9 @@ void TccEvalObject::ApplyMulDivPow(char op)
 {
     const Token right = operands_.Pop();
     const Token left = operands_.Pop();
-    const long double r = OperandFloat(right, FigConstants::MismatchMulDivPow, FigConstants::kMismatchMulDivPow);
-    const long double l = OperandFloat(left, FigConstants::MismatchMulDivPow, FigConstants::kMismatchMulDivPow);
+    long double l, r;
+    OperandFloats(left, right, FigConstants::MismatchMulDivPow, FigConstants::kMismatchMulDivPow, l,
+                  r);
     long double v;
     if (op == '/')
         v = fp::Div(l, r);
@@ -518,7 +533,8 @@ void TccEvalObject::ApplyMulDivPow(char op)
 void TccEvalObject::ApplyPercent()
 {
     const Token operand = operands_.Pop();
-    const long double v = OperandFloat(operand, FigConstants::IncorrectPercent, FigConstants::kIncorrectPercent);
+    const long double v =
+        OperandFloat(operand, FigConstants::IncorrectPercent, FigConstants::kIncorrectPercent);
     operands_.Push(FloatToText15(fp::ToDouble(v * 0.01L)), tkNumber);
 }
 
@@ -546,9 +562,11 @@ void TccEvalObject::ApplyConcat()
         work::ChargeText(size > left.text.capacity() ? size : right.text.size());
     } catch (const LimitError& e) {
         if (e.What() == LimitError::Kind::TextTooLong)
-            throw LimitError(e.What(), FigConstants::TextTooLongConcat, FigConstants::kMismatchConcat);
+            throw LimitError(e.What(), FigConstants::TextTooLongConcat,
+                             FigConstants::kMismatchConcat);
         if (e.What() == LimitError::Kind::TooMuchText)
-            throw LimitError(e.What(), FigConstants::TooMuchTextConcat, FigConstants::kMismatchConcat);
+            throw LimitError(e.What(), FigConstants::TooMuchTextConcat,
+                             FigConstants::kMismatchConcat);
         throw;
     }
     left.text.append(right.text);
@@ -682,7 +700,8 @@ Variant UserFunctionParameters(const TccEvalObject& ev, TStack& args)
 Token UserFunctionResult(const TccEvalObject& ev, const std::string& name, const Variant& reply)
 {
     if (reply.IsNull())
-        throw EngineError(FormatMessage(FigConstants::UserFunctionUndefined, name), FigConstants::kHost);
+        throw EngineError(FormatMessage(FigConstants::UserFunctionUndefined, name),
+                          FigConstants::kHost);
     switch (reply.GetKind()) {
     case Variant::Kind::Boolean:
         return Token{reply.AsBool() ? "True" : "False", tkVariable};
@@ -723,7 +742,8 @@ Token TccEvalObject::CallUserFunction(const std::string& name, TStack& args)
     } catch (const std::exception& e) {
         throw EngineError(UserFunctionFailure(name, e.what()), FigConstants::kHost);
     } catch (...) {
-        throw EngineError(UserFunctionFailure(name, FigConstants::UnknownFailure), FigConstants::kHost);
+        throw EngineError(UserFunctionFailure(name, FigConstants::UnknownFailure),
+                          FigConstants::kHost);
     }
     return UserFunctionResult(*this, name, reply);
 }

@@ -131,6 +131,8 @@ private:
     Variant BuildResult() const;
     [[noreturn]] void Fail(const char* message, int code) const;
     long double OperandFloat(const Token& t, const char* message, int code) const;
+    void OperandFloats(const Token& left, const Token& right, const char* message, int code,
+                       long double& l, long double& r) const;
     int CompareOrder(const Token& left, const Token& right) const;
     std::optional<int> NumericOrder(const Token& left, const Token& right) const;
     // A variable's value, with its readings as numbers kept once made: a long value is read

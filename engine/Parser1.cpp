@@ -389,13 +389,19 @@ public:
             TPostfixToken token = TPostfixToken::Written(lexeme.kind, lexeme.start, lexeme.length);
             if (lexeme.kind == tkSign && ReadSign(token)) {
                 pos_ = SkipSpaces(expression_, pos_);
+                unaryPending_ = true;
                 continue; // the previous kind stays: the operand must be allowed there
             }
             const TTokenKind kind = token.Kind();
+            // A unary sign needs its operand: "sum(-)" is as wrong as "(-)".
+            if (unaryPending_ && !StartsOperand(kind))
+                RaiseSyntax(FigConstants::kSyntax, pos_);
+            unaryPending_ = false;
             if (!TransitionAllowed(previous_, kind)) {
                 // A decimal comma that cannot belong to the number before it.
                 if (kind == tkNumber && expression_[lexeme.start] == ',')
-                    RaiseSyntax(FigConstants::kIllegalCharacter, static_cast<int>(lexeme.start) + 1);
+                    RaiseSyntax(FigConstants::kIllegalCharacter,
+                                static_cast<int>(lexeme.start) + 1);
                 RaiseSyntax(FigConstants::kSyntax, pos_);
             }
             Take(token);
@@ -411,6 +417,12 @@ public:
     }
 
 private:
+    static bool StartsOperand(TTokenKind kind)
+    {
+        return kind == tkNumber || kind == tkVariable || kind == tkFunction || kind == tkString ||
+               kind == tkOpenParen;
+    }
+
     // A sign where a number may begin is part of the number, or, when no number follows, a
     // unary sign on the operand that follows (true), binding tighter than any binary
     // operator. Elsewhere a run of signs is one binary operator.
@@ -580,6 +592,7 @@ private:
     std::vector<TPostfixToken>& ops_;
     std::string nesting_;
     TTokenKind previous_ = tkStart;
+    bool unaryPending_ = false; // a unary sign was read and waits for its operand
     int pos_ = 1;
 };
 

@@ -70,6 +70,13 @@ const EvalCase kOperatorsAndPrecedenceCases[] = {
     {"1e300*1e300*1", "error 0: Floating point overflow"},
     {"2+", "error 14: Type mismatch for Addition. "},
     {"2*", "error 15: Type Mismatch for Multiplication, division, or exponent. "},
+    // The operands are taken before either is rounded to a double.
+    {"2e308*", "error 15: Type Mismatch for Multiplication, division, or exponent. "},
+    {"2e308^", "error 15: Type Mismatch for Multiplication, division, or exponent. "},
+    {"2e308-", "error 14: Type mismatch for Addition. "},
+    {"\"a\"=2e308+", "error 14: Type mismatch for Addition. "},
+    {"2*2e308", "error 0: Floating point overflow"},
+    {"2e308+1", "error 0: Floating point overflow"},
     {"Nope%", "error 2: Incorrect Use of \"%\" "},
     {"1.5**2.5", "error 16: Type mismatch for Tens Exponent **. "},
     {"1&\"a\"", "error 1: Syntax Error.  At position : 2"},

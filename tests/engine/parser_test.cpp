@@ -233,6 +233,7 @@ const PostfixCase kPostfixCases[] = {
     {"--+-5", "-5"},
     {"-.", "-."},
     {"-x<>-.5", "x u- -.5 <>"},
+    {"f(- \"a\",-(1))", "F \"a\" u- , 1 u- f("},
 };
 
 class PostfixOrder : public ::testing::TestWithParam<PostfixCase>
@@ -256,6 +257,11 @@ struct SyntaxCase
     int code;
 };
 
+void PrintTo(const SyntaxCase& c, std::ostream* os)
+{
+    *os << c.expr;
+}
+
 const SyntaxCase kSyntaxCases[] = {
     {"2 3", "Syntax Error.  At position : 3", 1},
     {"1)", "Unmatched closed parenthesis.  At position : 2", 10},
@@ -265,6 +271,14 @@ const SyntaxCase kSyntaxCases[] = {
     {"\"a\"&1", "Syntax Error.  At position : 5", 1},
     {"2**x", "Syntax Error.  At position : 4", 1},
     {"(1))", "Unmatched closed parenthesis.  At position : 4", 10},
+    // A unary sign without its operand, also as a whole argument.
+    {"(-)", "Syntax Error.  At position : 3", 1},
+    {"sum(-)", "Syntax Error.  At position : 6", 1},
+    {"if(True,1,-)", "Syntax Error.  At position : 12", 1},
+    {"pi(+)", "Syntax Error.  At position : 5", 1},
+    {"sum(1,--)", "Syntax Error.  At position : 9", 1},
+    {"sign(sln(-)5*100,6))", "Syntax Error.  At position : 11", 1},
+    {"2*-%", "Syntax Error.  At position : 4", 1},
 };
 
 class SyntaxErrors : public ::testing::TestWithParam<SyntaxCase>
