@@ -24,6 +24,7 @@ function(tallybox_gtest target)
                  ${CMAKE_COMMAND} -E env ${arg_ENVIRONMENT})
   endif()
   gtest_discover_tests(${target} TEST_PREFIX ${arg_NAME}. ${filter} DISCOVERY_TIMEOUT 120
+                       NO_PRETTY_VALUES NO_PRETTY_TYPES
                        PROPERTIES ${arg_PROPERTIES})
   set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR)
 endfunction()

@@ -34,6 +34,13 @@ for icon in tallybox shapewright; do
 done
 ls "$usr"/lib/*/cmake/Tallybox/TallyboxConfig.cmake >/dev/null 2>&1 ||
   ls "$usr"/lib/cmake/Tallybox/TallyboxConfig.cmake >/dev/null || fail "missing the CMake package"
+# One .qm per program and language, for every .ts file of translations/.
+for ts in "$(dirname "$0")"/../../translations/*_*.ts; do
+  name=$(basename "$ts" .ts)
+  program=${name%%_*}
+  [ -f "$usr/share/$program/translations/$name.qm" ] ||
+    fail "missing share/$program/translations/$name.qm (from translations/$name.ts)"
+done
 # The installed programs find their own translations under share/<program>/ (the description,
 # line 2 of --help, is the program's own text, not Qt's).
 for p in tallybox shapewright; do
