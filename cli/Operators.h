@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 #pragma once
-// The operators in the order they bind, tightest first: the one table that --help and the
-// manual page print, and whose examples a test runs through the engine.
+// The operators in the order they bind, tightest first: the one table that --help, the
+// manual page and the desktop help (through tallybox_tables) print, and whose examples a
+// test and the help generator run through the engine.
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,17 @@ struct OperatorRow
 };
 
 inline constexpr OperatorRow kOperators[] = {
-    {"**", "a power of ten: a**b is a times ten to the power b", "2**3", "2000"},
-    {"^", "power, from the left", "2^3^2", "64"},
-    {"* /", "multiply and divide, from the left; after ^", "12/2^2", "3"},
-    {"+ -", "add and subtract, from the left", "1+2*3", "7"},
-    {"&", "joins texts", "\"a\"&\"b\"", "ab"},
-    {"= <> < > <= >=", "compare: True (-1) or False (0)", "1+1=2", "-1"},
+    {"**",
+     "Power of ten: a**b is a times ten to the power b. Both sides must be numbers written out, "
+     "and b a whole number.",
+     "2**3", "2000"},
+    {"^", "Power. Several in a row are worked out from the left.", "2^3^2", "64"},
+    {"* /", "Multiply, divide; from the left, after the power.", "12/2^2", "3"},
+    {"+ -", "Add, subtract; from the left.", "1+2*3", "7"},
+    {"&", "Join texts.", "\"a\"&\"b\"", "ab"},
+    {"= <> < > <= >=",
+     "Compare: equal, not equal, less, greater, less or equal, greater or equal; True is -1.",
+     "1+1=2", "-1"},
 };
 
 // "**, ^, * /, ...": the levels in one line.

@@ -11,5 +11,7 @@ namespace tallybox::tables {
 std::vector<std::string> BuiltinRows();
 // The five keypad layouts, in the panel's order of styles.
 std::vector<std::string> KeypadRows();
+// The operators in the order they bind, tightest first (as tallybox-eval prints them).
+std::vector<std::string> OperatorRows();
 
 } // namespace tallybox::tables

@@ -21,6 +21,7 @@ struct Section
 constexpr Section kSections[] = {
     {"builtins", tallybox::tables::BuiltinRows},
     {"keypad", tallybox::tables::KeypadRows},
+    {"operators", tallybox::tables::OperatorRows},
 };
 
 } // namespace

@@ -334,6 +334,17 @@ def messages_rows():
     return "\n".join(rows)
 
 
+def operator_rows():
+    """The operators in their order, from the table tallybox-eval's --help and man page print."""
+    rows = []
+    for order, op in enumerate(tables()["operators"], 1):
+        symbols = " ".join(code(s) for s in op["symbols"].split(" "))
+        example = fill("{{%s ~ %s}}" % (op["example"], op["expected"]))
+        rows.append("<tr><td>%d</td><td>%s</td><td>%s</td><td>%s</td></tr>"
+                    % (order, symbols, esc(op["meaning"]), example))
+    return "\n".join(rows)
+
+
 def generate():
     functions, names = function_tables()
     usage, samples = cli_section()
@@ -346,6 +357,7 @@ def generate():
         "cli_usage": esc(usage).replace("&nbsp;", " "),
         "cli_lines": esc(cli_lines_sample()).replace("&nbsp;", " "),
         "messages": messages_rows(),
+        "operators": operator_rows(),
     }
     with open(TEMPLATE_FILE, encoding="utf-8") as f:
         text = fill(f.read())
