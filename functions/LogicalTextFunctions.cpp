@@ -36,12 +36,12 @@ std::int64_t FindFrom(const std::string& findText, const std::string& within, st
     return cfu::SearchText(findText, part) - 1;
 }
 
-// A routine whose result is no longer than its argument.
-template <typename Routine> void SetFromText(BuiltinCall& c, Routine routine)
+// A routine whose result is no longer than its argument, made in the argument's memory.
+void SetFromText(BuiltinCall& c, std::string (*routine)(std::string))
 {
-    const std::string s = c.PopText();
+    std::string s = c.PopText();
     c.CheckTextSize(s.size());
-    c.SetText(routine(s));
+    c.SetText(routine(std::move(s)));
 }
 
 void SetPart(BuiltinCall& c, std::string_view part)
@@ -167,8 +167,9 @@ void Fn_find(BuiltinCall& c)
 
 void Fn_search(BuiltinCall& c)
 {
-    const std::string findText = UpperAscii(c.PopText());
-    const std::string within = UpperAscii(c.PopText());
+    // Capitals in the texts' own memory: a long text is not copied to be compared.
+    const std::string findText = cfu::UpperText(c.PopText());
+    const std::string within = cfu::UpperText(c.PopText());
     const std::int32_t start = c.PopInteger();
     c.SetInteger(FindFrom(findText, within, start));
 }
@@ -202,12 +203,12 @@ void Fn_len(BuiltinCall& c)
 
 void Fn_lower(BuiltinCall& c)
 {
-    SetFromText(c, [](const std::string& s) { return LowerAscii(s); });
+    SetFromText(c, cfu::LowerText);
 }
 
 void Fn_upper(BuiltinCall& c)
 {
-    SetFromText(c, [](const std::string& s) { return UpperAscii(s); });
+    SetFromText(c, cfu::UpperText);
 }
 
 void Fn_proper(BuiltinCall& c)
@@ -251,10 +252,11 @@ void Fn_substitute(BuiltinCall& c)
     const std::string newPart = c.PopText();
     const std::int32_t instance = c.PopInteger();
     // Only a growing substitution needs the count of occurrences first.
-    c.CheckTextSize(newPart.size() <= oldPart.size()
-                        ? text.size()
-                        : cfu::SubstitutedLength(text, oldPart, newPart, instance));
-    c.SetText(cfu::SubstituteText(std::move(text), oldPart, newPart, instance));
+    const std::size_t length = newPart.size() <= oldPart.size()
+                                   ? text.size()
+                                   : cfu::SubstitutedLength(text, oldPart, newPart, instance);
+    c.CheckTextSize(length);
+    c.SetText(cfu::SubstituteText(std::move(text), oldPart, newPart, instance, length));
 }
 
 void Fn_trim(BuiltinCall& c)

@@ -46,6 +46,16 @@ std::string Fill(const std::string& part, std::size_t bytes, const std::string& 
     return Repeat(part, (bytes + glue.size()) / (part.size() + glue.size()), glue);
 }
 
+// One --set option; the session reports a value it cannot take in a message.
+template <typename S> void SetOption(S& session, const std::string& name, const std::string& value)
+{
+    std::string message;
+    if constexpr (requires { session.SetVariable(name, value, message); })
+        session.SetVariable(name, value, message);
+    else
+        session.SetVariable(name, value);
+}
+
 const std::string R = R"(rept("x",100000000))";
 constexpr std::size_t k64K = 64 * 1024;
 
@@ -64,6 +74,15 @@ const std::vector<Case> kCases = {
      [] { return "len(concatenate(" + Fill(R"(rept("y",1000000))", 60000, ",") + "))"; }},
     {"upper-lower", [] { return "len(upper(lower(proper(trim(clean(" + R + "))))))"; }},
     {"search-long", [] { return "search(\"y\"," + R + ",1)"; }},
+    // Short texts that make a routine walk a long one: a late instance, a long near-miss
+    // part, a growing substitution with many hits, a long card number.
+    {"substitute-last", [] { return R"(substitute(rept("ab",50000000),"ab","ba",50000000)="x")"; }},
+    {"substitute-grow-many",
+     [] { return R"(len(substitute(rept("ab",25000000),"b",rept("c",3),0)))"; }},
+    {"search-near-miss", [] { return R"(search(rept("a",5000)&"b",rept("a",99990000)&"b",1))"; }},
+    {"search-long-part", [] { return R"(search(rept("a",50000)&"b",rept("a",99000000),1))"; }},
+    {"find-near-miss", [] { return R"(find(rept("a",5000)&"b",rept("a",99990000)&"b",1))"; }},
+    {"creditcard-long", [] { return R"(creditcardtype(rept("4",99999999)))"; }},
     {"exact-long", [] { return "exact(" + R + "," + R + ")"; }},
     {"vdb-walks",
      [] { return "sum(" + Repeat("vdb(1e300,0,1000000,0,1000000,0.0000001,1)", 40, ",") + ")"; }},
@@ -105,7 +124,7 @@ const std::vector<Case> kCases = {
      [](TccEvalObject& ev) {
          cli::Session session(ev, cli::Session::Where::Batch);
          for (int i = 0; i < 60000; ++i)
-             session.SetVariable("V" + std::to_string(i), std::to_string(i));
+             SetOption(session, "V" + std::to_string(i), std::to_string(i));
      }},
     {"long-variable-value", [] { return Fill("X", k64K, "+"); },
      [](TccEvalObject& ev) {

@@ -6,6 +6,7 @@
 #include "engine/FigConstants.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace tallybox::CommonFunctionsUnit {
@@ -99,26 +100,35 @@ std::string RomanNumeral(std::int32_t number, std::int32_t form)
 
 std::int32_t CreditCardType(const std::string& cardNumber)
 {
-    std::string digits;
-    digits.reserve(cardNumber.size());
-    for (char ch : cardNumber) {
-        if (ch >= '0' && ch <= '9')
-            digits.push_back(ch);
-        else if (ch != ' ')
-            throw EngineError(FigConstants::CardCharacter);
-    }
-    if (digits.empty())
-        return 0;
     // The digit sum of twice d, for d = 0 to 9.
-    static constexpr std::string_view kDoubled = "0246813579";
-    bool doubled = digits.size() % 2 == 0; // so that the last digit is always kept
-    int sum = 0;
-    for (char ch : digits) {
+    static constexpr unsigned char kDoubled[] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+    // One walk, no copy: the count decides which digits are doubled (never the last one), so
+    // both sums are kept: digits at even places doubled, and digits at odd places doubled.
+    std::uint64_t evenDoubled = 0;
+    std::uint64_t oddDoubled = 0;
+    std::size_t count = 0;
+    int first = 0;
+    for (const char ch : cardNumber) {
+        if (ch == ' ')
+            continue;
+        if (ch < '0' || ch > '9')
+            throw EngineError(FigConstants::CardCharacter);
         const int d = ch - '0';
-        sum = (sum + (doubled ? kDoubled[static_cast<std::size_t>(d)] - '0' : d)) % 10;
-        doubled = !doubled;
+        if (count == 0)
+            first = d;
+        if (count % 2 == 0) {
+            evenDoubled += kDoubled[d];
+            oddDoubled += static_cast<unsigned>(d);
+        } else {
+            evenDoubled += static_cast<unsigned>(d);
+            oddDoubled += kDoubled[d];
+        }
+        ++count;
     }
-    return sum == 0 ? digits[0] - '0' : 0;
+    if (count == 0)
+        return 0;
+    const std::uint64_t sum = count % 2 == 0 ? evenDoubled : oddDoubled;
+    return sum % 10 == 0 ? first : 0;
 }
 
 std::string NumberToWords(double x)

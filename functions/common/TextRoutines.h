@@ -3,7 +3,7 @@
 #pragma once
 // Text routines behind the text built-ins. Texts are single-byte; positions count from 1;
 // case rules touch only the ASCII letters (engine/AsciiText.h). Every routine is linear in its
-// texts.
+// texts; one that takes a std::string works in that text's memory.
 #include "engine/NumberFormat.h"
 
 #include <cstdint>
@@ -20,19 +20,26 @@ std::string_view SubText(std::string_view s, std::int64_t start, std::int64_t co
 std::int64_t SearchText(std::string_view part, std::string_view s);
 
 // Drops the control characters 0-31 and 128-159.
-std::string CleanText(std::string_view s);
+std::string CleanText(std::string s);
 // Lower case, then an upper-case letter at the start of every run of ASCII letters.
-std::string ProperCase(std::string_view s);
+std::string ProperCase(std::string s);
+// The ASCII letters made small or capital.
+std::string LowerText(std::string s);
+std::string UpperText(std::string s);
 // instance 0: every occurrence replaced; n >= 1: the n-th only; below 0: unchanged.
-// Occurrences never overlap; an empty oldPart changes nothing. A shorter or equal newPart
-// replaces in the text's own memory.
+// Occurrences never overlap; an empty oldPart changes nothing. One instance, or a shorter or
+// equal newPart, replaces in the text's own memory; otherwise the result is made once.
 std::string SubstituteText(std::string text, std::string_view oldPart, std::string_view newPart,
                            std::int32_t instance);
 // The length of SubstituteText's result, found without building it.
 std::size_t SubstitutedLength(std::string_view text, std::string_view oldPart,
                               std::string_view newPart, std::int32_t instance);
+// The same, given that length when every occurrence grows (instance 0, a longer newPart), so
+// that the occurrences are not counted twice; otherwise length is not read.
+std::string SubstituteText(std::string text, std::string_view oldPart, std::string_view newPart,
+                           std::int32_t instance, std::size_t length);
 // Each run of spaces shrinks to one space.
-std::string TrimSpaces(std::string_view s);
+std::string TrimSpaces(std::string s);
 
 // Longest text rept builds unless told otherwise; beyond it the call fails rather than
 // exhaust memory.

@@ -5,7 +5,9 @@
 #include "engine/EngineError.h"
 #include "functions/common/TextRoutines.h"
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -462,3 +464,108 @@ INSTANTIATE_TEST_SUITE_P(TextRoutines, Occurrences, ::testing::Values(1u, 2u, 7u
                          [](const ::testing::TestParamInfo<std::size_t>& paramInfo) {
                              return "Needle" + std::to_string(paramInfo.param);
                          });
+
+namespace {
+
+// The plain definitions the routines must agree with: first occurrence, and occurrences that
+// do not overlap, from left to right.
+std::int64_t PlainSearch(const std::string& part, const std::string& text)
+{
+    if (part.empty())
+        return 0;
+    const std::size_t at = text.find(part);
+    return at == std::string::npos ? 0 : static_cast<std::int64_t>(at) + 1;
+}
+
+std::string PlainSubstitute(const std::string& text, const std::string& oldPart,
+                            const std::string& newPart, int instance)
+{
+    if (instance < 0 || oldPart.empty())
+        return text;
+    std::string out;
+    std::size_t read = 0;
+    int seen = 0;
+    for (std::size_t at = text.find(oldPart); at != std::string::npos;
+         at = text.find(oldPart, at + oldPart.size())) {
+        if (instance != 0 && ++seen != instance)
+            continue;
+        out += text.substr(read, at - read) + newPart;
+        read = at + oldPart.size();
+        if (instance != 0)
+            break;
+    }
+    return out + text.substr(read);
+}
+
+std::string RandomText(std::mt19937& random, const char* alphabet, std::size_t maxSize)
+{
+    const std::size_t letters = std::char_traits<char>::length(alphabet);
+    std::string s(std::uniform_int_distribution<std::size_t>(0, maxSize)(random), ' ');
+    for (char& c : s)
+        c = alphabet[std::uniform_int_distribution<std::size_t>(0, letters - 1)(random)];
+    return s;
+}
+
+} // namespace
+
+// Texts of few letters, so that parts occur, nearly occur and overlap; the parts are often
+// taken from the text itself.
+TEST(TextRoutines, AgreeWithThePlainDefinitions)
+{
+    namespace cfu = CommonFunctionsUnit;
+    std::mt19937 random(20261216);
+    for (int round = 0; round < 20000; ++round) {
+        const char* alphabet = round % 3 == 0 ? "ab" : "abc";
+        const std::string text = RandomText(random, alphabet, 200);
+        std::string part = RandomText(random, alphabet, 6);
+        if (round % 2 == 0 && !text.empty()) {
+            const std::size_t from = random() % text.size();
+            part = text.substr(from, 1 + random() % 8);
+        }
+        const std::string newPart = RandomText(random, "xyz", 4);
+        const int instance = static_cast<int>(random() % 5) - (round % 50 == 0 ? 1 : 0);
+        SCOPED_TRACE("text " + text + ", part " + part + ", new " + newPart + ", instance " +
+                     std::to_string(instance));
+        ASSERT_EQ(cfu::SearchText(part, text), PlainSearch(part, text));
+        const std::string expected = PlainSubstitute(text, part, newPart, instance);
+        ASSERT_EQ(cfu::SubstituteText(text, part, newPart, instance), expected);
+        ASSERT_EQ(cfu::SubstitutedLength(text, part, newPart, instance), expected.size());
+    }
+}
+
+// Long texts: a match just before, at and after the end of each piece the search reads at a
+// time, and a text whose many near misses make the search change its method halfway.
+TEST(TextRoutines, LongTextsAgreeWithThePlainDefinitions)
+{
+    namespace cfu = CommonFunctionsUnit;
+    struct Row
+    {
+        std::string what;
+        std::string text;
+        std::string part;
+    };
+    std::vector<Row> rows;
+    for (std::size_t n = (1u << 20) - 3; n <= (1u << 20) + 3; ++n)
+        rows.push_back({"piece end " + std::to_string(n), std::string(n, 'c') + "abab", "ab"});
+    rows.push_back({"near misses", std::string(5000, 'b') + std::string(1000, 'a') + "b",
+                    std::string(1000, 'a') + "b"});
+    rows.push_back({"near misses, absent", std::string(5000, 'b') + std::string(999, 'a') + "b",
+                    std::string(1000, 'a') + "b"});
+    std::string many;
+    for (int i = 0; i < 3000; ++i)
+        many += "b" + std::string(300, 'a') + "c";
+    rows.push_back({"many hits", many + "b" + std::string(300, 'a'), "b" + std::string(300, 'a')});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(cfu::SearchText(row.part, row.text), PlainSearch(row.part, row.text));
+        for (const std::string& newPart : std::vector<std::string>{"", "#", std::string(400, '#')})
+            for (const int instance : {0, 1, 2, 3001}) {
+                const std::string expected = PlainSubstitute(row.text, row.part, newPart, instance);
+                // Compared here, as a failure would print texts of a megabyte.
+                EXPECT_TRUE(cfu::SubstituteText(row.text, row.part, newPart, instance) == expected)
+                    << "new part of " << newPart.size() << ", instance " << instance;
+                EXPECT_EQ(cfu::SubstitutedLength(row.text, row.part, newPart, instance),
+                          expected.size());
+            }
+    }
+}
