@@ -117,6 +117,35 @@ void BM_AddHistoryEntryToFullHistory(benchmark::State& state)
 }
 BENCHMARK(BM_AddHistoryEntryToFullHistory)->Unit(benchmark::kMicrosecond);
 
+// One key typed at the end of a 1,000-character expression: colouring, parenthesis marks and
+// the completion lookup, on the interface thread (the thread CPU time is the figure; the
+// preview's evaluation runs on its own thread). The keys cycle p, m (which opens the
+// completion list), Backspace, Backspace. The goal is under 1 ms a key.
+void BM_TypeKeyInLongExpression(benchmark::State& state)
+{
+    auto w = ShownWindow();
+    if (!w)
+        return state.SkipWithError("window not shown");
+    QString expression;
+    while (expression.size() < 1000)
+        expression += QStringLiteral("(sin(30)*12.5+pmt(0.01,12,1000,0,0)-X)/");
+    expression.truncate(1000);
+    w->CalcPanel1->SetCalcText(expression);
+    w->CalcPanel1->FocusExpression();
+    QWidget* line = QApplication::focusWidget();
+    if (!line)
+        return state.SkipWithError("no focus");
+    const Qt::Key keys[] = {Qt::Key_P, Qt::Key_M, Qt::Key_Backspace, Qt::Key_Backspace};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        QTest::keyClick(line, keys[i++ % 4]);
+        QApplication::processEvents();
+    }
+    if (w->CalcPanel1->CalcText().size() < 1000)
+        state.SkipWithError("keys lost");
+}
+BENCHMARK(BM_TypeKeyInLongExpression)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -4,6 +4,8 @@
 
 #include "AboutCalculator.h"
 #include "HelpWindow.h"
+#include "calculator/keypad/KeypadLayouts.h"
+#include "calculator/panel/FunctionsView.h"
 #include "calculator/plot/PlotWindow.h"
 
 #include <QAction>
@@ -19,6 +21,8 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -31,25 +35,22 @@ namespace tallybox {
 
 namespace {
 
-const char* const kLayoutNames[] = {"Standard", "Scientific", "Financial", "Statistical",
-                                    "Extended"};
 const char* const kUnitNames[] = {"degrees", "radians", "gradians"};
 constexpr int kMinHistoryWidth = 120;
 
-// The layout's name in the window title, in the user's language.
-QString LayoutName(const QString& name)
+// A layout's name as the settings keep it.
+QString LayoutKey(TCalcStyles style)
 {
-    static const char* const kNames[] = {
-        QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Standard"),
-        QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Scientific"),
-        QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Financial"),
-        QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Statistical"),
-        QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Extended")};
-    for (const char* known : kNames) {
-        if (name == QLatin1String(known))
-            return QCoreApplication::translate("tallybox::TCalculatorDlg", known);
-    }
-    return name;
+    const std::string_view name = keypad::Layouts().at(static_cast<std::size_t>(style)).name;
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// A layout's name in the window title, in the user's language.
+QString LayoutName(TCalcStyles style)
+{
+    return QCoreApplication::translate(
+        "tallybox::TCalculatorDlg",
+        std::string(keypad::Layouts().at(static_cast<std::size_t>(style)).name).c_str());
 }
 
 } // namespace
@@ -60,7 +61,7 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent)
                               Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("CalculatorDlg"));
-    setWindowTitle(tr("Tallybox: %1").arg(LayoutName(QStringLiteral("Extended"))));
+    setWindowTitle(tr("Tallybox: %1").arg(LayoutName(ccExtended)));
     setWindowIcon(QIcon(QStringLiteral(":/tallybox/tallybox.png")));
     // A small face, as the keys' captions are long for their size.
     QFont small = font();
@@ -95,11 +96,13 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent)
     // F1 opens the help whichever control has the focus.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, &TCalculatorDlg::Helptopics1Click);
+    // F1 with the caret in a built-in's name opens the help at that function.
+    connect(f1, &QShortcut::activated, this, [this] { ShowHelpAt(CalcPanel1->FunctionAtCaret()); });
 
-    TCalcForm* form = CalcPanel1->CalcForm();
-    connect(form, &TCalcForm::AngleUnitChanged, this, &TCalculatorDlg::ShowAngleUnit);
-    connect(form, &TCalcForm::ModifiersChanged, this, &TCalculatorDlg::ShowModifiers);
+    connect(CalcPanel1, &TCalcPanel::AngleUnitChanged, this, &TCalculatorDlg::ShowAngleUnit);
+    connect(CalcPanel1, &TCalcPanel::ModifiersChanged, this, &TCalculatorDlg::ShowModifiers);
+    // Up and Down in the expression step through earlier expressions, as in a shell.
+    connect(CalcPanel1, &TCalcPanel::HistoryStep, this, &TCalculatorDlg::StepHistory);
     // The system clipboard is looked at once the window is up: it is not needed to start.
     QTimer::singleShot(0, this, [this] {
         connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
@@ -109,7 +112,6 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent)
     ShowAngleUnit();
     ShowModifiers();
     client_->installEventFilter(this);
-    form->editCalc->installEventFilter(this);
     FormCreate();
 }
 
@@ -120,6 +122,8 @@ void TCalculatorDlg::BuildEditMenu()
     QMenu* edit = MainMenu1->addMenu(tr("&Edit"));
     Copy1 = AddItem(edit, tr("&Copy"), "Copy1", QKeySequence(Qt::CTRL | Qt::Key_C));
     connect(Copy1, &QAction::triggered, this, &TCalculatorDlg::Copy1Click);
+    Cut1 = AddItem(edit, tr("Cu&t"), "Cut1", QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(Cut1, &QAction::triggered, this, &TCalculatorDlg::Cut1Click);
     Paste1 = AddItem(edit, tr("&Paste"), "Paste1", QKeySequence(Qt::CTRL | Qt::Key_V));
     connect(Paste1, &QAction::triggered, this, &TCalculatorDlg::Paste1Click);
     Paste1->setEnabled(false);
@@ -134,11 +138,18 @@ void TCalculatorDlg::BuildViewMenu()
 {
     QMenu* view = MainMenu1->addMenu(tr("&View"));
     layoutGroup_ = new QActionGroup(this);
-    Extended = AddViewItem(view, tr("&Extended"), "Extended", ccExtended);
-    Financial = AddViewItem(view, tr("&Financial"), "Financial", ccFinancial);
-    Scientific = AddViewItem(view, tr("&Scientific"), "Scientific", ccScientific);
-    Standard = AddViewItem(view, tr("S&tandard"), "Standard", ccStandard);
-    Statistical = AddViewItem(view, tr("St&atistical"), "Statistical", ccStatistical);
+    // The layouts in their menu order; each item is named as its layout.
+    QAction** items[] = {&Standard, &Scientific, &Financial, &Statistical, &Extended};
+    for (int position = 0; position < CalcStyleCount; ++position) {
+        for (int style = 0; style < CalcStyleCount; ++style) {
+            const keypad::Layout& l = keypad::Layouts().at(static_cast<std::size_t>(style));
+            if (l.menuPosition != position)
+                continue;
+            *items[style] = AddViewItem(
+                view, tr(std::string(l.menuCaption).c_str()),
+                std::string(l.name).c_str(), static_cast<TCalcStyles>(style));
+        }
+    }
     Extended->setChecked(true);
 
     // The keyboard's way to the angle unit and the Inv and Hyp boxes; F-keys never collide
@@ -165,12 +176,10 @@ void TCalculatorDlg::BuildViewMenu()
     for (QAction* a : {Inverse1, Hyperbolic1}) {
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, a](bool on) {
-            TCalcForm* form = CalcPanel1->CalcForm();
-            const TCalcStyles style = CalcPanel1->CalcStyle();
-            if (QCheckBox* box =
-                    a == Inverse1 ? form->InverseBox(style) : form->HyperbolicBox(style))
-                box->setChecked(on);
-            form->FocusEdit();
+            if (a == Inverse1)
+                CalcPanel1->SetInverse(on);
+            else
+                CalcPanel1->SetHyperbolic(on);
         });
     }
     view->addSeparator();
@@ -179,6 +188,17 @@ void TCalculatorDlg::BuildViewMenu()
     connect(History1, &QAction::triggered, this, &TCalculatorDlg::History1Click);
     Plot1 = AddItem(view, tr("&Plot..."), "Plot1", QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(Plot1, &QAction::triggered, this, &TCalculatorDlg::Plot1Click);
+    Functions1 = AddItem(view, tr("F&unctions"), "Functions1", QKeySequence(Qt::Key_F7));
+    Functions1->setCheckable(true);
+    connect(Functions1, &QAction::triggered, this, &TCalculatorDlg::Functions1Click);
+    view->addSeparator();
+    ResultPreview1 = AddItem(view, tr("Result Pre&view"), "ResultPreview1", QKeySequence());
+    ResultPreview1->setCheckable(true);
+    ResultPreview1->setChecked(true);
+    connect(ResultPreview1, &QAction::triggered, this, [this](bool on) {
+        CalcPanel1->SetPreviewEnabled(on);
+        SettingChanged();
+    });
 }
 
 plot::EvalContext TCalculatorDlg::PlotContext() const
@@ -259,7 +279,28 @@ void TCalculatorDlg::showEvent(QShowEvent* event)
             const QRect area = s->availableGeometry();
             move(area.center() - QPoint(width() / 2, height() / 2));
         }
+    } else if (first) {
+        MoveOntoScreen();
+        // The frame's size is known once the window is mapped.
+        QTimer::singleShot(0, this, &TCalculatorDlg::MoveOntoScreen);
     }
+}
+
+// A restored place (saved on a larger screen, or at another scale) keeps the whole window on
+// the screen it is on.
+void TCalculatorDlg::MoveOntoScreen()
+{
+    QScreen* s = QGuiApplication::screenAt(frameGeometry().center());
+    if (!s)
+        s = screen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (QPoint(x, y) != frame.topLeft())
+        move(x, y);
 }
 
 void TCalculatorDlg::closeEvent(QCloseEvent* event)
@@ -289,33 +330,55 @@ void TCalculatorDlg::FitToPanel()
     client_->setMinimumSize(panelW + kMinHistoryWidth, clientH);
     client_->setMaximumSize(QWIDGETSIZE_MAX, clientH);
     setMinimumSize(panelW + kMinHistoryWidth, menuH + clientH);
-    setMaximumSize(QWIDGETSIZE_MAX, menuH + clientH);
-    resize(panelW + historyWidth_, menuH + clientH);
-    client_->resize(panelW + historyWidth_, clientH);
+    // Never wider than the screen (a remembered width may come from a larger one).
+    setMaximumSize(panelW + MaxHistoryWidth(), menuH + clientH);
+    const int beside = std::clamp(historyWidth_, kMinHistoryWidth, MaxHistoryWidth());
+    resize(panelW + beside, menuH + clientH);
+    client_->resize(panelW + beside, clientH);
     PlaceHistory();
+}
+
+// The widest the history may be: the window stays within its screen.
+int TCalculatorDlg::MaxHistoryWidth() const
+{
+    const QScreen* s = screen();
+    const int frameW = frameGeometry().width() - width();
+    const int room = s ? s->availableGeometry().width() - frameW - CalcPanel1->width()
+                       : QWIDGETSIZE_MAX / 2;
+    return std::max(kMinHistoryWidth, room);
 }
 
 void TCalculatorDlg::PlaceHistory()
 {
-    if (!HistoryList)
+    if (!historyPane_)
         return;
-    const int panelW = CalcPanel1->width();
-    HistoryList->setGeometry(panelW, topMargin_, client_->width() - panelW,
-                             client_->height() - topMargin_);
+    // The pane lies under the keypad too: its divider is the keypad's right edge.
+    historyPane_->SetKeypadWidth(CalcPanel1->width());
+    historyPane_->setGeometry(0, topMargin_, client_->width(), client_->height() - topMargin_);
+    CalcPanel1->raise();
+}
+
+// The divider follows the pointer; the keypad beside it keeps its size, so the window's left
+// edge moves with it and its right edge stays.
+void TCalculatorDlg::DragHistory(int dividerX)
+{
+    const QRect g = geometry();
+    const int right = g.x() + g.width();
+    const int width =
+        std::clamp(right - dividerX + CalcPanel1->width(), minimumWidth(), maximumWidth());
+    setGeometry(right - width, g.y(), width, g.height());
+    SettingChanged();
 }
 
 bool TCalculatorDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == client_ && event->type() == QEvent::Resize && History1->isChecked()) {
-        historyWidth_ = std::max(kMinHistoryWidth, client_->width() - CalcPanel1->width());
+    if (watched == functionsView_ && event->type() == QEvent::Hide) {
+        // Closed by its own close box: the View item follows.
+        Functions1->setChecked(false);
+    } else if (watched == client_ && event->type() == QEvent::Resize && History1->isChecked()) {
+        historyWidth_ = std::clamp(client_->width() - CalcPanel1->width(), kMinHistoryWidth,
+                                   MaxHistoryWidth());
         PlaceHistory();
-    } else if (watched == CalcPanel1->CalcForm()->editCalc && event->type() == QEvent::KeyPress) {
-        // Up and Down step through earlier expressions, as in a shell.
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            StepHistory(key == Qt::Key_Up ? -1 : 1);
-            return true;
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -337,12 +400,12 @@ void TCalculatorDlg::StepHistory(int step)
         browse_ == count ? draft_ : entries[static_cast<std::size_t>(browse_)].expression);
     if (browse_ == count)
         browse_ = -1;
-    CalcPanel1->CalcForm()->FocusEdit();
+    CalcPanel1->FocusExpression();
 }
 
 void TCalculatorDlg::ChooseLayout(TCalcStyles style)
 {
-    for (QAction* a : {Extended, Financial, Scientific, Standard, Statistical})
+    for (QAction* a : layoutGroup_->actions())
         if (a->data().toInt() == style)
             a->trigger();
 }
@@ -353,7 +416,8 @@ void TCalculatorDlg::StatisticalClick()
     if (!item)
         return;
     item->setChecked(true);
-    setWindowTitle(tr("Tallybox: %1").arg(LayoutName(item->objectName())));
+    setWindowTitle(
+        tr("Tallybox: %1").arg(LayoutName(static_cast<TCalcStyles>(item->data().toInt()))));
     CalcPanel1->SetCalcStyle(static_cast<TCalcStyles>(item->data().toInt()));
     ShowModifiers();
     FitToPanel();
@@ -377,14 +441,10 @@ void TCalculatorDlg::ShowAngleUnit()
 
 void TCalculatorDlg::ShowModifiers()
 {
-    TCalcForm* form = CalcPanel1->CalcForm();
-    const TCalcStyles style = CalcPanel1->CalcStyle();
-    const QCheckBox* inv = form->InverseBox(style);
-    const QCheckBox* hyp = form->HyperbolicBox(style);
-    Inverse1->setEnabled(inv != nullptr);
-    Inverse1->setChecked(inv && inv->isChecked());
-    Hyperbolic1->setEnabled(hyp != nullptr);
-    Hyperbolic1->setChecked(hyp && hyp->isChecked());
+    Inverse1->setEnabled(CalcPanel1->HasInverse());
+    Inverse1->setChecked(CalcPanel1->Inverse());
+    Hyperbolic1->setEnabled(CalcPanel1->HasHyperbolic());
+    Hyperbolic1->setChecked(CalcPanel1->Hyperbolic());
 }
 
 void TCalculatorDlg::CopyText(const QString& text)
@@ -404,35 +464,66 @@ void TCalculatorDlg::UpdatePaste()
     Paste1->setEnabled(copied_ || !QApplication::clipboard()->text().isEmpty());
 }
 
+// The selection, or else the whole expression.
 void TCalculatorDlg::Copy1Click()
 {
-    CopyText(CalcPanel1->CalcText());
+    const QString selected = CalcPanel1->SelectedText();
+    CopyText(selected.isEmpty() ? CalcPanel1->CalcText() : selected);
 }
 
+void TCalculatorDlg::Cut1Click()
+{
+    const QString selected = CalcPanel1->SelectedText();
+    if (selected.isEmpty())
+        return;
+    CopyText(selected);
+    CalcPanel1->CutSelection();
+}
+
+// A number grouped in the user's way ("1.234,5" in German), which the expression language
+// would not read, loses its group separators.
+QString TCalculatorDlg::Ungrouped(const QString& text)
+{
+    const QLocale locale;
+    const QString group = QRegularExpression::escape(locale.groupSeparator());
+    const QString point = QRegularExpression::escape(locale.decimalPoint());
+    if (group.isEmpty())
+        return text;
+    const QRegularExpression grouped(QStringLiteral("^[-+]?\\d{1,3}(%1\\d{3})+(%2\\d+)?$")
+                                         .arg(group, point));
+    if (!grouped.match(text).hasMatch())
+        return text;
+    QString out = text;
+    out.remove(locale.groupSeparator());
+    return out;
+}
+
+// What the system clipboard holds, which after a Copy here is that copy; the window's own
+// buffer only when the clipboard has no text (or there is none).
 void TCalculatorDlg::Paste1Click()
 {
-    QString text = copyBuffer_;
+    QString text = QApplication::clipboard()->text();
     if (text.isEmpty()) {
+        text = copyBuffer_;
+    } else {
         // Typed text is one line: line breaks and tabs do not reach the expression.
-        text = QApplication::clipboard()->text();
         text.remove(u'\r');
         text.replace(u'\n', u' ');
         text.replace(u'\t', u' ');
-        text = text.trimmed();
+        text = Ungrouped(text.trimmed());
     }
-    CalcPanel1->SetCalcText(CalcPanel1->CalcText() + text);
-    if (TCalcForm* form = CalcPanel1->CalcForm())
-        form->FocusEdit();
+    CalcPanel1->InsertText(text);
 }
 
 void TCalculatorDlg::Undo1Click()
 {
-    CalcPanel1->CalcForm()->Undo();
+    CalcPanel1->Undo();
 }
 
 void TCalculatorDlg::UseHistoryFile(const QString& path)
 {
-    history_ = THistory(path);
+    // The file keeps numbers locale-neutral; the window shows them as the user types them.
+    history_ = THistory(path, QChar::fromLatin1(CalcPanel1->Evaluator()->Format.DecimalSeparator));
     historyLoaded_ = false;
     if (historyModel_) {
         LoadedHistory();
@@ -447,40 +538,69 @@ THistory& TCalculatorDlg::LoadedHistory()
     if (!historyLoaded_) {
         history_.Load();
         historyLoaded_ = true;
+        ShowHistoryNotices();
     }
     return history_;
+}
+
+// Each said once, as a line in the history view (kept until the view is first shown).
+void TCalculatorDlg::ShowHistoryNotices()
+{
+    historyNotices_ += history_.TakeNotices();
+    if (historyPane_ && !historyNotices_.isEmpty())
+        historyPane_->AddNotices(std::exchange(historyNotices_, {}));
 }
 
 void TCalculatorDlg::MakeHistoryList()
 {
     historyModel_ = new THistoryModel(LoadedHistory(), this);
-    HistoryList = new THistoryView(client_);
+    historyPane_ = new THistoryPane(client_);
+    historyPane_->Dragged = [this](int x) { DragHistory(x); };
+    HistoryList = historyPane_->List();
     HistoryList->setObjectName(QStringLiteral("History"));
     HistoryList->setAccessibleName(tr("History"));
     HistoryList->setContextMenuPolicy(Qt::CustomContextMenu);
     HistoryList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     HistoryList->setModel(historyModel_);
     connect(HistoryList, &QListView::activated, this, [this](const QModelIndex& index) {
+        // The entry means what it meant: in the angle unit it was computed in.
+        const int unit = index.data(THistoryModel::AngleUnitRole).toInt();
+        if (unit >= Degrees && unit <= Gradians)
+            CalcPanel1->SetAngleUnit(static_cast<TAngleTypes>(unit));
         CalcPanel1->SetCalcText(index.data(THistoryModel::ExpressionRole).toString());
-        CalcPanel1->CalcForm()->FocusEdit();
+        CalcPanel1->FocusExpression();
     });
     connect(HistoryList, &QListView::customContextMenuRequested, this,
             &TCalculatorDlg::HistoryMenu);
+    ShowHistoryNotices();
 }
 
 void TCalculatorDlg::AddHistoryEntry(const QString& expression, const QString& result, bool error)
 {
     browse_ = -1;
+    const THistoryEntry entry{expression, result, error, CalcPanel1->AngleUnit()};
     if (!historyModel_) {
-        LoadedHistory().Add({expression, result, error});
-        return;
+        LoadedHistory().Add(entry);
+    } else {
+        historyModel_->Add(entry);
+        HistoryList->scrollToBottom();
     }
-    historyModel_->Add({expression, result, error});
-    HistoryList->scrollToBottom();
+    ShowHistoryNotices();
 }
 
 void TCalculatorDlg::ClearHistory1Click()
 {
+    // Asked first: a history cleared by mistake cannot be had back.
+    const auto count = static_cast<int>(LoadedHistory().Entries().size());
+    if (count == 0)
+        return;
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("Tallybox"),
+                    tr("Clear all %1 entries?").arg(count), QMessageBox::NoButton, this);
+    QPushButton* clear = ask.addButton(tr("C&lear"), QMessageBox::DestructiveRole);
+    ask.setDefaultButton(ask.addButton(QMessageBox::Cancel));
+    ask.exec();
+    if (ask.clickedButton() != clear)
+        return;
     if (historyModel_)
         historyModel_->Clear();
     else
@@ -496,8 +616,8 @@ void TCalculatorDlg::History1Click()
         MakeHistoryList();
         HistoryList->scrollToBottom();
     }
-    if (HistoryList)
-        HistoryList->setVisible(on);
+    if (historyPane_)
+        historyPane_->setVisible(on);
     FitToPanel();
     SettingChanged();
 }
@@ -522,7 +642,7 @@ void TCalculatorDlg::RestoreSettings()
     QSettings settings;
     const QString layout = settings.value(QStringLiteral("layout")).toString();
     for (int style = 0; style < CalcStyleCount; ++style)
-        if (layout == QLatin1String(kLayoutNames[style]))
+        if (layout == LayoutKey(static_cast<TCalcStyles>(style)))
             ChooseLayout(static_cast<TCalcStyles>(style));
     const QString unit = settings.value(QStringLiteral("angleUnit")).toString();
     for (int u = 0; u < 3; ++u)
@@ -531,8 +651,12 @@ void TCalculatorDlg::RestoreSettings()
     const int boolStyle = settings.value(QStringLiteral("boolStyle"), ccBoolean).toInt();
     if (boolStyle >= ccBoolean && boolStyle <= ccString)
         CalcPanel1->SetBoolStyle(static_cast<TBoolStyles>(boolStyle));
+    // Clamped to the screen when the history is laid out.
     historyWidth_ = std::max(kMinHistoryWidth,
                              settings.value(QStringLiteral("historyWidth"), historyWidth_).toInt());
+    const bool preview = settings.value(QStringLiteral("resultPreview"), true).toBool();
+    ResultPreview1->setChecked(preview);
+    CalcPanel1->SetPreviewEnabled(preview);
     if (settings.value(QStringLiteral("history"), false).toBool() != History1->isChecked())
         History1->trigger();
     // A position off every screen (a screen since removed) is ignored.
@@ -547,6 +671,8 @@ void TCalculatorDlg::RestoreSettings()
             }
         }
     }
+    if (isVisible())
+        MoveOntoScreen();
     restoring_ = false;
 }
 
@@ -554,16 +680,23 @@ void TCalculatorDlg::SaveSettings() const
 {
     QSettings settings;
     settings.setValue(QStringLiteral("layout"),
-                      QLatin1String(kLayoutNames[CalcPanel1->CalcStyle()]));
+                      LayoutKey(CalcPanel1->CalcStyle()));
     settings.setValue(QStringLiteral("angleUnit"),
                       QLatin1String(kUnitNames[CalcPanel1->AngleUnit()]));
     settings.setValue(QStringLiteral("boolStyle"), static_cast<int>(CalcPanel1->BoolStyle()));
     settings.setValue(QStringLiteral("history"), History1->isChecked());
+    settings.setValue(QStringLiteral("resultPreview"), ResultPreview1->isChecked());
     settings.setValue(QStringLiteral("historyWidth"), historyWidth_);
     settings.setValue(QStringLiteral("position"), pos());
 }
 
 void TCalculatorDlg::Helptopics1Click()
+{
+    ShowHelpAt(QString());
+}
+
+// The help at a function's entry ("f-pmt"), or at its contents.
+void TCalculatorDlg::ShowHelpAt(const QString& function)
 {
     if (!QFileInfo(helpFile_).isFile()) {
         QMessageBox::warning(
@@ -575,13 +708,43 @@ void TCalculatorDlg::Helptopics1Click()
     if (!helpWindow_)
         helpWindow_ = MakeHelpWindow(this, tr("Tallybox Help"));
     QUrl url = QUrl::fromLocalFile(helpFile_);
-    url.setFragment(QStringLiteral("contents"));
+    const QString anchor =
+        function.isEmpty() ? QStringLiteral("contents") : QStringLiteral("f-") + function.toLower();
+    url.setFragment(anchor);
     helpWindow_->setSource(url, QTextDocument::HtmlResource);
-    helpWindow_->scrollToAnchor(QStringLiteral("contents"));
+    FitHelpWidth(helpWindow_);
+    helpWindow_->scrollToAnchor(anchor);
     QWidget* window = helpWindow_->window();
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+// The Functions view: a tool window at the window's right edge, made when first shown.
+void TCalculatorDlg::Functions1Click()
+{
+    const bool on = Functions1->isChecked();
+    if (on && !functionsView_) {
+        functionsView_ = new TFunctionsView(CalcPanel1, this);
+        functionsView_->setWindowFlags(Qt::Tool);
+        functionsView_->setWindowTitle(tr("Functions"));
+        functionsView_->resize(380, std::max(height(), 320));
+        functionsView_->installEventFilter(this);
+        connect(functionsView_, &TFunctionsView::FunctionChosen, this, [this](const QString& name) {
+            CalcPanel1->InsertFunction(name);
+            activateWindow();
+            CalcPanel1->FocusExpression();
+        });
+        functionsView_->move(frameGeometry().topRight() + QPoint(4, 0));
+    }
+    if (!functionsView_)
+        return;
+    functionsView_->setVisible(on);
+    if (on) {
+        functionsView_->raise();
+        functionsView_->activateWindow();
+        functionsView_->Filter()->setFocus();
+    }
 }
 
 void TCalculatorDlg::AboutCalculator1Click()

@@ -4,7 +4,7 @@
 // TCalculatorDlg: Tallybox's main window. One calculator panel, a menu to copy and paste
 // the expression, to switch the keypad layout and to reach the help and the about box.
 #include "History.h"
-#include "calculator/EvalVCLs.h"
+#include "calculator/panel/EvalVCLs.h"
 #include "calculator/plot/PlotSampler.h"
 
 #include <QDir>
@@ -22,6 +22,7 @@ namespace tallybox {
 namespace plot {
 class TPlotWindow;
 }
+class TFunctionsView;
 
 class TCalculatorDlg : public QMainWindow
 {
@@ -33,6 +34,7 @@ public:
     TCalcPanel* CalcPanel1 = nullptr;
     QMenuBar* MainMenu1 = nullptr;
     QAction* Copy1 = nullptr;
+    QAction* Cut1 = nullptr;
     QAction* Paste1 = nullptr;
     QAction* Extended = nullptr;
     QAction* Financial = nullptr;
@@ -51,6 +53,8 @@ public:
     QAction* Hyperbolic1 = nullptr;
     QAction* History1 = nullptr;
     QAction* Plot1 = nullptr;
+    QAction* Functions1 = nullptr;
+    QAction* ResultPreview1 = nullptr;
     // The history list beside the keypad (View > History), made when first shown.
     QListView* HistoryList = nullptr;
 
@@ -65,6 +69,8 @@ public:
     void AddHistoryEntry(const QString& expression, const QString& result, bool error);
     // The Plot window (View > Plot), once opened.
     plot::TPlotWindow* PlotWindow() const { return plotWindow_; }
+    // The Functions view (View > Functions), once opened.
+    TFunctionsView* FunctionsView() const { return functionsView_; }
     // What a plot takes from the calculator: angle unit, number format, Y and Z.
     plot::EvalContext PlotContext() const;
     // Chooses a layout as its View item does.
@@ -85,6 +91,7 @@ public:
 public slots:
     void Plot1Click();
     void Copy1Click();
+    void Cut1Click();
     void Paste1Click();
     void StatisticalClick();
     void Helptopics1Click();
@@ -93,6 +100,9 @@ public slots:
     void Undo1Click();
     void ClearHistory1Click();
     void History1Click();
+    void Functions1Click();
+    // Opens the help at a function's entry, or at its contents when function is empty.
+    void ShowHelpAt(const QString& function);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -106,6 +116,7 @@ private:
     QAction* AddViewItem(QMenu* menu, const QString& caption, const char* name, TCalcStyles tag);
     QAction* AddItem(QMenu* menu, const QString& caption, const char* name, QKeySequence shortcut);
     void CopyText(const QString& text);
+    static QString Ungrouped(const QString& text);
     void UpdatePaste();
     void ShowAngleUnit();
     void ShowModifiers();
@@ -114,6 +125,10 @@ private:
     void HistoryMenu(const QPoint& at);
     void StepHistory(int step);
     void PlaceHistory();
+    void ShowHistoryNotices();
+    void DragHistory(int dividerX);
+    int MaxHistoryWidth() const;
+    void MoveOntoScreen();
     void SettingChanged();
 
     QWidget* client_ = nullptr;
@@ -129,11 +144,15 @@ private:
     THistory history_;
     bool historyLoaded_ = false;
     THistoryModel* historyModel_ = nullptr;
+    THistoryPane* historyPane_ = nullptr;
+    // What the history file had to say before the history view was first shown.
+    QStringList historyNotices_;
     int historyWidth_ = 220;
     // Up and Down step through earlier expressions: the entry shown, and what was typed.
     int browse_ = -1;
     QString draft_;
     plot::TPlotWindow* plotWindow_ = nullptr; // a child window, made on first use
+    TFunctionsView* functionsView_ = nullptr; // a tool window, made on first use
 };
 
 } // namespace tallybox

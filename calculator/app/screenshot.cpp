@@ -8,6 +8,7 @@
 // tallybox-<layout>-de.png.
 #include "Calculator.h"
 #include "Language.h"
+#include "calculator/panel/FunctionsView.h"
 #include "calculator/plot/PlotWindow.h"
 
 #include <cstdio>
@@ -117,6 +118,47 @@ int ShootPlot(TCalculatorDlg& window, const QDir& out, const QString& suffix)
     return failures;
 }
 
+// The expression line: the evaluated expression above its result, then a new expression with
+// its colours, the result while typing and the completion list open (tallybox-line.png); and
+// the Functions view filtered to "pmt" beside the window (tallybox-functions.png).
+int ShootLine(TCalculatorDlg& window, const QDir& out, const QString& suffix)
+{
+    window.Extended->trigger();
+    QLineEdit* line = window.findChild<QLineEdit*>(QStringLiteral("editCalc"));
+    if (!line)
+        return 1;
+    window.CalcPanel1->SetCalcText(QStringLiteral("129+3"));
+    window.CalcPanel1->CalcForm()->EqualsClick();
+    window.CalcPanel1->FocusExpression();
+    QTest::keyClicks(line, QStringLiteral("*(2+X)/sq"));
+    QTest::qWait(500);
+    // The window and the list under it.
+    const QRect frame = window.frameGeometry();
+    QRect area = frame.adjusted(0, 0, 260, 160);
+    int failures = Save(window.screen()->grabWindow(0, area.x(), area.y(), area.width(),
+                                                    area.height()),
+                        out.filePath(QStringLiteral("tallybox-line%1.png").arg(suffix)));
+    QTest::keyClick(line, Qt::Key_Escape);
+    window.CalcPanel1->SetCalcText(QStringLiteral("1000*"));
+    window.Functions1->trigger();
+    QTest::qWait(200);
+    if (auto* view = window.FunctionsView()) {
+        view->move(frame.topRight() + QPoint(4, 0));
+        view->resize(420, 360);
+        QTest::keyClicks(view->Filter(), QStringLiteral("pmt"));
+        QTest::qWait(300);
+        const QRect both = frame.united(view->frameGeometry());
+        failures += Save(window.screen()->grabWindow(0, both.x(), both.y(), both.width(),
+                                                     both.height()),
+                         out.filePath(QStringLiteral("tallybox-functions%1.png").arg(suffix)));
+        view->Filter()->clear();
+    } else {
+        ++failures;
+    }
+    window.Functions1->trigger();
+    return failures;
+}
+
 // The help window as F1 opens it.
 int ShootHelp(TCalculatorDlg& window, const QString& path)
 {
@@ -164,7 +206,7 @@ int main(int argc, char* argv[])
     // Keep the pointer off the keys: a raised key under it would show in the picture.
     QCursor::setPos(window.screen(), QPoint(0, 0));
     int failures = ShootLayouts(window, out, suffix) + ShootHistory(window, out, suffix) +
-                   ShootPlot(window, out, suffix);
+                   ShootPlot(window, out, suffix) + ShootLine(window, out, suffix);
     if (argc > 2)
         failures += ShootHelp(window, out.filePath(QString::fromLocal8Bit(argv[2])));
     if (argc > 3)

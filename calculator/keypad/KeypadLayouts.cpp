@@ -263,14 +263,16 @@ constexpr Key ext4[] = {Ext(varX), Ext(varY), Ext(varZ), Ext(setX), Ext(setY), E
 constexpr Key ext5[] = {Ext(k7), Ext(k8), Ext(k9), back, clear};
 constexpr Key ext6[] = {Ext(k4), Ext(k5), Ext(k6), Ext(times), Ext(divide)};
 constexpr Key ext7[] = {Ext(k1), Ext(k2), Ext(k3), Ext(plus), Ext(minus)};
-constexpr Key ext8[] = {Ext(k0), Ext(point), Ext(negate), Ext(equals),
+// The argument separator sits beside the decimal point, so that every function can be
+// finished by mouse; this row has six cells like the function rows above it.
+constexpr Key ext8[] = {Ext(k0), Ext(point), Ext(comma), Ext(negate), Ext(equals),
                         Ext({"1/X",
                              InverseNow,
                              {},
                              Purple,
                              QT_TRANSLATE_NOOP("tallybox::keypad", "Reciprocal of the result")})};
 constexpr Row extRows[] = {{6, 0, ext1}, {6, 0, ext2}, {6, 0, ext3}, {6, 0, ext4},
-                           {5, 0, ext5}, {5, 0, ext6}, {5, 0, ext7}, {5, 0, ext8}};
+                           {5, 0, ext5}, {5, 0, ext6}, {5, 0, ext7}, {6, 0, ext8}};
 constexpr Toggle extModifiers[] = {
     {"cbInv2", "Inv",
      QT_TRANSLATE_NOOP("tallybox::keypad", "Inverse functions on the trigonometric keys")}};
@@ -283,11 +285,22 @@ constexpr Box extBoxes[] = {{BoxKind::Modifiers, "gbInv2", 5, 54, 6, 0, 1, 6, ex
                             {BoxKind::Angle, "gbAngle2", 63, 157, 4, 1, 5, 6, extAngle}};
 
 constexpr std::array<Layout, LayoutCount> layouts = {{
-    {"Standard", "pnlCalcStd", "pnlStdDisp", "Std", 285, 217, {}, stdRows},
-    {"Scientific", "pnlCalcSci", "pnlSciDisp", "Sci", 385, 249, sciBoxes, sciRows},
-    {"Financial", "pnlCalcFin", "pnlFinDisp", "Fin", 385, 217, {}, finRows},
-    {"Statistical", "pnlCalcStat", "pnlStatDisp", "Stat", 409, 217, {}, statRows},
-    {"Extended", "pnlCalcExt", "pnlExtDisp", "Ext", 225, 312, extBoxes, extRows},
+    // The names and captions are translated by the window, in its context.
+    {QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Standard"),
+     QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "S&tandard"), "standard", 3, "pnlCalcStd",
+     "pnlStdDisp", "Std", 285, 217, {}, stdRows},
+    {QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Scientific"),
+     QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "&Scientific"), "scientific", 2, "pnlCalcSci",
+     "pnlSciDisp", "Sci", 385, 249, sciBoxes, sciRows},
+    {QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Financial"),
+     QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "&Financial"), "financial", 1, "pnlCalcFin",
+     "pnlFinDisp", "Fin", 385, 217, {}, finRows},
+    {QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Statistical"),
+     QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "St&atistical"), "statistical", 4,
+     "pnlCalcStat", "pnlStatDisp", "Stat", 409, 217, {}, statRows},
+    {QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Extended"),
+     QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "&Extended"), "extended", 0, "pnlCalcExt",
+     "pnlExtDisp", "Ext", 225, 312, extBoxes, extRows},
 }};
 
 } // namespace

@@ -77,9 +77,14 @@ struct Box
     std::span<const Toggle> toggles;
 };
 
+// Everything about a layout is said here once: the window's View menu, its title, the settings
+// and the command line all read it.
 struct Layout
 {
-    std::string_view name; // as the View menu and the title show it
+    std::string_view name;        // as the title shows it, and the settings key
+    std::string_view menuCaption; // the View menu's item, with its mnemonic
+    std::string_view word;        // what `tallybox --layout` takes
+    int menuPosition;             // the View menu lists the layouts in this order
     std::string_view panel, display, keyPrefix;
     int width, height;
     std::span<const Box> boxes;

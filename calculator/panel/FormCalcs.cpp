@@ -2,9 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "FormCalcs.h"
 
+#include "Contrast.h"
+#include "ResultPreview.h"
 #include "calculator/keypad/KeypadLayouts.h"
 #include "calculator/panel/AccessibleFactory.h"
+#include "engine/FigConstants.h"
+#include "functions/Builtins.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -13,54 +18,21 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
 
 namespace tallybox {
 
-std::string ToEngineText(const QString& text)
-{
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-QString FromEngineText(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 namespace {
-
-// One Latin-1 character for a separator; spaces outside Latin-1 (narrow no-break space)
-// become the no-break space, anything else the fallback.
-char Latin1Char(const QString& s, char fallback)
-{
-    if (s.size() != 1)
-        return fallback;
-    const QChar c = s.at(0);
-    if (c.unicode() < 256)
-        return static_cast<char>(c.unicode());
-    if (c.isSpace())
-        return '\xA0';
-    return fallback;
-}
-
-bool IsLatin1(const QString& s)
-{
-    for (QChar c : s)
-        if (c.unicode() > 255)
-            return false;
-    return true;
-}
-
-const QString kInitialDisplay = QStringLiteral("0.");
 
 QString Text(std::string_view text)
 {
@@ -75,155 +47,225 @@ QString Described(std::string_view description)
 
 // Key captions such as "avedev" must fit their keys whatever font the host uses; the size
 // is fixed, the family still follows the host.
+constexpr int kKeyPointSize = 8;
 void SetSmallFont(QWidget* w)
 {
     QFont f = w->font();
-    f.setPointSize(8);
+    f.setPointSize(kKeyPointSize);
     w->setFont(f);
 }
 
-// A caption keeps a margin on both sides, so neighbouring captions never read as one word:
-// a long one gets a smaller face.
+// A caption keeps a margin on both sides, so neighbouring captions never read as one word.
+// A row shares one size, the largest at which each of its captions fits.
 constexpr int kCaptionMargin = 4;
-void FitCaption(QToolButton* key)
+void FitRow(const std::vector<QToolButton*>& row)
 {
-    QFont f = key->font();
-    f.setPointSize(8);
-    while (f.pointSize() > 6 &&
-           QFontMetrics(f).horizontalAdvance(key->text()) + 2 * kCaptionMargin > key->width())
+    if (row.empty())
+        return;
+    QFont f = row.front()->font();
+    f.setPointSize(kKeyPointSize);
+    auto fits = [&f](const QToolButton* key) {
+        return QFontMetrics(f).horizontalAdvance(key->text()) + 2 * kCaptionMargin <= key->width();
+    };
+    while (f.pointSize() > 6 && !std::all_of(row.begin(), row.end(), fits))
         f.setPointSize(f.pointSize() - 1);
-    key->setFont(f);
+    for (QToolButton* key : row)
+        key->setFont(f);
 }
 
-} // namespace
+// The small face of the display's upper and lower lines.
+QFont SmallFace(QFont f)
+{
+    f.setPointSizeF(std::max(6.0, f.pointSizeF() - 1.0));
+    return f;
+}
 
-namespace {
+// The position an engine message reports (counted from 1), or 0.
+int ReportedPosition(const std::string& message)
+{
+    const std::string_view marker = FigConstants::AtPosition;
+    const std::size_t at = message.rfind(marker.substr(1, marker.size() - 2));
+    if (at == std::string::npos)
+        return 0;
+    int position = 0;
+    for (std::size_t i = message.find(':', at) + 1; i < message.size(); ++i) {
+        if (message[i] == ' ')
+            continue;
+        if (message[i] < '0' || message[i] > '9')
+            break;
+        position = position * 10 + (message[i] - '0');
+        if (position > 1'000'000'000)
+            return 0;
+    }
+    return position;
+}
 
-// The display as a screen reader sees it: named "Display", its whole text as the value and
-// through the text interface, read-only.
-class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+// Frames that group controls: a screen reader hears a group, not a window.
+class GroupAccessible : public QAccessibleWidget
 {
 public:
-    explicit DisplayAccessible(TCalcDisplay* display)
-        : QAccessibleWidget(display, QAccessible::StaticText)
+    explicit GroupAccessible(QWidget* w)
+        : QAccessibleWidget(w, QAccessible::Grouping)
     {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Value ? Whole() : QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        return s;
-    }
-
-    // Nothing to select and no caret: the display only shows.
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return Whole().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(Whole().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-
-private:
-    QString Whole() const { return static_cast<const TCalcDisplay*>(object())->WholeText(); }
 };
 
 } // namespace
 
-TCalcDisplay::TCalcDisplay(QWidget* parent)
-    : QLabel(parent)
+TGroupFrame::TGroupFrame(QWidget* parent)
+    : QFrame(parent)
 {
-    InstallAccessibleFactory<TCalcDisplay, DisplayAccessible>();
-    setTextFormat(Qt::PlainText);
-    // A plain dark line: a sunken bevel's light edges vanish against the white.
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setIndent(4);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
+    InstallAccessibleFactory<TGroupFrame, GroupAccessible>();
 }
 
-// "..." marks what does not fit; the tooltip and the description hold the whole text.
-void TCalcDisplay::Show(const QString& text, Qt::TextElideMode elide)
+TCalcDisplay::TCalcDisplay(QWidget* parent)
+    : QFrame(parent)
 {
-    const QString before = whole_;
-    whole_ = text;
-    const int room = contentsRect().width() - 2 * indent();
-    const QString shown = fontMetrics().elidedText(text, elide, room);
-    setText(shown);
-    setToolTip(shown == text ? QString() : text);
-    setAccessibleDescription(text);
-    if (before != text && QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, 0, before, text);
-        QAccessible::updateAccessibility(&event);
+    InstallAccessibleFactory<TCalcDisplay, GroupAccessible>();
+    // A plain dark line: a sunken bevel's light edges vanish against the face.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+    auto label = [this](Qt::Alignment align, bool small) {
+        auto* l = new QLabel(this);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(align | Qt::AlignVCenter);
+        l->setIndent(3);
+        if (small)
+            l->setFont(SmallFace(font()));
+        return l;
+    };
+    tape_ = label(Qt::AlignRight, true);
+    tape_->setObjectName(QStringLiteral("Tape"));
+    tape_->setAccessibleName(tr("Evaluated expression"));
+    main_ = label(Qt::AlignRight, false);
+    main_->setObjectName(QStringLiteral("Text"));
+    unit_ = label(Qt::AlignLeft, true);
+    unit_->setObjectName(QStringLiteral("Unit"));
+    unit_->setAccessibleName(tr("Angle unit in use"));
+    result_ = label(Qt::AlignRight, true);
+    result_->setObjectName(QStringLiteral("ResultLine"));
+    result_->setAccessibleName(tr("Result"));
+    Colour();
+    Place();
+}
+
+int TCalcDisplay::HeightFor(const QFont& font)
+{
+    const int small = QFontMetrics(SmallFace(font)).height();
+    const int line = std::max(19, QFontMetrics(font).height() + 5);
+    return 2 + small + line + small;
+}
+
+QRect TCalcDisplay::LineRect() const
+{
+    const int small = QFontMetrics(SmallFace(font())).height();
+    const QRect inside = contentsRect();
+    return {inside.left() + 2, inside.top() + small, inside.width() - 4,
+            inside.height() - 2 * small};
+}
+
+void TCalcDisplay::Place()
+{
+    const QRect inside = contentsRect();
+    const int small = QFontMetrics(SmallFace(font())).height();
+    tape_->setGeometry(inside.left(), inside.top(), inside.width(), small);
+    main_->setGeometry(LineRect());
+    const int unitWidth = unit_->fontMetrics().horizontalAdvance(QStringLiteral("Grad")) + 10;
+    unit_->setGeometry(inside.left(), inside.bottom() - small + 1, unitWidth, small);
+    result_->setGeometry(inside.left() + unitWidth, inside.bottom() - small + 1,
+                         inside.width() - unitWidth, small);
+}
+
+void TCalcDisplay::Colour()
+{
+    // Muted lines in the text colour mixed halfway to the face, kept readable.
+    const QColor face = palette().color(QPalette::Base);
+    const QColor text = palette().color(QPalette::Text);
+    const QColor muted = Readable(QColor::fromRgbF((text.redF() + face.redF()) / 2,
+                                                   (text.greenF() + face.greenF()) / 2,
+                                                   (text.blueF() + face.blueF()) / 2),
+                                  face);
+    for (QLabel* l : {tape_, unit_, result_}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, muted);
+        l->setPalette(p);
+    }
+    QPalette p = main_->palette();
+    p.setColor(QPalette::WindowText, text);
+    main_->setPalette(p);
+    if (resultIsError_) {
+        QPalette e = result_->palette();
+        e.setColor(QPalette::WindowText, Readable(QColor(0xc0, 0x00, 0x00), face));
+        result_->setPalette(e);
     }
 }
 
-void ApplySystemLocale(NumberFormat& format)
+void TCalcDisplay::resizeEvent(QResizeEvent* event)
 {
-    const QLocale loc = QLocale::system();
-    // The C locale knows no currency: keep the engine's defaults then.
-    if (loc.language() == QLocale::C)
-        return;
-    format.DecimalSeparator = Latin1Char(loc.decimalPoint(), '.');
-    format.CurrencyDecimalSeparator.assign(1, format.DecimalSeparator);
-    const char group = Latin1Char(loc.groupSeparator(), 0);
-    format.ThousandSeparator.clear();
-    if (group != 0 && group != format.DecimalSeparator)
-        format.ThousandSeparator.assign(1, group);
+    QFrame::resizeEvent(event);
+    Place();
+}
 
-    QString symbol = loc.currencySymbol(QLocale::CurrencySymbol);
-    if (!IsLatin1(symbol))
-        symbol = loc.currencySymbol(QLocale::CurrencyIsoCode);
-    if (symbol.isEmpty() || !IsLatin1(symbol))
-        return;
-    format.CurrencySymbol = ToEngineText(symbol);
+void TCalcDisplay::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (!result_)
+        return; // still being built
+    if (event->type() == QEvent::PaletteChange)
+        Colour();
+    else if (event->type() == QEvent::FontChange) {
+        for (QLabel* l : {tape_, unit_, result_})
+            l->setFont(SmallFace(font()));
+        Place();
+    }
+}
 
-    // Qt gives no direct access to the placement rules: read them off a sample amount.
-    const QString plus = loc.toCurrencyString(1.5, symbol);
-    const QString minus = loc.toCurrencyString(-1.5, symbol);
-    const qsizetype at = plus.indexOf(symbol);
-    if (at < 0)
-        return;
-    format.SymbolBefore = at == 0 || (at > 0 && !plus.at(0).isDigit());
-    const QString dec = loc.decimalPoint();
-    const qsizetype decAt = plus.indexOf(dec);
-    int decimals = 0;
-    if (decAt >= 0)
-        for (qsizetype i = decAt + dec.size(); i < plus.size() && plus.at(i).isDigit(); ++i)
-            ++decimals;
-    format.CurrencyDecimals = decimals;
-    const QChar next =
-        format.SymbolBefore
-            ? (at + symbol.size() < plus.size() ? plus.at(at + symbol.size()) : QChar())
-            : (at > 0 ? plus.at(at - 1) : QChar());
-    format.SymbolSeparatedBySpace = next.isSpace();
-    format.NegativeInParentheses = minus.startsWith(u'(');
+// "..." marks what does not fit; the tooltip and the description hold the whole text.
+void TCalcDisplay::Show(const QString& text)
+{
+    whole_ = text;
+    const int room = main_->contentsRect().width() - 2 * main_->indent();
+    const QString shown = main_->fontMetrics().elidedText(text, Qt::ElideLeft, room);
+    main_->setText(shown);
+    setAccessibleDescription(text);
+}
+
+void TCalcDisplay::ShowTape(const QString& text)
+{
+    const int room = tape_->contentsRect().width() - 2 * tape_->indent();
+    tape_->setText(tape_->fontMetrics().elidedText(text, Qt::ElideLeft, room));
+    tape_->setToolTip(text);
+    tape_->setAccessibleDescription(text);
+}
+
+void TCalcDisplay::ShowUnit(const QString& unit)
+{
+    unit_->setText(unit);
+}
+
+void TCalcDisplay::ShowResultLine(const QString& text, bool error)
+{
+    resultIsError_ = error;
+    Colour();
+    const int room = result_->contentsRect().width() - 2 * result_->indent();
+    const QString shown = result_->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    result_->setText(shown);
+    result_->setToolTip(shown == text ? QString() : text);
+    result_->setAccessibleDescription(text);
+}
+
+QString TCalcDisplay::TapeText() const
+{
+    return tape_->accessibleDescription();
+}
+QString TCalcDisplay::ResultLineText() const
+{
+    return result_->accessibleDescription();
+}
+QString TCalcDisplay::UnitText() const
+{
+    return unit_->text();
 }
 
 TCalcForm::TCalcForm(QWidget* parent)
@@ -233,21 +275,61 @@ TCalcForm::TCalcForm(QWidget* parent)
     setObjectName(QStringLiteral("CalcForm"));
     ApplySystemLocale(evaluator_->Format);
     decimalSeparator_ = QString(QLatin1Char(evaluator_->Format.DecimalSeparator));
-    // The lexer takes ";" between arguments where the comma is the decimal separator.
+    // Where the comma is the decimal separator, ";" alone separates arguments.
     if (evaluator_->Format.DecimalSeparator == ',')
         argumentSeparator_ = QStringLiteral(";");
 
-    editCalc = new QLineEdit(this);
+    editCalc = new TExpressionLine(this);
     editCalc->setObjectName(QStringLiteral("editCalc"));
     editCalc->setMaxLength(std::numeric_limits<int>::max());
-    editCalc->setGeometry(96, 627, 121, 21);
     editCalc->setAccessibleName(tr("Expression"));
+    editCalc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    editCalc->SetDecimalSeparator(decimalSeparator_.at(0));
+    editCalc->SetVariableTest([this](const QString& name) {
+        if (name.size() != 1)
+            return false;
+        try {
+            evaluator_->VariableValue(ToEngineText(name));
+            return true;
+        } catch (...) {
+            return false;
+        }
+    });
     editCalc->installEventFilter(this);
     connect(editCalc, &QLineEdit::textChanged, this, &TCalcForm::editCalcChange);
     // Typing after "=" or C makes the line edit's own undo the one that counts.
     connect(editCalc, &QLineEdit::textEdited, this, [this] { undoKept_ = false; });
 
-    shown_ = kInitialDisplay;
+    preview_ = new TResultPreview(this);
+    previewTimer_ = new QTimer(this);
+    previewTimer_->setSingleShot(true);
+    previewTimer_->setInterval(150);
+    connect(previewTimer_, &QTimer::timeout, this, [this] {
+        TPreviewRequest r;
+        r.expression = ToEngineText(editCalc->text());
+        r.angleUnit = evaluator_->AngleUnit;
+        r.boolStyle = evaluator_->BoolStyle;
+        r.format = evaluator_->Format;
+        for (const char* name : {"X", "Y", "Z"}) {
+            try {
+                r.variables.emplace_back(name, evaluator_->VariableValue(name));
+            } catch (...) {
+                // not set: the preview leaves it unset too
+            }
+        }
+        preview_->Request(std::move(r));
+    });
+    connect(preview_, &TResultPreview::Ready, this,
+            [this](const QString& expression, const QString& value) {
+                if (!previewEnabled_ || expression != editCalc->text())
+                    return;
+                // A number alone previews as itself: nothing to add.
+                ShowResultLine(value.isEmpty() || value == expression ? QString()
+                                                                      : QStringLiteral("= ") + value,
+                               false);
+            });
+
+    shown_ = QStringLiteral("0") + decimalSeparator_;
 }
 
 TCalcForm::~TCalcForm() = default;
@@ -266,16 +348,25 @@ TCalcDisplay* TCalcForm::Display(TCalcStyles style)
     return displays_.at(static_cast<std::size_t>(style));
 }
 
-QCheckBox* TCalcForm::InverseBox(TCalcStyles style)
+bool TCalcForm::HasModifier(TCalcStyles style, bool hyperbolic)
 {
     LayoutPanel(style);
-    return inverse_.at(static_cast<std::size_t>(style));
+    return (hyperbolic ? hyperbolic_ : inverse_).at(static_cast<std::size_t>(style)) != nullptr;
 }
 
-QCheckBox* TCalcForm::HyperbolicBox(TCalcStyles style)
+bool TCalcForm::Modifier(TCalcStyles style, bool hyperbolic)
 {
     LayoutPanel(style);
-    return hyperbolic_.at(static_cast<std::size_t>(style));
+    const QCheckBox* box = (hyperbolic ? hyperbolic_ : inverse_).at(static_cast<std::size_t>(style));
+    return box && box->isChecked();
+}
+
+void TCalcForm::SetModifier(TCalcStyles style, bool hyperbolic, bool on)
+{
+    LayoutPanel(style);
+    if (QCheckBox* box = (hyperbolic ? hyperbolic_ : inverse_).at(static_cast<std::size_t>(style)))
+        box->setChecked(on);
+    FocusEdit();
 }
 
 // The names the controls are known by, once their layout exists.
@@ -316,19 +407,25 @@ void TCalcForm::BuildLayout(TCalcStyles style)
     auto* layout = new QFrame(this);
     layout->setObjectName(Text(def.panel));
     layout->setFrameShape(QFrame::NoFrame);
-    layout->setGeometry(0, 0, def.width, def.height);
     layouts_[style] = layout;
 
     auto* display = new TCalcDisplay(layout);
     display->setObjectName(Text(def.display));
-    display->setGeometry(4, 4, def.width - 8, 25);
+    // The display's two small lines make the layout taller; the keys keep their sizes.
+    const int displayHeight = TCalcDisplay::HeightFor(display->font());
+    const int extra = displayHeight - 25;
+    layout->setGeometry(0, 0, def.width, def.height + extra);
+    display->setGeometry(4, 4, def.width - 8, displayHeight);
     display->installEventFilter(this);
     display->setAccessibleName(tr("Display", "the calculator's result display"));
-    display->Show(shown_, showingError_ ? Qt::ElideRight : Qt::ElideLeft);
     displays_[style] = display;
+    display->Show(shown_);
+    display->ShowTape(tape_);
+    display->ShowUnit(UnitCaption());
+    display->ShowResultLine(resultLine_, resultLineIsError_);
 
     // A regular grid under the display; the boxes, where there are any, take its first row.
-    const int top = 33, bottom = def.height - 4;
+    const int top = 33 + extra, bottom = def.height + extra - 4;
     const bool boxRow = !def.boxes.empty();
     const int rowCount = static_cast<int>(def.rows.size()) + (boxRow ? 1 : 0);
     const int rowH = (bottom - top) / rowCount;
@@ -338,15 +435,19 @@ void TCalcForm::BuildLayout(TCalcStyles style)
     for (const keypad::Row& r : def.rows) {
         const int cell = (def.width - 8) / r.columns;
         int col = r.first;
+        std::vector<QToolButton*> keys;
         for (const keypad::Key& k : r.keys) {
             QToolButton* key = MakeKey(layout, style, k);
             key->setGeometry(4 + col * cell + 1, top + row * rowH + 1, cell - 2, rowH - 2);
-            FitCaption(key);
+            keys.push_back(key);
             ++col;
         }
+        FitRow(keys);
+        rows_[style].push_back(std::move(keys));
         ++row;
     }
     NameControls(style);
+    ColourKeys(style);
     // A layout built late shows the unit the evaluator uses now.
     const auto& angle = angleButtons_[style];
     const TAngleTypes unit = evaluator_->AngleUnit;
@@ -356,7 +457,7 @@ void TCalcForm::BuildLayout(TCalcStyles style)
 
 void TCalcForm::BuildBox(TCalcStyles style, const keypad::Box& box, QRect area)
 {
-    auto* frame = new QFrame(layouts_[style]);
+    auto* frame = new TGroupFrame(layouts_[style]);
     frame->setObjectName(Text(box.name));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(area);
@@ -404,20 +505,31 @@ QToolButton* TCalcForm::MakeKey(QFrame* layout, TCalcStyles style, const keypad:
     key->setObjectName(Text(prefix) + u'_' + Text(def.caption));
     key->setAutoRaise(true);
     SetSmallFont(key);
-    // The keys never take the focus: typing always extends the expression in editCalc.
+    // The keys never take the focus: typing always goes to the expression line.
     key->setFocusPolicy(Qt::NoFocus);
     key->setText(def.action == keypad::Action::DecimalPoint        ? decimalSeparator_
                  : def.action == keypad::Action::ArgumentSeparator ? argumentSeparator_
                                                                    : Text(def.caption));
     key->setToolTip(Described(def.description));
     key->setAccessibleName(Described(def.description));
-    QPalette pal = key->palette();
-    pal.setColor(QPalette::ButtonText, QColor(Text(keypad::ColourName(def.colour))));
-    key->setPalette(pal);
+    keys_[style].emplace_back(key, def.colour);
     if (def.action == keypad::Action::Function)
         trigKeys_[style].push_back({key, Text(def.caption)});
     ConnectKey(key, def);
     return key;
+}
+
+// Each caption in its designed hue where that is readable on the keys' face, else in the same
+// hue darker (or lighter on a dark face) until it is.
+void TCalcForm::ColourKeys(TCalcStyles style)
+{
+    for (const auto& [key, colour] : keys_[style]) {
+        QPalette pal = key->palette();
+        const QColor face = pal.color(QPalette::Window);
+        pal.setColor(QPalette::ButtonText,
+                     Readable(QColor(Text(keypad::ColourName(colour))), face));
+        key->setPalette(pal);
+    }
 }
 
 void TCalcForm::ConnectKey(QToolButton* key, const keypad::Key& def)
@@ -427,7 +539,15 @@ void TCalcForm::ConnectKey(QToolButton* key, const keypad::Key& def)
     switch (def.action) {
     case Append: {
         const QString text = Text(def.text);
-        connect(key, &QToolButton::clicked, this, [this, text] { this->Append(text); });
+        // A function that takes arguments and comes with both parentheses ("combin()"): the
+        // caret goes between them, so the arguments typed next go inside.
+        int back = 0;
+        if (text.endsWith(QStringLiteral("()"))) {
+            const BuiltinRow* row = FindBuiltin(ToEngineText(text.chopped(1)));
+            if (row && row->rule.kind != ArgRule::EmptyOnly)
+                back = 1;
+        }
+        connect(key, &QToolButton::clicked, this, [this, text, back] { this->Append(text, back); });
         return;
     }
     case DecimalPoint:
@@ -436,8 +556,8 @@ void TCalcForm::ConnectKey(QToolButton* key, const keypad::Key& def)
         connect(key, &QToolButton::clicked, this, [this, key] { this->Append(key->text()); });
         return;
     case Function:
-        handler = &TCalcForm::FunctionClick;
-        break;
+        connect(key, &QToolButton::clicked, this, [this, key] { FunctionClick(key->text()); });
+        return;
     case Clear:
         handler = &TCalcForm::ClearClick;
         break;
@@ -473,7 +593,6 @@ void TCalcForm::ConnectKey(QToolButton* key, const keypad::Key& def)
 void TCalcForm::SetKeyCaption(QToolButton* key, const QString& caption)
 {
     key->setText(caption);
-    FitCaption(key);
     QString base = caption;
     const bool inverse = base.startsWith(u'a');
     if (inverse)
@@ -498,36 +617,53 @@ void TCalcForm::SetKeyCaption(QToolButton* key, const QString& caption)
 void TCalcForm::FocusEdit()
 {
     editCalc->setFocus(Qt::OtherFocusReason);
-    editCalc->end(false);
 }
 
-void TCalcForm::Append(const QString& text)
+void TCalcForm::Append(const QString& text, int caretBack)
 {
-    editCalc->setText(editCalc->text() + text);
+    undoKept_ = false;
+    editCalc->InsertAsTyped(text);
+    if (caretBack > 0)
+        editCalc->cursorBackward(false, caretBack);
     FocusEdit();
 }
 
-bool TCalcForm::EvaluateAndShow(const QString& text)
+bool TCalcForm::EvaluateAndShow(const QString& text, int offset)
 {
+    previewTimer_->stop();
+    preview_->Cancel();
     std::string result;
     bool failed = false;
     try {
         evaluator_->SetExpression(ToEngineText(text));
         result = evaluator_->EvaluateText();
     } catch (...) {
-        // Every failure shows the evaluator's message in place of the expression.
         result = evaluator_->LastError();
         failed = true;
     }
+    const QString shown = FromEngineText(result);
+    if (failed) {
+        // The expression stays to be mended, with the place the engine names marked.
+        ShowResultLine(shown, true);
+        const int at = ReportedPosition(result) - 1 - offset;
+        if (at >= 0 && at < editCalc->text().size())
+            editCalc->MarkError(at);
+        else
+            editCalc->end(false);
+        FocusEdit();
+        return true;
+    }
     KeepForUndo();
-    showingError_ = failed;
+    tape_ = text + QStringLiteral(" =");
     settingResult_ = true;
-    editCalc->setText(FromEngineText(result));
+    editCalc->setText(shown);
     // An unchanged text raises no change; the displays must still drop the "0." of C.
     editCalcChange(editCalc->text());
     settingResult_ = false;
+    editCalc->SetFreshResult(true);
+    ShowResultLine(QString(), false);
     FocusEdit();
-    return failed;
+    return false;
 }
 
 void TCalcForm::KeepForUndo()
@@ -551,58 +687,63 @@ void TCalcForm::Undo()
 
 void TCalcForm::StoreResultIn(const char* name)
 {
-    EvaluateAndShow(editCalc->text());
-    try {
-        evaluator_->SetVariable(name, Variant::FromText(ToEngineText(editCalc->text())));
-    } catch (...) {
-        editCalc->setText(FromEngineText(evaluator_->LastError()));
-    }
+    const bool failed = EvaluateAndShow(editCalc->text(), 0);
+    // The value is what "=" showed: the result, or the message of a failure.
+    const QString value = failed ? resultLine_ : editCalc->text();
+    // X, Y and Z are always valid names: storing cannot fail.
+    evaluator_->SetVariable(name, Variant::FromText(ToEngineText(value)));
+    editCalc->Rehighlight();
     FocusEdit();
 }
 
-void TCalcForm::FunctionClick()
+void TCalcForm::FunctionClick(const QString& caption)
 {
-    if (auto* key = qobject_cast<QToolButton*>(sender()))
-        Append(key->text() + u'(');
+    Append(caption + u'(');
 }
 
 void TCalcForm::ClearClick()
 {
     if (!editCalc->text().isEmpty())
         KeepForUndo();
+    previewTimer_->stop();
+    preview_->Cancel();
     editCalc->setText(QString());
-    ShowInDisplays(kInitialDisplay);
-    displayText_.clear();
+    editCalc->SetFreshResult(false);
+    tape_.clear();
+    ShowResultLine(QString(), false);
+    ShowInDisplays(QStringLiteral("0") + decimalSeparator_);
     FocusEdit();
 }
 
 void TCalcForm::BackClick()
 {
-    QString t = editCalc->text();
-    if (!t.isEmpty()) {
-        t.chop(1);
-        editCalc->setText(t);
-    }
+    // The character before the caret, or the selection (a marked error is selected).
+    if (editCalc->hasSelectedText())
+        editCalc->del();
+    else
+        editCalc->backspace();
+    editCalc->SetFreshResult(false);
+    SchedulePreview();
     FocusEdit();
 }
 
 void TCalcForm::EqualsClick()
 {
     const QString expression = editCalc->text();
-    const bool failed = EvaluateAndShow(expression);
-    emit Evaluated(expression, editCalc->text(), failed);
+    const bool failed = EvaluateAndShow(expression, 0);
+    emit Evaluated(expression, failed ? resultLine_ : editCalc->text(), failed);
 }
 void TCalcForm::sqrtNowClick()
 {
-    EvaluateAndShow(QStringLiteral("sqrt(") + editCalc->text() + u')');
+    EvaluateAndShow(QStringLiteral("sqrt(") + editCalc->text() + u')', 5);
 }
 void TCalcForm::InverseNowClick()
 {
-    EvaluateAndShow(QStringLiteral("1/(") + editCalc->text() + u')');
+    EvaluateAndShow(QStringLiteral("1/(") + editCalc->text() + u')', 3);
 }
 void TCalcForm::PlusMinusClick()
 {
-    EvaluateAndShow(QStringLiteral("-(") + editCalc->text() + u')');
+    EvaluateAndShow(QStringLiteral("-(") + editCalc->text() + u')', 2);
 }
 void TCalcForm::SetXClick()
 {
@@ -617,18 +758,6 @@ void TCalcForm::SetZClick()
     StoreResultIn("Z");
 }
 
-void TCalcForm::InvHypSciCheck()
-{
-    ShowTrigCaptions(ccScientific);
-    FocusEdit();
-}
-
-void TCalcForm::cbInv2Click()
-{
-    ShowTrigCaptions(ccExtended);
-    FocusEdit();
-}
-
 // sin reads asin with Inv, sinh with Hyp, asinh with both.
 void TCalcForm::ShowTrigCaptions(TCalcStyles style)
 {
@@ -638,16 +767,8 @@ void TCalcForm::ShowTrigCaptions(TCalcStyles style)
     const QString suffix = hyp && hyp->isChecked() ? QStringLiteral("h") : QString();
     for (const TrigKey& k : trigKeys_[style])
         SetKeyCaption(k.key, prefix + k.base + suffix);
-}
-
-void TCalcForm::DegRadGradSciClick()
-{
-    AngleButtonClicked(ccScientific);
-}
-
-void TCalcForm::DegRadGradExtClick()
-{
-    AngleButtonClicked(ccExtended);
+    for (const auto& row : rows_[style])
+        FitRow(row);
 }
 
 void TCalcForm::AngleButtonClicked(TCalcStyles style)
@@ -661,6 +782,20 @@ void TCalcForm::AngleButtonClicked(TCalcStyles style)
     FocusEdit();
 }
 
+// The key captions' words: part of the keypad, not translated.
+QString TCalcForm::UnitCaption() const
+{
+    switch (evaluator_->AngleUnit) {
+    case Degrees:
+        return QStringLiteral("Deg");
+    case Radians:
+        return QStringLiteral("Rad");
+    case Gradians:
+        return QStringLiteral("Grad");
+    }
+    return {};
+}
+
 void TCalcForm::ShowAngleUnit()
 {
     // Every layout shows the one unit the evaluator uses.
@@ -669,23 +804,72 @@ void TCalcForm::ShowAngleUnit()
     for (const auto& buttons : angleButtons_)
         if (buttons[index])
             buttons[index]->setChecked(true);
+    for (TCalcDisplay* d : displays_)
+        if (d)
+            d->ShowUnit(UnitCaption());
+    SchedulePreview();
     emit AngleUnitChanged();
+}
+
+void TCalcForm::SetPreviewEnabled(bool on)
+{
+    previewEnabled_ = on;
+    if (!on) {
+        previewTimer_->stop();
+        preview_->Cancel();
+        if (!resultLineIsError_)
+            ShowResultLine(QString(), false);
+    } else {
+        SchedulePreview();
+    }
+}
+
+void TCalcForm::SchedulePreview()
+{
+    if (!previewEnabled_ || settingResult_)
+        return;
+    if (!resultLineIsError_)
+        ShowResultLine(QString(), false);
+    preview_->Cancel();
+    if (editCalc->text().trimmed().isEmpty() || editCalc->FreshResult())
+        previewTimer_->stop();
+    else
+        previewTimer_->start();
+}
+
+void TCalcForm::ShowResultLine(const QString& text, bool error)
+{
+    if (text == resultLine_ && error == resultLineIsError_)
+        return;
+    resultLine_ = text;
+    resultLineIsError_ = error;
+    for (TCalcDisplay* d : displays_)
+        if (d)
+            d->ShowResultLine(text, error);
+    emit ResultLineChanged(text);
 }
 
 void TCalcForm::editCalcChange(const QString& text)
 {
-    if (!settingResult_)
-        showingError_ = false;
+    // Any change but the result's own ends the message of the last failure; a new expression
+    // after a result keeps that evaluation on the tape line.
     ShowInDisplays(text);
+    if (!settingResult_) {
+        if (resultLineIsError_)
+            ShowResultLine(QString(), false);
+        SchedulePreview();
+    }
 }
 
 void TCalcForm::ShowInDisplays(const QString& text)
 {
-    displayText_ = text;
     shown_ = text;
-    for (TCalcDisplay* d : displays_)
-        if (d)
-            d->Show(text, showingError_ ? Qt::ElideRight : Qt::ElideLeft);
+    for (TCalcDisplay* d : displays_) {
+        if (!d)
+            continue;
+        d->Show(text);
+        d->ShowTape(tape_);
+    }
 }
 
 void TCalcForm::pnlStdDispClick()
@@ -697,17 +881,14 @@ bool TCalcForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == editCalc) {
         if (event->type() == QEvent::ShortcutOverride) {
-            // Leave copy and paste to the host's shortcuts (the main window's own buffer).
+            // A host's own Copy, Cut and Paste shortcuts win over the line's; without them
+            // the line does them itself.
             auto* ke = static_cast<QKeyEvent*>(event);
             if (ke->matches(QKeySequence::Copy) || ke->matches(QKeySequence::Paste) ||
                 ke->matches(QKeySequence::Cut))
                 return true;
         } else if (event->type() == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(event);
-            // The system clipboard stays out of the expression.
-            if (ke->matches(QKeySequence::Copy) || ke->matches(QKeySequence::Paste) ||
-                ke->matches(QKeySequence::Cut))
-                return true;
             if (ke->matches(QKeySequence::Undo)) {
                 Undo();
                 return true;
@@ -718,13 +899,22 @@ bool TCalcForm::eventFilter(QObject* watched, QEvent* event)
                 EqualsClick();
                 return true;
             case Qt::Key_Delete:
+                // Delete clears the expression, as C does, unless text is selected.
+                if (editCalc->hasSelectedText())
+                    break;
+                ClearClick();
+                return true;
             case Qt::Key_Escape:
                 ClearClick();
+                return true;
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                emit HistoryStep(ke->key() == Qt::Key_Up ? -1 : 1);
                 return true;
             case Qt::Key_Period:
             case Qt::Key_Comma:
                 if (ke->modifiers() & Qt::KeypadModifier) {
-                    editCalc->insert(decimalSeparator_);
+                    editCalc->InsertAsTyped(decimalSeparator_);
                     return true;
                 }
                 break;
@@ -734,7 +924,7 @@ bool TCalcForm::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::MouseButtonPress ||
                event->type() == QEvent::MouseButtonDblClick) {
-        // A click on a display only brings the focus back to the expression.
+        // A click on a display's other lines brings the focus back to the expression.
         pnlStdDispClick();
     }
     return QWidget::eventFilter(watched, event);

@@ -80,6 +80,11 @@ template <class T> T* Named(tallybox::TCalcPanel& panel, const char* name)
     EXPECT_NE(w, nullptr) << "no control named " << name;
     return w;
 }
+// A layout's designed size, taller by the display's two small lines (the keys keep theirs).
+inline QSize GrownLayout(QSize designed, const QFont& font = QApplication::font())
+{
+    return designed + QSize(0, tallybox::TCalcDisplay::HeightFor(font) - 25);
+}
 inline QLineEdit* Edit(tallybox::TCalcPanel& panel)
 {
     return Named<QLineEdit>(panel, "editCalc");

@@ -85,4 +85,37 @@ TEST_F(CommaLocale, WindowComputesWithTheComma)
     EXPECT_EQ(S(Shown(panel)), "4,5");
 }
 
+// The comma is read one way only: a comma that cannot belong to a number is refused at its
+// place, never taken as a second separator; ";" separates arguments.
+TEST_F(CommaLocale, TheCommaIsOnlyEverADecimalSeparator)
+{
+    struct Case
+    {
+        const char* expression;
+        const char* result; // empty: refused with a position
+    };
+    const Case cases[] = {{"sum(1;2;3)", "6"},
+                          {"sum(1,5;2)", "3,5"},
+                          {"sum(1,2,3)", ""},
+                          {"sum(1, 2)", ""},
+                          {"if(1<2,1,5,2,5)", ""}};
+    QWidget host;
+    auto* panel = new TCalcPanel(&host);
+    host.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expression);
+        panel->SetCalcText(QString::fromLatin1(c.expression));
+        Click(*panel, "=");
+        if (*c.result) {
+            EXPECT_EQ(S(panel->CalcText()), c.result);
+            EXPECT_TRUE(panel->Message().isEmpty());
+        } else {
+            EXPECT_EQ(S(panel->CalcText()), c.expression);
+            EXPECT_NE(S(panel->Message()).find("position"), std::string::npos)
+                << S(panel->Message());
+        }
+        Click(*panel, "C");
+    }
+}
+
 } // namespace

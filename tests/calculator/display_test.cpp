@@ -34,26 +34,36 @@ protected:
     TCalcPanel* panel = nullptr;
 };
 
+// A long message on the result line reads from its start, whole in its tooltip.
 TEST_F(DisplayTest, LongErrorReadsFromItsStart)
 {
     panel->SetCalcText("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
     Click(*panel, "=");
-    const std::string message = S(Shown(*panel));
+    const std::string message = S(panel->Message());
     ASSERT_GT(message.size(), 40u);
-    const QString visible = Visible(*panel);
+    auto* line = DisplayOf(*panel)->findChild<QLabel*>("ResultLine");
+    ASSERT_NE(line, nullptr);
+    const QString visible = line->text();
     EXPECT_TRUE(message.starts_with(S(visible.chopped(1)))) << S(visible);
     EXPECT_TRUE(visible.endsWith(QChar(0x2026))) << S(visible);
-    EXPECT_EQ(S(DisplayOf(*panel)->toolTip()), message);
+    EXPECT_EQ(S(line->toolTip()), message);
 }
 
-TEST_F(DisplayTest, LongExpressionKeepsItsEndAndMarksTheHiddenStart)
+// A long expression scrolls in its line so that the caret, at its end, stays in sight.
+TEST_F(DisplayTest, LongExpressionKeepsTheCaretInSight)
 {
     const QString expression = QStringLiteral("1+").repeated(40) + QStringLiteral("99");
     panel->SetCalcText(expression);
-    const QString visible = Visible(*panel);
-    EXPECT_TRUE(visible.startsWith(QChar(0x2026))) << S(visible);
-    EXPECT_TRUE(expression.endsWith(visible.mid(1))) << S(visible);
-    EXPECT_EQ(S(DisplayOf(*panel)->toolTip()), S(expression));
+    QLineEdit* edit = Edit(*panel);
+    edit->end(false);
+    edit->repaint(); // the line scrolls when it paints
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(a, nullptr);
+    const QRect last = a->textInterface()->characterRect(static_cast<int>(expression.size()) - 1);
+    const QRect shown(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    EXPECT_TRUE(shown.contains(last.center()))
+        << last.x() << "," << last.y() << " not in " << shown.x() << "," << shown.y() << " "
+        << shown.width() << "x" << shown.height();
     EXPECT_EQ(S(Shown(*panel)), S(expression));
 }
 
@@ -65,7 +75,7 @@ class DisplayLayout : public DisplayTest, public ::testing::WithParamInterface<T
 TEST_P(DisplayLayout, HasAVisibleFrame)
 {
     panel->SetCalcStyle(GetParam());
-    QLabel* d = DisplayOf(*panel);
+    TCalcDisplay* d = DisplayOf(*panel);
     const QImage image = d->grab().toImage();
     const int w = image.width(), h = image.height();
     for (QPoint p : {QPoint(w - 1, h / 2), QPoint(w / 2, h - 1), QPoint(0, h / 2)})
@@ -87,11 +97,11 @@ TEST_F(DisplayTest, ScreenReaderNames)
 {
     EXPECT_EQ(S(panel->accessibleName()), "Calculator");
     panel->SetCalcStyle(ccScientific);
-    EXPECT_EQ(S(panel->CalcForm()->cbInv1->parentWidget()->accessibleName()), "Function modifiers");
-    EXPECT_EQ(S(panel->CalcForm()->rDeg->parentWidget()->accessibleName()), "Angle unit");
+    EXPECT_EQ(S(Named<QCheckBox>(*panel, "cbInv1")->parentWidget()->accessibleName()), "Function modifiers");
+    EXPECT_EQ(S(Named<QRadioButton>(*panel, "rDeg")->parentWidget()->accessibleName()), "Angle unit");
     panel->SetCalcStyle(ccExtended);
-    EXPECT_EQ(S(panel->CalcForm()->cbInv2->parentWidget()->accessibleName()), "Function modifiers");
-    EXPECT_EQ(S(panel->CalcForm()->rdeg2->parentWidget()->accessibleName()), "Angle unit");
+    EXPECT_EQ(S(Named<QCheckBox>(*panel, "cbInv2")->parentWidget()->accessibleName()), "Function modifiers");
+    EXPECT_EQ(S(Named<QRadioButton>(*panel, "rdeg2")->parentWidget()->accessibleName()), "Angle unit");
     Click(*panel, "=");
     QAccessibleInterface* display = QAccessible::queryAccessibleInterface(DisplayOf(*panel));
     ASSERT_NE(display, nullptr);
@@ -100,32 +110,31 @@ TEST_F(DisplayTest, ScreenReaderNames)
     EXPECT_EQ(S(display->text(QAccessible::Description)), "42");
 }
 
-// A screen reader finds the display by its name and reads its whole text as the value and
-// through the text interface, a long one too, and an empty one after "=" on nothing.
+// A screen reader finds the display as a group named "Display" that describes what it shows,
+// and in it the expression line, whose value is the whole text, however long.
 TEST_F(DisplayTest, ScreenReaderReadsTheWholeDisplay)
 {
     QAccessibleInterface* display = QAccessible::queryAccessibleInterface(DisplayOf(*panel));
     ASSERT_NE(display, nullptr);
-    EXPECT_EQ(display->role(), QAccessible::StaticText);
-    EXPECT_TRUE(display->state().readOnly);
-    EXPECT_EQ(S(display->text(QAccessible::Value)), "0.");
-    QAccessibleTextInterface* text = display->textInterface();
-    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(display->role(), QAccessible::Grouping);
+    EXPECT_EQ(S(display->text(QAccessible::Description)), "0.");
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(Edit(*panel));
+    ASSERT_NE(line, nullptr);
     Press(*panel, {"7", "*", "6", "="});
     EXPECT_EQ(S(display->text(QAccessible::Name)), "Display");
-    EXPECT_EQ(S(display->text(QAccessible::Value)), "42");
+    EXPECT_EQ(S(line->text(QAccessible::Value)), "42");
+    QAccessibleTextInterface* text = line->textInterface();
+    ASSERT_NE(text, nullptr);
     EXPECT_EQ(S(text->text(0, text->characterCount())), "42");
 
     const QString expression = QStringLiteral("1+").repeated(40) + QStringLiteral("99");
     panel->SetCalcText(expression);
-    EXPECT_NE(S(Visible(*panel)), S(expression));
-    EXPECT_EQ(S(display->text(QAccessible::Value)), S(expression));
+    EXPECT_EQ(S(line->text(QAccessible::Value)), S(expression));
     EXPECT_EQ(text->characterCount(), expression.size());
     EXPECT_EQ(S(text->text(78, 82)), "1+99");
 
     Press(*panel, {"C", "="});
-    EXPECT_EQ(S(display->text(QAccessible::Name)), "Display");
-    EXPECT_EQ(S(display->text(QAccessible::Value)), "");
+    EXPECT_EQ(S(line->text(QAccessible::Value)), "");
     EXPECT_EQ(text->characterCount(), 0);
 }
 
@@ -135,13 +144,13 @@ TEST_F(DisplayTest, AngleUnitFollowsTheAccessibleToggleAction)
     panel->SetAngleUnit(Degrees);
     panel->SetCalcStyle(ccExtended);
     panel->SetCalcStyle(ccScientific);
-    QAccessibleInterface* rad = QAccessible::queryAccessibleInterface(panel->CalcForm()->rRad);
+    QAccessibleInterface* rad = QAccessible::queryAccessibleInterface(Named<QRadioButton>(*panel, "rRad"));
     ASSERT_NE(rad, nullptr);
     ASSERT_NE(rad->actionInterface(), nullptr);
     rad->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    EXPECT_TRUE(panel->CalcForm()->rRad->isChecked());
+    EXPECT_TRUE(Named<QRadioButton>(*panel, "rRad")->isChecked());
     EXPECT_EQ(panel->AngleUnit(), Radians);
-    EXPECT_TRUE(panel->CalcForm()->rrad2->isChecked());
+    EXPECT_TRUE(Named<QRadioButton>(*panel, "rrad2")->isChecked());
     panel->SetCalcText("sin(90)");
     Click(*panel, "=");
     EXPECT_EQ(S(Shown(*panel)), "0.893996663600558");

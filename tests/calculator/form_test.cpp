@@ -56,6 +56,11 @@ TEST_P(KeySequence, GivesItsDisplay)
     Use(c.style);
     for (const char* k : c.keys)
         Click(*panel, QString::fromLatin1(k));
+    // A failure leaves the expression in the line and its message on the result line.
+    if (!panel->Message().isEmpty()) {
+        EXPECT_EQ(S(panel->Message()), c.display);
+        return;
+    }
     EXPECT_EQ(S(Shown(*panel)), c.display);
     EXPECT_EQ(S(panel->CalcText()), std::string(c.display) == "0." ? "" : c.display);
 }
@@ -104,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                 ccStatistical,
                 {"kurt", "mode", "var", "max", "permut", "varp", "PI"},
                 "kurt(mode(var(max(permut(varp(pi()"},
-        KeyCase{"CombinAndPermut", ccExtended, {"comb", "perm"}, "combin()Permut()"},
+        // The caret goes inside the parentheses comb and perm bring.
+        KeyCase{"CombinAndPermut", ccExtended, {"comb", "perm"}, "combin(Permut())"},
         KeyCase{"ExtendedPowersAndLogs",
                 ccExtended,
                 {"sqrt", "x^y", "log", "log10", "ln", "exp"},
@@ -128,7 +134,7 @@ TEST_F(FormTest, ResultsContinueAndVariablesLast)
     EXPECT_EQ(S(Shown(*panel)), "10");
     // ->X stores the text shown, an error message too.
     Press(*panel, {"C", "2", "+", "->X"});
-    EXPECT_EQ(S(Shown(*panel)), "Type mismatch for Addition. ");
+    EXPECT_EQ(S(panel->Message()), "Type mismatch for Addition. ");
     EXPECT_EQ(panel->Evaluator()->VariableValue("X"), "Type mismatch for Addition. ");
 }
 
@@ -147,11 +153,10 @@ TEST_P(TrigKeys, FollowInvAndHyp)
 {
     const TrigCase& c = GetParam();
     Use(ccScientific);
-    TCalcForm* f = panel->CalcForm();
     if (c.inv)
-        QTest::mouseClick(f->cbInv1, Qt::LeftButton);
+        QTest::mouseClick(Named<QCheckBox>(*panel, "cbInv1"), Qt::LeftButton);
     if (c.hyp)
-        QTest::mouseClick(f->cbHyp1, Qt::LeftButton);
+        QTest::mouseClick(Named<QCheckBox>(*panel, "cbHyp1"), Qt::LeftButton);
     Click(*panel, "C");
     Click(*panel, c.sin);
     Click(*panel, c.cos);
@@ -171,46 +176,44 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormTest, InvAndHypNameTheKeysAndTurnBack)
 {
     Use(ccScientific);
-    TCalcForm* f = panel->CalcForm();
-    QTest::mouseClick(f->cbInv1, Qt::LeftButton);
-    QTest::mouseClick(f->cbHyp1, Qt::LeftButton);
+    QTest::mouseClick(Named<QCheckBox>(*panel, "cbInv1"), Qt::LeftButton);
+    QTest::mouseClick(Named<QCheckBox>(*panel, "cbHyp1"), Qt::LeftButton);
     EXPECT_EQ(S(Key(*panel, "asinh")->accessibleName()), "Inverse hyperbolic sine");
-    QTest::mouseClick(f->cbInv1, Qt::LeftButton);
-    QTest::mouseClick(f->cbHyp1, Qt::LeftButton);
+    QTest::mouseClick(Named<QCheckBox>(*panel, "cbInv1"), Qt::LeftButton);
+    QTest::mouseClick(Named<QCheckBox>(*panel, "cbHyp1"), Qt::LeftButton);
     EXPECT_EQ(S(Key(*panel, "sin")->accessibleName()), "Sine");
 
     Use(ccExtended);
-    QTest::mouseClick(f->cbInv2, Qt::LeftButton);
+    QTest::mouseClick(Named<QCheckBox>(*panel, "cbInv2"), Qt::LeftButton);
     for (const char* name : {"asin", "acos", "atan", "asinh", "acosh", "atanh"})
         Click(*panel, name);
     EXPECT_EQ(S(Shown(*panel)), "asin(acos(atan(asinh(acosh(atanh(");
-    QTest::mouseClick(f->cbInv2, Qt::LeftButton);
+    QTest::mouseClick(Named<QCheckBox>(*panel, "cbInv2"), Qt::LeftButton);
     EXPECT_NE(Key(*panel, "sinh"), nullptr);
 }
 
 TEST_F(FormTest, AngleButtonsSetAndShowTheUnit)
 {
-    TCalcForm* f = panel->CalcForm();
     EXPECT_EQ(panel->AngleUnit(), Degrees);
     Use(ccScientific);
-    EXPECT_TRUE(f->rDeg->isChecked());
-    QTest::mouseClick(f->rGrad, Qt::LeftButton);
+    EXPECT_TRUE(Named<QRadioButton>(*panel, "rDeg")->isChecked());
+    QTest::mouseClick(Named<QRadioButton>(*panel, "rGrad"), Qt::LeftButton);
     EXPECT_EQ(panel->AngleUnit(), Gradians);
     // A layout first shown after the change shows the unit too.
     Use(ccExtended);
-    EXPECT_TRUE(f->rgrad2->isChecked());
-    QTest::mouseClick(f->rrad2, Qt::LeftButton);
+    EXPECT_TRUE(Named<QRadioButton>(*panel, "rgrad2")->isChecked());
+    QTest::mouseClick(Named<QRadioButton>(*panel, "rrad2"), Qt::LeftButton);
     EXPECT_EQ(panel->AngleUnit(), Radians);
-    EXPECT_TRUE(f->rRad->isChecked());
-    QTest::mouseClick(f->rdeg2, Qt::LeftButton);
+    EXPECT_TRUE(Named<QRadioButton>(*panel, "rRad")->isChecked());
+    QTest::mouseClick(Named<QRadioButton>(*panel, "rdeg2"), Qt::LeftButton);
     EXPECT_EQ(panel->AngleUnit(), Degrees);
-    EXPECT_TRUE(f->rDeg->isChecked());
-    EXPECT_EQ(QApplication::focusWidget(), f->editCalc);
+    EXPECT_TRUE(Named<QRadioButton>(*panel, "rDeg")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), Edit(*panel));
 
     // A host setting the unit moves the buttons along.
     panel->SetAngleUnit(Gradians);
-    EXPECT_TRUE(f->rgrad2->isChecked());
-    EXPECT_TRUE(f->rGrad->isChecked());
+    EXPECT_TRUE(Named<QRadioButton>(*panel, "rgrad2")->isChecked());
+    EXPECT_TRUE(Named<QRadioButton>(*panel, "rGrad")->isChecked());
 }
 
 TEST_F(FormTest, KeyboardEntersAndClears)
@@ -236,11 +239,11 @@ TEST_F(FormTest, KeyboardEntersAndClears)
     QTest::keyClick(edit, Qt::Key_5);
     EXPECT_EQ(S(edit->text()),
               "1" + std::string(1, panel->Evaluator()->Format.DecimalSeparator) + "5");
-    // Arrow keys move the caret; the next key still appends at the end (the focus rule).
+    // Arrow keys move the caret, and a key writes where the caret is.
     QTest::keyClick(edit, Qt::Key_Left);
     Click(*panel, "2");
-    EXPECT_EQ(edit->cursorPosition(), edit->text().size());
-    EXPECT_TRUE(edit->text().endsWith("52"));
+    EXPECT_EQ(edit->cursorPosition(), 3);
+    EXPECT_TRUE(edit->text().endsWith("25"));
 }
 
 class FormLayout : public FormTest, public ::testing::WithParamInterface<TCalcStyles>
@@ -262,9 +265,9 @@ TEST_P(FormLayout, KeysNeverTakeTheFocusAndAreDescribed)
     }
 }
 
-// The display is white, right-aligned and plain, follows the text whichever layout shows,
-// and keeps its name.
-TEST_P(FormLayout, DisplayIsWhiteRightAlignedAndPlain)
+// The display follows the text whichever layout shows it, plain (no markup), on the palette's
+// face, and keeps its name; the expression line in it is right-aligned.
+TEST_P(FormLayout, DisplayFollowsTheTextPlainAndKeepsItsName)
 {
     static const std::pair<const char*, const char*> kNames[] = {{"pnlCalcStd", "pnlStdDisp"},
                                                                  {"pnlCalcSci", "pnlSciDisp"},
@@ -274,16 +277,16 @@ TEST_P(FormLayout, DisplayIsWhiteRightAlignedAndPlain)
     TCalcForm* f = panel->CalcForm();
     panel->SetCalcText("2");
     // Built now, or shown before: it shows the text either way.
-    QLabel* d = f->Display(GetParam());
-    EXPECT_EQ(S(d->text()), "2");
-    EXPECT_EQ(d->height(), 25);
-    EXPECT_EQ(d->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_TRUE(d->alignment() & Qt::AlignRight);
-    EXPECT_EQ(d->textFormat(), Qt::PlainText);
+    TCalcDisplay* d = f->Display(GetParam());
+    EXPECT_EQ(S(d->WholeText()), "2");
+    EXPECT_EQ(d->backgroundRole(), QPalette::Base);
     panel->SetCalcText("<b>1</b>");
-    EXPECT_EQ(S(d->text()), "<b>1</b>");
+    EXPECT_EQ(S(d->WholeText()), "<b>1</b>");
     EXPECT_EQ(S(f->LayoutPanel(GetParam())->objectName()), kNames[GetParam()].first);
     EXPECT_EQ(S(d->objectName()), kNames[GetParam()].second);
+    panel->SetCalcStyle(GetParam());
+    EXPECT_TRUE(Edit(*panel)->alignment() & Qt::AlignRight);
+    EXPECT_EQ(Edit(*panel)->parentWidget(), d);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FormLayout, EveryLayout(), LayoutName);

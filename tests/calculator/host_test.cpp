@@ -19,8 +19,8 @@ TEST(PanelHost, TwoPanelsWithTheHostsFunctionAndErrors)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     TCalcPanel& left = *host.Left;
     TCalcPanel& right = *host.Right;
-    EXPECT_EQ(left.size(), QSize(385, 249));
-    EXPECT_EQ(right.size(), QSize(409, 217));
+    EXPECT_EQ(left.size(), GrownLayout({385, 249}, left.font()));
+    EXPECT_EQ(right.size(), GrownLayout({409, 217}, right.font()));
     EXPECT_LE(left.mapTo(&host, QPoint(left.width(), 0)).x(),
               right.mapTo(&host, QPoint(0, 0)).x()); // side by side
 
@@ -49,7 +49,7 @@ TEST(PanelHost, TwoPanelsWithTheHostsFunctionAndErrors)
     EXPECT_TRUE(host.Messages->toPlainText().endsWith("Right: Variable not defined: X"));
     EXPECT_EQ(left.AngleUnit(), Degrees);
     EXPECT_EQ(right.AngleUnit(), Radians);
-    EXPECT_TRUE(left.CalcForm()->rDeg->isChecked());
+    EXPECT_TRUE(Named<QRadioButton>(left, "rDeg")->isChecked());
 
     // Each panel has a frame; the one that receives typing says so.
     auto* leftFrame = host.findChild<QGroupBox*>("LeftFrame");
@@ -66,8 +66,8 @@ TEST(PanelHost, TwoPanelsWithTheHostsFunctionAndErrors)
     // Resizing the host leaves the panels at their layouts' sizes.
     host.resize(1400, 900);
     QApplication::processEvents();
-    EXPECT_EQ(left.size(), QSize(385, 249));
-    EXPECT_EQ(right.size(), QSize(409, 217));
+    EXPECT_EQ(left.size(), GrownLayout({385, 249}, left.font()));
+    EXPECT_EQ(right.size(), GrownLayout({409, 217}, right.font()));
 }
 
 struct FaultCase

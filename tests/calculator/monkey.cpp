@@ -56,7 +56,9 @@ int main(int argc, char* argv[])
         return Fail(0, seed, "window not exposed");
     QApplication::setActiveWindow(&window);
     TCalcPanel* panel = window.CalcPanel1;
-    QLineEdit* edit = panel->CalcForm()->editCalc;
+    auto* edit = window.findChild<QLineEdit*>(QStringLiteral("editCalc"));
+    if (!edit)
+        return Fail(0, seed, "no expression line");
 
     std::mt19937 rng(seed);
     auto pick = [&](int n) {

@@ -17,7 +17,16 @@ using namespace guitest;
 
 namespace {
 
-const QSize kLayoutSizes[] = {{285, 217}, {385, 249}, {385, 217}, {409, 217}, {225, 312}};
+const QSize kDesignedSizes[] = {{285, 217}, {385, 249}, {385, 217}, {409, 217}, {225, 312}};
+// The designed sizes, taller by the display's two small lines; the keys keep their sizes.
+QSize LayoutSize(int style)
+{
+    const QSize grown = GrownLayout(kDesignedSizes[style]);
+    EXPECT_GT(grown.height(), kDesignedSizes[style].height());
+    EXPECT_LE(grown.height() - kDesignedSizes[style].height(),
+              2 * QFontMetrics(QApplication::font()).height());
+    return grown;
+}
 
 class PanelTest : public ::testing::Test
 {
@@ -37,17 +46,17 @@ protected:
 TEST_F(PanelTest, StartsStandardWithItsDefaults)
 {
     EXPECT_EQ(panel->CalcStyle(), ccStandard);
-    EXPECT_EQ(panel->size(), kLayoutSizes[ccStandard]);
+    EXPECT_EQ(panel->size(), LayoutSize(ccStandard));
     EXPECT_EQ(panel->HelpContext(), 32);
     EXPECT_FALSE(panel->ErrorException());
     EXPECT_FALSE(panel->Evaluator()->ErrorException);
     EXPECT_FALSE(panel->OnUserFunction());
     EXPECT_FALSE(panel->OnErrorDetect());
     EXPECT_EQ(S(Shown(*panel)), "0.");
-    // editCalc lies in the panel, out of sight, and holds the focus.
+    // editCalc is the display's main line, in sight.
     QLineEdit* edit = Edit(*panel);
-    EXPECT_EQ(edit->parentWidget(), panel);
-    EXPECT_EQ(edit->pos(), QPoint(96, 627));
+    EXPECT_EQ(edit->parentWidget(), DisplayOf(*panel));
+    EXPECT_TRUE(panel->rect().contains(QRect(edit->mapTo(panel, QPoint(0, 0)), edit->size())));
     EXPECT_TRUE(edit->isVisible());
 }
 
@@ -59,8 +68,8 @@ TEST_F(PanelTest, StylesSwapTheLayoutsAndSizes)
             const auto style = static_cast<TCalcStyles>(s);
             panel->SetCalcStyle(style);
             EXPECT_EQ(panel->CalcStyle(), style);
-            EXPECT_EQ(panel->size(), kLayoutSizes[s]);
-            EXPECT_EQ(f->LayoutPanel(style)->size(), kLayoutSizes[s]);
+            EXPECT_EQ(panel->size(), LayoutSize(s));
+            EXPECT_EQ(f->LayoutPanel(style)->size(), LayoutSize(s));
             // The layout's controls are in the panel now; the other layouts keep theirs.
             EXPECT_TRUE(f->LayoutPanel(style)->findChildren<QWidget*>().isEmpty());
             EXPECT_EQ(f->Display(style)->parentWidget(), panel);
@@ -81,24 +90,24 @@ TEST_F(PanelTest, StylesSwapTheLayoutsAndSizes)
     EXPECT_EQ(panel->children().size(), count);
     EXPECT_EQ(Key(*panel, "sqrt")->pos(), keyPos);
     EXPECT_EQ(S(Shown(*panel)), "1+1");
-    EXPECT_EQ(panel->size(), kLayoutSizes[ccScientific]);
+    EXPECT_EQ(panel->size(), LayoutSize(ccScientific));
 }
 
 TEST_F(PanelTest, HostsCannotResizeIt)
 {
     panel->resize(600, 600);
-    EXPECT_EQ(panel->size(), kLayoutSizes[ccStandard]);
+    EXPECT_EQ(panel->size(), LayoutSize(ccStandard));
     panel->setGeometry(0, 0, 100, 50);
-    EXPECT_EQ(panel->size(), kLayoutSizes[ccStandard]);
+    EXPECT_EQ(panel->size(), LayoutSize(ccStandard));
     // In a stretching layout as well.
     auto* box = new QHBoxLayout(host.get());
     box->addWidget(panel);
     host->resize(1000, 800);
     QApplication::processEvents();
-    EXPECT_EQ(panel->size(), kLayoutSizes[ccStandard]);
+    EXPECT_EQ(panel->size(), LayoutSize(ccStandard));
     panel->SetCalcStyle(ccExtended);
     QApplication::processEvents();
-    EXPECT_EQ(panel->size(), kLayoutSizes[ccExtended]);
+    EXPECT_EQ(panel->size(), LayoutSize(ccExtended));
 }
 
 TEST_F(PanelTest, CalcTextWritesTheDisplayAndReadsTheResult)
@@ -112,7 +121,7 @@ TEST_F(PanelTest, CalcTextWritesTheDisplayAndReadsTheResult)
     EXPECT_EQ(S(panel->property("CalcText").toString()), "7-1");
     EXPECT_TRUE(panel->setProperty("CalcStyle", QVariant::fromValue(ccFinancial)));
     EXPECT_EQ(panel->property("CalcStyle").value<TCalcStyles>(), ccFinancial);
-    EXPECT_EQ(panel->size(), kLayoutSizes[ccFinancial]);
+    EXPECT_EQ(panel->size(), LayoutSize(ccFinancial));
     EXPECT_TRUE(panel->setProperty("AngleUnit", QVariant::fromValue(Radians)));
     EXPECT_EQ(panel->Evaluator()->AngleUnit, Radians);
     EXPECT_EQ(panel->property("HelpContext").toInt(), 32);
@@ -182,20 +191,22 @@ TEST_F(PanelTest, ErrorEventsAndErrorException)
     EXPECT_EQ(sender, panel->Evaluator());
     EXPECT_EQ(S(Shown(*panel)), "");
 
-    // With ErrorException the handler is passed over and the display shows the message.
+    // With ErrorException the handler is passed over and the display shows the message (on
+    // its result line, the expression staying to be mended).
     panel->SetErrorException(true);
     EXPECT_TRUE(panel->Evaluator()->ErrorException);
     panel->SetCalcText("2+");
     Click(*panel, "=");
     EXPECT_EQ(reported.size(), 1u);
-    EXPECT_EQ(S(Shown(*panel)), "Type mismatch for Addition. ");
+    EXPECT_EQ(S(panel->Message()), "Type mismatch for Addition. ");
+    EXPECT_EQ(S(Shown(*panel)), "2+");
 
     // Without a handler the message of the error itself is shown.
     panel->SetErrorException(false);
     panel->SetOnErrorDetect(nullptr);
     panel->SetCalcText("1/0");
     Click(*panel, "=");
-    EXPECT_EQ(S(Shown(*panel)), "Floating point division by zero");
+    EXPECT_EQ(S(panel->Message()), "Floating point division by zero");
 }
 
 TEST_F(PanelTest, TwoPanelsAreIndependent)
@@ -209,7 +220,7 @@ TEST_F(PanelTest, TwoPanelsAreIndependent)
     Click(*panel, "->X");
     other->SetCalcText("X");
     Click(*other, "=");
-    EXPECT_EQ(S(Shown(*other)), "Variable not defined: X");
+    EXPECT_EQ(S(other->Message()), "Variable not defined: X");
     EXPECT_EQ(S(Shown(*panel)), "5");
     other->SetAngleUnit(Gradians);
     EXPECT_EQ(panel->AngleUnit(), Degrees);

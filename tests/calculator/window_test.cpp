@@ -15,10 +15,13 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QLocale>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -26,7 +29,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QScreen>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTimer>
 
 using namespace tallybox;
@@ -55,7 +61,7 @@ TEST_F(WindowTest, StartsExtendedInDegrees)
     EXPECT_EQ(panel().AngleUnit(), Degrees);
     EXPECT_EQ(panel().BoolStyle(), ccBoolean);
     EXPECT_EQ(panel().HelpContext(), 32);
-    EXPECT_TRUE(panel().CalcForm()->rdeg2->isChecked());
+    EXPECT_TRUE(Named<QRadioButton>(panel(), "rdeg2")->isChecked());
     EXPECT_TRUE(w->Extended->isChecked());
     for (QAction* a : {w->Financial, w->Scientific, w->Standard, w->Statistical})
         EXPECT_FALSE(a->isChecked());
@@ -68,7 +74,7 @@ TEST_F(WindowTest, StartsExtendedInDegrees)
     // A quarter of the frame above the panel, nothing below.
     EXPECT_EQ(panel().pos(), QPoint(0, w->TopMargin()));
     EXPECT_EQ(w->width(), 225);
-    EXPECT_EQ(w->centralWidget()->height(), w->TopMargin() + 312);
+    EXPECT_EQ(w->centralWidget()->height(), w->TopMargin() + GrownLayout({225, 312}).height());
 }
 
 TEST_F(WindowTest, MenuTexts)
@@ -120,9 +126,10 @@ TEST_P(ViewItem, SwitchesLayoutCaptionAndSize)
         for (QAction* a : {w->Extended, w->Financial, w->Scientific, w->Standard, w->Statistical})
             EXPECT_EQ(a->isChecked(), a == item) << S(a->objectName());
         QApplication::processEvents();
-        EXPECT_EQ(panel().size(), c.size);
-        EXPECT_EQ(w->width(), c.size.width());
-        EXPECT_EQ(w->height(), frameH + w->TopMargin() + c.size.height());
+        const QSize size = GrownLayout(c.size);
+        EXPECT_EQ(panel().size(), size);
+        EXPECT_EQ(w->width(), size.width());
+        EXPECT_EQ(w->height(), frameH + w->TopMargin() + size.height());
         EXPECT_EQ(panel().pos(), QPoint(0, w->TopMargin()));
         EXPECT_EQ(w->minimumSize(), w->maximumSize());
     }
@@ -192,10 +199,45 @@ TEST_F(WindowTest, CopyAndPasteShortcutsFromTheExpression)
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(S(w->CopyBuffer()), "34");
     EXPECT_TRUE(w->Paste1->isEnabled());
+    // What another program copied since is what Paste gives, not Tallybox's older copy.
     QApplication::clipboard()->setText("999");
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    // The window's own buffer comes first.
-    EXPECT_EQ(S(edit->text()), "3434");
+    EXPECT_EQ(S(edit->text()), "34999");
+}
+
+// Copy and Cut take the selection when there is one; Paste writes at the caret.
+TEST_F(WindowTest, CopyCutAndPasteActOnTheSelection)
+{
+    QLineEdit* edit = Edit(panel());
+    QTest::keyClicks(edit, "12+345");
+    edit->setSelection(3, 3);
+    w->Copy1->trigger();
+    EXPECT_EQ(S(QApplication::clipboard()->text()), "345");
+    EXPECT_EQ(w->Cut1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    edit->setSelection(0, 2);
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(S(QApplication::clipboard()->text()), "12");
+    EXPECT_EQ(S(panel().CalcText()), "+345");
+    edit->setCursorPosition(0);
+    w->Paste1->trigger();
+    EXPECT_EQ(S(panel().CalcText()), "12+345");
+    EXPECT_EQ(edit->cursorPosition(), 2);
+}
+
+// A number grouped as the locale groups it pastes without its group separators; anything
+// else pastes as it is.
+TEST_F(WindowTest, PastedGroupedNumberLosesItsSeparators)
+{
+    const QLocale locale;
+    const QString grouped = QStringLiteral("1") + locale.groupSeparator() + QStringLiteral("234") +
+                            locale.decimalPoint() + QStringLiteral("5");
+    QApplication::clipboard()->setText(grouped);
+    w->Paste1->trigger();
+    EXPECT_EQ(S(panel().CalcText()), "1234" + S(locale.decimalPoint()) + "5");
+    Click(panel(), "C");
+    QApplication::clipboard()->setText("sum(12,34)");
+    w->Paste1->trigger();
+    EXPECT_EQ(S(panel().CalcText()), "sum(12,34)");
 }
 
 TEST_F(WindowTest, LayoutItemsAreOneExclusiveGroup)
@@ -217,26 +259,26 @@ TEST_F(WindowTest, AngleUnitAndModifiersFromTheKeyboard)
     QTest::keyClick(edit, Qt::Key_F3);
     EXPECT_EQ(panel().AngleUnit(), Radians);
     EXPECT_TRUE(w->Radians1->isChecked());
-    EXPECT_TRUE(panel().CalcForm()->rrad2->isChecked());
+    EXPECT_TRUE(Named<QRadioButton>(panel(), "rrad2")->isChecked());
     QTest::keyClicks(edit, ")");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(S(Shown(panel())), "0.893996663600558");
     QTest::keyClick(edit, Qt::Key_F4);
     EXPECT_EQ(panel().AngleUnit(), Gradians);
     // A click on a box shows in the menu too.
-    QTest::mouseClick(panel().CalcForm()->rdeg2, Qt::LeftButton);
+    QTest::mouseClick(Named<QRadioButton>(panel(), "rdeg2"), Qt::LeftButton);
     EXPECT_TRUE(w->Degrees1->isChecked());
 
     EXPECT_TRUE(w->Inverse1->isEnabled());
     EXPECT_FALSE(w->Hyperbolic1->isEnabled()); // Extended has no Hyp box
     QTest::keyClick(edit, Qt::Key_F5);
-    EXPECT_TRUE(panel().CalcForm()->cbInv2->isChecked());
+    EXPECT_TRUE(Named<QCheckBox>(panel(), "cbInv2")->isChecked());
     EXPECT_TRUE(Key(panel(), "asin") != nullptr);
     w->Scientific->trigger();
     EXPECT_TRUE(w->Hyperbolic1->isEnabled());
     EXPECT_FALSE(w->Inverse1->isChecked());
     QTest::keyClick(edit, Qt::Key_F6);
-    EXPECT_TRUE(panel().CalcForm()->cbHyp1->isChecked());
+    EXPECT_TRUE(Named<QCheckBox>(panel(), "cbHyp1")->isChecked());
     EXPECT_TRUE(Key(panel(), "sinh") != nullptr);
     w->Standard->trigger();
     EXPECT_FALSE(w->Inverse1->isEnabled());
@@ -290,6 +332,111 @@ TEST_F(WindowTest, HelpOpensAtContents)
     w->Helptopics1->trigger();
     EXPECT_NE(w->HelpWindow(), nullptr);
     EXPECT_EQ(S(w->HelpWindow()->source().fragment()), "contents");
+}
+
+// A help file of 200 lines, with the contents at the end.
+QString WriteHelp(const QTemporaryDir& dir)
+{
+    const QString file = dir.filePath("tallybox.hlp");
+    std::ofstream out(file.toStdString());
+    out << "<html><body><p>Top</p>";
+    for (int i = 0; i < 200; ++i)
+        out << "<p>filler " << i << "</p>";
+    out << "<h1><a name=\"contents\">Contents</a></h1><p>Entries</p><p>needle one</p>"
+           "<p>needle two</p></body></html>";
+    return file;
+}
+
+struct CloseKey
+{
+    const char* name;
+    QKeyCombination key;
+};
+
+class HelpCloseKey : public WindowTest, public ::testing::WithParamInterface<CloseKey>
+{
+};
+
+TEST_P(HelpCloseKey, ClosesTheHelp)
+{
+    QTemporaryDir dir;
+    w->SetHelpFile(WriteHelp(dir));
+    w->Helptopics1->trigger();
+    ASSERT_NE(w->HelpWindow(), nullptr);
+    QWidget* help = w->HelpWindow()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    QApplication::setActiveWindow(help);
+    QTest::keyClick(w->HelpWindow(), GetParam().key.key(), GetParam().key.keyboardModifiers());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->HelpWindow() == nullptr; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HelpCloseKey,
+                         ::testing::Values(CloseKey{"Escape", QKeyCombination(Qt::Key_Escape)},
+                                           CloseKey{"CtrlW", Qt::CTRL | Qt::Key_W}),
+                         [](const ::testing::TestParamInfo<CloseKey>& p) {
+                             return std::string(p.param.name);
+                         });
+
+// Ctrl+F opens the find bar; typing finds, Enter finds the next (round again at the end),
+// a missing text is said; Escape closes the bar first, then the window.
+TEST_F(WindowTest, HelpFindsText)
+{
+    QTemporaryDir dir;
+    w->SetHelpFile(WriteHelp(dir));
+    w->Helptopics1->trigger();
+    QTextBrowser* help = w->HelpWindow();
+    ASSERT_NE(help, nullptr);
+    QWidget* frame = help->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    QApplication::setActiveWindow(frame);
+    auto* field = frame->findChild<QLineEdit*>("HelpFind");
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->isVisible());
+    QTest::keyClick(help, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(field->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(S(field->accessibleName()), "Find");
+    const auto selected = [help] {
+        const QTextCursor c = help->textCursor();
+        return S(help->document()->findBlock(c.selectionStart()).text()) + "@" +
+               S(c.selectedText());
+    };
+    QTest::keyClicks(field, "needle");
+    EXPECT_EQ(selected(), "needle one@needle");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(selected(), "needle two@needle");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(selected(), "needle one@needle");
+    QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), "needle two@needle");
+    auto* status = frame->findChild<QLabel*>("HelpFindStatus");
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->text().isEmpty());
+    QTest::keyClicks(field, "xyz");
+    EXPECT_EQ(S(status->text()), "Not found");
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(field->isVisible());
+    EXPECT_NE(w->HelpWindow(), nullptr);
+    QTest::keyClick(help, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->HelpWindow() == nullptr; }));
+}
+
+// The help as shipped, at the size it opens with, needs no horizontal scroll bar.
+TEST_F(WindowTest, ShippedHelpNeedsNoHorizontalScrollBar)
+{
+    w->SetHelpFile(QStringLiteral(TALLYBOX_HELP_FILE));
+    w->Helptopics1->trigger();
+    QTextBrowser* help = w->HelpWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help->window()));
+    QApplication::processEvents();
+    EXPECT_GT(help->document()->characterCount(), 10000);
+    EXPECT_EQ(help->horizontalScrollBar()->maximum(), 0)
+        << "window " << help->window()->width() << " px, text "
+        << help->document()->size().width() << " px";
+    EXPECT_LE(help->window()->frameGeometry().width(),
+              help->window()->screen()->availableGeometry().width());
+    help->window()->close();
 }
 
 TEST_F(WindowTest, MissingHelpFileIsReported)
@@ -356,6 +503,10 @@ TEST_F(WindowTest, AboutBox)
         EXPECT_EQ(box->Panel2->geometry(), QRect(184, 16, 209, 185));
         EXPECT_EQ(box->Memo1->geometry(), QRect(24, 13, 169, 124));
         EXPECT_TRUE(box->Memo1->toPlainText().startsWith("Tallybox"));
+        // Copyright and license, all of the text in view.
+        EXPECT_TRUE(box->Memo1->toPlainText().contains("Copyright © 2026 The Tallybox authors"));
+        EXPECT_TRUE(box->Memo1->toPlainText().contains("License: MIT"));
+        EXPECT_EQ(box->Memo1->verticalScrollBar()->maximum(), 0);
         // A screen reader reads a dialog whose text is a label, not an edit field.
         QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(box);
         ASSERT_NE(dialog, nullptr);
