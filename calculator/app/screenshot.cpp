@@ -119,8 +119,9 @@ int ShootPlot(TCalculatorDlg& window, const QDir& out, const QString& suffix)
 }
 
 // The expression line: the evaluated expression above its result, then a new expression with
-// its colours, the result while typing and the completion list open (tallybox-line.png); and
-// the Functions view filtered to "pmt" beside the window (tallybox-functions.png).
+// its colours and the result while typing (tallybox-line.png), the completion list open
+// (tallybox-completion.png), and the Functions view filtered to "pmt" beside the window
+// (tallybox-functions.png).
 int ShootLine(TCalculatorDlg& window, const QDir& out, const QString& suffix)
 {
     window.Extended->trigger();
@@ -130,14 +131,18 @@ int ShootLine(TCalculatorDlg& window, const QDir& out, const QString& suffix)
     window.CalcPanel1->SetCalcText(QStringLiteral("129+3"));
     window.CalcPanel1->CalcForm()->EqualsClick();
     window.CalcPanel1->FocusExpression();
-    QTest::keyClicks(line, QStringLiteral("*(2+X)/sq"));
-    QTest::qWait(500);
-    // The window and the list under it.
-    const QRect frame = window.frameGeometry();
-    QRect area = frame.adjusted(0, 0, 260, 160);
-    int failures = Save(window.screen()->grabWindow(0, area.x(), area.y(), area.width(),
-                                                    area.height()),
+    QTest::keyClicks(line, QStringLiteral("*(2+pi())/4"));
+    QTest::qWait(600);
+    int failures = Save(window.screen()->grabWindow(window.winId()),
                         out.filePath(QStringLiteral("tallybox-line%1.png").arg(suffix)));
+    // The window and the completion list under it.
+    QTest::keyClicks(line, QStringLiteral("+sq"));
+    QTest::qWait(300);
+    const QRect frame = window.frameGeometry();
+    const QRect area = frame.adjusted(0, 0, 300, 120);
+    failures += Save(window.screen()->grabWindow(0, area.x(), area.y(), area.width(),
+                                                 area.height()),
+                     out.filePath(QStringLiteral("tallybox-completion%1.png").arg(suffix)));
     QTest::keyClick(line, Qt::Key_Escape);
     window.CalcPanel1->SetCalcText(QStringLiteral("1000*"));
     window.Functions1->trigger();

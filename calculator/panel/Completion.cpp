@@ -103,6 +103,8 @@ void TCompletion::Offer(bool force)
     const int rowHeight = list_->sizeHintForRow(0);
     const int width = std::max(260, std::min(480, list_->sizeHintForColumn(0) + 24));
     list_->resize(width, rows * rowHeight + 2 * list_->frameWidth() + 2);
+    // The line scrolls to its caret when it paints: paint first, so the caret is where it shows.
+    line_->repaint();
     const QRect caretRect = line_->CaretRect();
     list_->move(line_->mapToGlobal(QPoint(std::max(0, caretRect.left() - 40), line_->height())));
     list_->show();

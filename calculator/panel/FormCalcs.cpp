@@ -138,8 +138,6 @@ TCalcDisplay::TCalcDisplay(QWidget* parent)
     tape_ = label(Qt::AlignRight, true);
     tape_->setObjectName(QStringLiteral("Tape"));
     tape_->setAccessibleName(tr("Evaluated expression"));
-    main_ = label(Qt::AlignRight, false);
-    main_->setObjectName(QStringLiteral("Text"));
     unit_ = label(Qt::AlignLeft, true);
     unit_->setObjectName(QStringLiteral("Unit"));
     unit_->setAccessibleName(tr("Angle unit in use"));
@@ -170,7 +168,6 @@ void TCalcDisplay::Place()
     const QRect inside = contentsRect();
     const int small = QFontMetrics(SmallFace(font())).height();
     tape_->setGeometry(inside.left(), inside.top(), inside.width(), small);
-    main_->setGeometry(LineRect());
     const int unitWidth = unit_->fontMetrics().horizontalAdvance(QStringLiteral("Grad")) + 10;
     unit_->setGeometry(inside.left(), inside.bottom() - small + 1, unitWidth, small);
     result_->setGeometry(inside.left() + unitWidth, inside.bottom() - small + 1,
@@ -191,9 +188,6 @@ void TCalcDisplay::Colour()
         p.setColor(QPalette::WindowText, muted);
         l->setPalette(p);
     }
-    QPalette p = main_->palette();
-    p.setColor(QPalette::WindowText, text);
-    main_->setPalette(p);
     if (resultIsError_) {
         QPalette e = result_->palette();
         e.setColor(QPalette::WindowText, Readable(QColor(0xc0, 0x00, 0x00), face));
@@ -221,13 +215,11 @@ void TCalcDisplay::changeEvent(QEvent* event)
     }
 }
 
-// "..." marks what does not fit; the tooltip and the description hold the whole text.
+// The expression line in the display shows the text; the display keeps it for its description
+// (and for the layouts not shown, which the line moves into when they are).
 void TCalcDisplay::Show(const QString& text)
 {
     whole_ = text;
-    const int room = main_->contentsRect().width() - 2 * main_->indent();
-    const QString shown = main_->fontMetrics().elidedText(text, Qt::ElideLeft, room);
-    main_->setText(shown);
     setAccessibleDescription(text);
 }
 

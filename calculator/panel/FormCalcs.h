@@ -77,7 +77,6 @@ private:
 
     QString whole_;
     QLabel* tape_ = nullptr;
-    QLabel* main_ = nullptr;
     QLabel* unit_ = nullptr;
     QLabel* result_ = nullptr;
     bool resultIsError_ = false;
