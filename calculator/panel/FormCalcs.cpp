@@ -516,8 +516,9 @@ QToolButton* TCalcForm::MakeKey(QFrame* layout, TCalcStyles style, const keypad:
 void TCalcForm::ColourKeys(TCalcStyles style)
 {
     for (const auto& [key, colour] : keys_[style]) {
+        // The face is the parent's: a new palette reaches the parent before its keys.
         QPalette pal = key->palette();
-        const QColor face = pal.color(QPalette::Window);
+        const QColor face = key->parentWidget()->palette().color(QPalette::Window);
         pal.setColor(QPalette::ButtonText,
                      Readable(QColor(Text(keypad::ColourName(colour))), face));
         key->setPalette(pal);

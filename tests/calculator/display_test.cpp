@@ -4,7 +4,12 @@
 // screen reader, the angle unit set through the accessibility interface, undo.
 #include "GuiHelpers.h"
 
+#include "calculator/panel/Contrast.h"
+
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <set>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -89,6 +94,46 @@ TEST_P(DisplayLayout, CaptionsFitTheirKeysWithAMargin)
     for (auto* key : panel->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
         EXPECT_LE(key->fontMetrics().horizontalAdvance(key->text()) + 8, key->width())
             << S(key->objectName());
+}
+
+// A row of keys shares one caption size: the largest at which each of its captions fits.
+TEST_P(DisplayLayout, EachRowOfKeysHasOneCaptionSize)
+{
+    panel->SetCalcStyle(GetParam());
+    std::map<int, std::set<int>> sizes; // by the keys' top edge
+    for (auto* key : panel->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+        sizes[key->y()].insert(key->font().pointSize());
+    ASSERT_GE(sizes.size(), 4u);
+    for (const auto& [y, row] : sizes)
+        EXPECT_EQ(row.size(), 1u) << "row at " << y;
+}
+
+// Every caption stays readable (4.5:1) on a light and on a dark palette.
+TEST_P(DisplayLayout, CaptionsKeepTheirContrastInLightAndDarkPalettes)
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    QPalette light;
+    light.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    panel->SetCalcStyle(GetParam());
+    for (const auto& [name, palette] : {std::pair{"light", light}, std::pair{"dark", dark}}) {
+        host->setPalette(palette);
+        double lowest = 21;
+        for (auto* key : panel->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const double ratio = ContrastRatio(key->palette().color(QPalette::ButtonText),
+                                               key->palette().color(QPalette::Window));
+            lowest = std::min(lowest, ratio);
+            EXPECT_GE(ratio, 4.5) << S(key->objectName());
+        }
+        std::printf("lowest caption contrast on the %s palette: %.2f:1\n", name, lowest);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DisplayLayout, EveryLayout(), LayoutName);
