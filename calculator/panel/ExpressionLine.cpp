@@ -309,9 +309,9 @@ TExpressionLine::TExpressionLine(QWidget* parent)
     setFrame(false);
     connect(this, &QLineEdit::textChanged, this, [this] {
         errorAt_ = -1;
-        Rehighlight();
+        ScheduleRehighlight();
     });
-    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { Rehighlight(); });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { ScheduleRehighlight(); });
     // The user moving the caret or selecting means to edit the result, not to replace it.
     connect(this, &QLineEdit::textEdited, this, [this] { freshResult_ = false; });
 }
@@ -386,76 +386,95 @@ void TExpressionLine::changeEvent(QEvent* event)
         Rehighlight();
 }
 
+void TExpressionLine::ScheduleRehighlight()
+{
+    if (rehighlightPending_)
+        return;
+    rehighlightPending_ = true;
+    QMetaObject::invokeMethod(this, [this] { Rehighlight(); }, Qt::QueuedConnection);
+}
+
 void TExpressionLine::Rehighlight()
 {
+    rehighlightPending_ = false;
     // Formats reach a line edit only through an input method event; it changes no text.
     if (highlighting_)
         return;
     highlighting_ = true;
     const QString t = text();
     const QColor base = palette().color(QPalette::Base);
-    auto colour = [&base](QColor hue) { return Readable(hue, base); };
+    if (!coloursMade_ || coloursFor_ != base.rgb()) {
+        number_ = Readable(QColor(0x00, 0x00, 0xc0), base);
+        builtin_ = Readable(QColor(0x80, 0x00, 0x80), base);
+        variable_ = Readable(QColor(0x00, 0x70, 0x60), base);
+        text_ = Readable(QColor(0x9a, 0x4a, 0x00), base);
+        operator_ = Readable(QColor(0xc0, 0x00, 0x00), base);
+        error_ = Readable(QColor(0xd0, 0x00, 0x00), base);
+        coloursFor_ = base.rgb();
+        coloursMade_ = true;
+    }
     QList<QInputMethodEvent::Attribute> attributes;
     const int caret = cursorPosition();
     auto add = [&](int start, int length, const QTextCharFormat& f) {
         attributes.append(
             QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, start - caret, length, f));
     };
-    // Long lines colour only what is near the caret: a line edit shows a few hundred characters
-    // at most, and the work per key stays small however long the expression grows.
-    constexpr int kColourLimit = 4000;
-    if (t.size() <= kColourLimit) {
-        for (const TSpan& s : ScanExpression(t, decimal_, isVariable_)) {
-            QTextCharFormat f;
-            switch (s.kind) {
-            case TSpanKind::Number:
-                f.setForeground(colour(QColor(0x00, 0x00, 0xc0)));
-                break;
-            case TSpanKind::Builtin:
-                f.setForeground(colour(QColor(0x80, 0x00, 0x80)));
-                break;
-            case TSpanKind::Variable:
-                f.setForeground(colour(QColor(0x00, 0x70, 0x60)));
-                f.setFontWeight(QFont::DemiBold);
-                break;
-            case TSpanKind::Text:
-                f.setForeground(colour(QColor(0x9a, 0x4a, 0x00)));
-                break;
-            case TSpanKind::Operator:
-                f.setForeground(colour(QColor(0xc0, 0x00, 0x00)));
-                break;
-            case TSpanKind::Parenthesis:
-            case TSpanKind::Name:
-                continue;
-            }
-            add(s.start, s.length, f);
-        }
-        QTextCharFormat unmatched;
-        unmatched.setForeground(colour(QColor(0xd0, 0x00, 0x00)));
-        unmatched.setFontUnderline(true);
-        unmatched.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-        unmatched.setUnderlineColor(colour(QColor(0xd0, 0x00, 0x00)));
-        for (int at : UnmatchedParentheses(t))
-            add(at, 1, unmatched);
-        // The parenthesis beside the caret and its partner.
-        for (int at : {caret - 1, caret}) {
-            if (at < 0 || at >= t.size() || (t.at(at) != u'(' && t.at(at) != u')'))
-                continue;
-            const int partner = MatchingParenthesis(t, at);
-            if (partner < 0)
-                break;
-            QTextCharFormat pair;
-            pair.setBackground(palette().color(QPalette::Highlight).lighter(
-                Luminance(base) < 0.18 ? 60 : 170));
-            pair.setFontWeight(QFont::Bold);
-            add(at, 1, pair);
-            add(partner, 1, pair);
+    // Only what can show is coloured: a line shows the characters near its caret, so the work
+    // per key stays small however long the expression grows.
+    const int reach = std::max(64, width() / 3);
+    const int from = caret - reach, to = caret + reach;
+    auto near = [from, to](int start, int length) { return start + length >= from && start <= to; };
+    for (const TSpan& s : ScanExpression(t, decimal_, isVariable_)) {
+        if (!near(s.start, s.length))
+            continue;
+        QTextCharFormat f;
+        switch (s.kind) {
+        case TSpanKind::Number:
+            f.setForeground(number_);
             break;
+        case TSpanKind::Builtin:
+            f.setForeground(builtin_);
+            break;
+        case TSpanKind::Variable:
+            f.setForeground(variable_);
+            f.setFontWeight(QFont::DemiBold);
+            break;
+        case TSpanKind::Text:
+            f.setForeground(text_);
+            break;
+        case TSpanKind::Operator:
+            f.setForeground(operator_);
+            break;
+        case TSpanKind::Parenthesis:
+        case TSpanKind::Name:
+            continue;
         }
+        add(s.start, s.length, f);
+    }
+    QTextCharFormat unmatched;
+    unmatched.setForeground(error_);
+    unmatched.setFontUnderline(true);
+    unmatched.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    unmatched.setUnderlineColor(error_);
+    const auto pairs = PairParentheses(t);
+    for (const auto& [at, partner] : pairs)
+        if (partner < 0 && near(at, 1))
+            add(at, 1, unmatched);
+    // The parenthesis beside the caret and its partner.
+    for (const auto& [at, partner] : pairs) {
+        if ((at != caret - 1 && at != caret) || partner < 0)
+            continue;
+        QTextCharFormat pair;
+        pair.setBackground(palette().color(QPalette::Highlight).lighter(
+            Luminance(base) < 0.18 ? 60 : 170));
+        pair.setFontWeight(QFont::Bold);
+        add(at, 1, pair);
+        add(partner, 1, pair);
+        break;
     }
     if (errorAt_ >= 0 && errorAt_ < t.size()) {
         QTextCharFormat error;
-        error.setForeground(colour(QColor(0xd0, 0x00, 0x00)));
+        error.setForeground(error_);
         error.setFontUnderline(true);
         error.setUnderlineStyle(QTextCharFormat::WaveUnderline);
         add(errorAt_, 1, error);

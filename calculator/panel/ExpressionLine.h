@@ -74,6 +74,12 @@ public:
     // Colours again (the palette or the known variables changed).
     void Rehighlight();
 
+private:
+    // Several changes in one turn of the event loop (the text and the caret) colour once.
+    void ScheduleRehighlight();
+
+public:
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -85,6 +91,11 @@ private:
     bool freshResult_ = false;
     int errorAt_ = -1;
     bool highlighting_ = false;
+    bool rehighlightPending_ = false;
+    // The colours for the face they were made for.
+    QRgb coloursFor_ = 0;
+    bool coloursMade_ = false;
+    QColor number_, builtin_, variable_, text_, operator_, error_;
 };
 
 } // namespace tallybox

@@ -857,11 +857,14 @@ void TCalcForm::editCalcChange(const QString& text)
 void TCalcForm::ShowInDisplays(const QString& text)
 {
     shown_ = text;
+    const bool tapeChanged = tape_ != shownTape_;
+    shownTape_ = tape_;
     for (TCalcDisplay* d : displays_) {
         if (!d)
             continue;
         d->Show(text);
-        d->ShowTape(tape_);
+        if (tapeChanged)
+            d->ShowTape(tape_);
     }
 }
 

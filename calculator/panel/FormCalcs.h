@@ -217,6 +217,7 @@ private:
     // What the displays show whole: the text, or "0." after C.
     QString shown_;
     QString tape_;
+    QString shownTape_;
     QString resultLine_;
     bool resultLineIsError_ = false;
     bool settingResult_ = false;
