@@ -129,8 +129,41 @@ Session::Result Session::Evaluate(const std::string& expression, std::string_vie
     }
 }
 
+namespace {
+
+// Whether a name stands outside strings without a "(" after it: the usual line has none, and
+// then needs no second reading.
+bool MayHoldVariables(std::string_view text)
+{
+    const auto isName = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= '0' && c <= '9');
+    };
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            inString = !inString;
+            continue;
+        }
+        if (inString || !isName(c) || (c >= '0' && c <= '9'))
+            continue;
+        // A letter after a digit or a point belongs to a number (1e5).
+        if (i > 0 && (isName(text[i - 1]) || text[i - 1] == '.'))
+            continue;
+        while (i < text.size() && isName(text[i]))
+            ++i;
+        if (i == text.size() || text[i] != '(')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool Session::CheckNames(const std::string& expression, Result& r)
 {
+    if (!strict_ && !MayHoldVariables(expression))
+        return true;
     const LexerContext context{ev_.Format.DecimalSeparator};
     int open = 0;
     try {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -129,6 +130,12 @@ void OutputText::TakeMoneyTexts(NumberFormat& format)
 
 std::string OutputText::ToUtf8(std::string_view text, bool escapeBreaks) const
 {
+    // The usual result is plain ASCII without a line break: as it is.
+    const auto plain = [&](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && (!escapeBreaks || (c != '\n' && c != '\r' && c != '\0'));
+    };
+    if (std::all_of(text.begin(), text.end(), plain))
+        return std::string(text);
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     for (const char c : text) {
