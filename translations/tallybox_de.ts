@@ -49,6 +49,29 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 The Tallybox authors</source>
+        <translation>Copyright © 2026 Die Tallybox-Autoren</translation>
+    </message>
+    <message>
+        <source>License: MIT</source>
+        <translation>Lizenz: MIT</translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::TCalcDisplay</name>
+    <message>
+        <source>Evaluated expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle unit in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tallybox::TCalcForm</name>
@@ -213,15 +236,15 @@
     </message>
     <message>
         <source>&amp;Degrees</source>
-        <translation>&amp;Grad</translation>
+        <translation>Alt&amp;grad (Deg)</translation>
     </message>
     <message>
         <source>&amp;Radians</source>
-        <translation>&amp;Bogenmaß</translation>
+        <translation>&amp;Bogenmaß (Rad)</translation>
     </message>
     <message>
         <source>&amp;Grads</source>
-        <translation>&amp;Neugrad</translation>
+        <translation>G&amp;on (Grad)</translation>
     </message>
     <message>
         <source>&amp;Inverse</source>
@@ -258,6 +281,144 @@
     <message>
         <source>&amp;Plot...</source>
         <translation>&amp;Diagramm...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;unctions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result Pre&amp;view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all %1 entries?</source>
+        <translation>Alle %1 Einträge löschen?</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::TCompletion</name>
+    <message>
+        <source>Completions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::TFunctionsView</name>
+    <message>
+        <source>Mathematics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Financial</source>
+        <translation type="unfinished">Finanzen</translation>
+    </message>
+    <message>
+        <source>Statistical</source>
+        <translation type="unfinished">Statistik</translation>
+    </message>
+    <message>
+        <source>Logical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerals and words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example: %1 gives %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::THelpBrowser</name>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorherige</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächste</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::THistory</name>
+    <message>
+        <source>The history file %1 cannot be read.</source>
+        <translation>Die Verlaufsdatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The history file could not be read; it was kept as %1.</source>
+        <translation>Die Verlaufsdatei konnte nicht gelesen werden; sie wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged entries were skipped.</source>
+        <translation>
+            <numerusform>%n beschädigter Eintrag wurde übersprungen.</numerusform>
+            <numerusform>%n beschädigte Einträge wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged entries were skipped; the file was kept as %1.</source>
+        <translation>
+            <numerusform>%n beschädigter Eintrag wurde übersprungen; die Datei wurde als %1 aufbewahrt.</numerusform>
+            <numerusform>%n beschädigte Einträge wurden übersprungen; die Datei wurde als %1 aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history cannot be saved in %1; new entries last until Tallybox closes.</source>
+        <translation>Der Verlauf kann nicht in %1 gespeichert werden; neue Einträge bleiben nur, bis Tallybox geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Angle unit: %1</source>
+        <translation>Winkeleinheit: %1</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 #pragma once
-// TAboutBox: the program's picture, its name and platform, and an OK button.
+// TAboutBox: the program's picture, its name, copyright, license and platform, and an OK
+// button.
 #include <QDialog>
 #include <QPlainTextEdit>
 

@@ -4,12 +4,23 @@
 
 #include "calculator/panel/AccessibleFactory.h"
 
+#include <memory>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QtMath>
 
 namespace tallybox {
 
@@ -113,6 +124,100 @@ THelpBrowser::THelpBrowser(QWidget* parent)
     InstallAccessibleFactory<THelpBrowser, HelpAccessible>();
 }
 
+namespace {
+
+constexpr int kDefaultWidth = 640;
+constexpr int kDefaultHeight = 560;
+
+// The find bar under the help text.
+class FindBar : public QToolBar
+{
+public:
+    FindBar(THelpBrowser* browser, QWidget* parent)
+        : QToolBar(parent)
+        , browser_(browser)
+    {
+        setObjectName(QStringLiteral("HelpFindBar"));
+        setMovable(false);
+        setFloatable(false);
+        auto* label =
+            new QLabel(QCoreApplication::translate("tallybox::THelpBrowser", "&Find:"), this);
+        field_ = new QLineEdit(this);
+        field_->setObjectName(QStringLiteral("HelpFind"));
+        field_->setAccessibleName(QCoreApplication::translate("tallybox::THelpBrowser", "Find"));
+        field_->setClearButtonEnabled(true);
+        label->setBuddy(field_);
+        addWidget(label);
+        addWidget(field_);
+        QAction* previous =
+            addAction(QCoreApplication::translate("tallybox::THelpBrowser", "&Previous"), this,
+                      [this] { Find(true, false); });
+        previous->setShortcuts(QKeySequence::FindPrevious);
+        previous->setObjectName(QStringLiteral("HelpFindPrevious"));
+        QAction* next = addAction(QCoreApplication::translate("tallybox::THelpBrowser", "&Next"),
+                                  this, [this] { Find(false, false); });
+        next->setShortcuts(QKeySequence::FindNext);
+        next->setObjectName(QStringLiteral("HelpFindNext"));
+        for (QAction* a : {previous, next})
+            a->setShortcutContext(Qt::WindowShortcut);
+        status_ = new QLabel(this);
+        status_->setObjectName(QStringLiteral("HelpFindStatus"));
+        addWidget(status_);
+        // Each letter typed looks again from where the match found so far begins.
+        connect(field_, &QLineEdit::textEdited, this, [this] { Find(false, true); });
+        connect(field_, &QLineEdit::returnPressed, this,
+                [this] { Find(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier, false); });
+    }
+
+    void Open()
+    {
+        show();
+        field_->setFocus(Qt::ShortcutFocusReason);
+        field_->selectAll();
+    }
+    void Close()
+    {
+        hide();
+        status_->clear();
+        browser_->setFocus(Qt::OtherFocusReason);
+    }
+
+private:
+    void Find(bool backward, bool again)
+    {
+        const QString text = field_->text();
+        status_->clear();
+        if (text.isEmpty())
+            return;
+        QTextDocument* document = browser_->document();
+        const QTextDocument::FindFlags flags =
+            backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+        QTextCursor from = browser_->textCursor();
+        if (again)
+            from.setPosition(from.selectionStart());
+        QTextCursor found = document->find(text, from, flags);
+        if (found.isNull()) {
+            // Past the end, on from the other end.
+            QTextCursor start(document);
+            if (backward)
+                start.movePosition(QTextCursor::End);
+            found = document->find(text, start, flags);
+        }
+        if (found.isNull()) {
+            status_->setText(QCoreApplication::translate("tallybox::THelpBrowser", "Not found"));
+            return;
+        }
+        browser_->setTextCursor(found);
+        browser_->ensureCursorVisible();
+    }
+
+    THelpBrowser* browser_;
+    QLineEdit* field_ = nullptr;
+    QLabel* status_ = nullptr;
+};
+
+} // namespace
+
 THelpBrowser* MakeHelpWindow(QWidget* owner, const QString& title)
 {
     auto* window = new QMainWindow(owner);
@@ -124,8 +229,41 @@ THelpBrowser* MakeHelpWindow(QWidget* owner, const QString& title)
     browser->setAccessibleName(title);
     browser->setOpenExternalLinks(true);
     window->setCentralWidget(browser);
-    window->resize(640, 560);
+    auto* find = new FindBar(browser, window);
+    window->addToolBar(Qt::BottomToolBarArea, find);
+    find->hide();
+
+    auto* open = new QShortcut(QKeySequence::Find, window);
+    QObject::connect(open, &QShortcut::activated, find, &FindBar::Open);
+    auto* closeWindow = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
+    QObject::connect(closeWindow, &QShortcut::activated, window, &QWidget::close);
+    // Escape closes the find bar first, then the window.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, [window, find] {
+        if (find->isVisible())
+            find->Close();
+        else
+            window->close();
+    });
+    window->resize(kDefaultWidth, kDefaultHeight);
     return browser;
+}
+
+void FitHelpWidth(QTextBrowser* browser)
+{
+    QWidget* window = browser->window();
+    if (window->isVisible())
+        return;
+    // Laid out as narrow as it goes, the text is as wide as its widest line that cannot
+    // wrap (a picture, a preformatted line, a table).
+    const std::unique_ptr<QTextDocument> probe(browser->document()->clone());
+    probe->setTextWidth(1);
+    const int needed = qCeil(probe->size().width()) + 2 * browser->frameWidth() +
+                       browser->verticalScrollBar()->sizeHint().width();
+    const QScreen* screen = window->screen();
+    const int room = screen ? screen->availableGeometry().width() : needed;
+    window->resize(std::clamp(needed, kDefaultWidth, std::max(kDefaultWidth, room)),
+                   window->height());
 }
 
 } // namespace tallybox

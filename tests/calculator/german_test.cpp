@@ -58,9 +58,10 @@ TEST_F(GermanTest, MenusAreGerman)
         menus << a->text();
     EXPECT_EQ(S(menus.join('|')), "&Bearbeiten|&Ansicht|&Hilfe");
     EXPECT_EQ(S(w->Scientific->text()), "&Wissenschaftlich");
-    EXPECT_EQ(S(w->Degrees1->text()), "&Grad");
-    EXPECT_EQ(S(w->Radians1->text()), "&Bogenmaß");
-    EXPECT_EQ(S(w->Grads1->text()), "&Neugrad");
+    // Each angle unit named with its key's caption: "Grad" is the gradians key, never degrees.
+    EXPECT_EQ(S(w->Degrees1->text()), "Alt&grad (Deg)");
+    EXPECT_EQ(S(w->Radians1->text()), "&Bogenmaß (Rad)");
+    EXPECT_EQ(S(w->Grads1->text()), "G&on (Grad)");
     EXPECT_EQ(S(w->Helptopics1->text()), "&Hilfethemen");
 }
 
