@@ -57,14 +57,15 @@ struct RemoveFolderAtExit
 } removeFolderAtExit;
 
 // Runs a shell command in a clean environment (only LOCPATH and the given variables), with
-// "EVAL" standing for tallybox-eval and "IN" for a file holding the input.
+// "EVAL" standing for tallybox-eval and "@IN@" for a file holding the input (a mark that no
+// expression holds: "IN" alone would turn MIN( or SIN( into a path).
 Outcome Shell(std::string command, const std::string& input = "",
               const std::string& env = "LC_ALL=C")
 {
     const std::string out = kDir + "out", err = kDir + "err";
     std::ofstream(kIn, std::ios::binary) << input;
     ReplaceAll(command, "EVAL", TALLYBOX_EVAL);
-    ReplaceAll(command, "IN", kIn);
+    ReplaceAll(command, "@IN@", kIn);
     const std::string cmd = "env -i PATH=\"$PATH\" LOCPATH=\"$LOCPATH\" " + env + " sh -c '" +
                             command + "' >" + out + " 2>" + err;
     Outcome r;
@@ -79,7 +80,7 @@ Outcome Shell(std::string command, const std::string& input = "",
 Outcome Eval(const std::string& args, const std::string& input = "",
              const std::string& env = "LC_ALL=C")
 {
-    return Shell("EVAL " + args + " <IN", input, env);
+    return Shell("EVAL " + args + " <@IN@", input, env);
 }
 
 struct RunCase
@@ -88,7 +89,7 @@ struct RunCase
     const char* args;
     const char* input;
     const char* out;
-    const char* err; // "IN" stands for the input file's path
+    const char* err; // "@IN@" stands for the input file's path
     int status;
     const char* env = "LC_ALL=C";
 };
@@ -102,7 +103,7 @@ TEST_P(Runs, PrintAndReport)
     const RunCase& c = GetParam();
     const Outcome r = Eval(c.args, c.input, c.env);
     std::string err = c.err;
-    ReplaceAll(err, "IN", kIn);
+    ReplaceAll(err, "@IN@", kIn);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, err);
     EXPECT_EQ(r.status, c.status);
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "tallybox-eval: 2: Floating point division by zero\n", 1},
         RunCase{"InlineErrorsKeepTheLinesInStep", "--inline-errors", kMixed,
                 "2\nerror: Floating point division by zero\n\n\n6\n", "", 1},
-        RunCase{"InlineErrorsOneLineOutForEachLineIn", "--inline-errors -f IN", kEveryKindOfLine,
+        RunCase{"InlineErrorsOneLineOutForEachLineIn", "--inline-errors -f @IN@", kEveryKindOfLine,
                 "2\n\n\nerror: Floating point division by zero\na\\nb\\r\n\n7\n", "", 1},
         RunCase{"AllWell", "", "1+2\n\"a\"&\"b\"\r\n2^10", "3\nab\n1024\n", "", 0},
         RunCase{"AssignmentAndLastResult", "", "X := 4\nX*2\nAns+1\n", "4\n8\n9\n", "", 0},
@@ -139,15 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "\xEF\xBB\xBF"
                 "1+2\n",
                 "3\n", "", 0},
-        RunCase{"ByteOrderMarkSkippedInAFile", "-f IN -f IN",
+        RunCase{"ByteOrderMarkSkippedInAFile", "-f @IN@ -f @IN@",
                 "\xEF\xBB\xBF"
                 "1+2\n",
                 "3\n3\n", "", 0},
-        RunCase{"FilesInOrderWithTheirNames", "-f IN --file=-", "1\n1/0\n", "1\n1\n",
-                "tallybox-eval: IN:2: Floating point division by zero\n"
+        RunCase{"FilesInOrderWithTheirNames", "-f @IN@ --file=-", "1\n1/0\n", "1\n1\n",
+                "tallybox-eval: @IN@:2: Floating point division by zero\n"
                 "tallybox-eval: 2: Floating point division by zero\n",
                 1},
-        RunCase{"QuitEndsEveryFile", "-f IN -f IN", "1\nquit\n", "1\n", "", 0},
+        RunCase{"QuitEndsEveryFile", "-f @IN@ -f @IN@", "1\nquit\n", "1\n", "", 0},
         RunCase{"SettingsApply", "--angle rad --bool string --set X=4", "X*2\n1<2\n", "8\nTrue\n",
                 "", 0},
         RunCase{"DecimalPointWhateverTheLocale", "--decimal-point .", "max(1,2)\n1/4\n",
@@ -171,6 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "", "8\nTrue\na b!\n-1\na b\n", "", 0},
                       RunCase{"ShortOptions", "-a grad -b numeric -s X=2 \"sin(100)\" \"X<3\"", "",
                               "1\n1\n", "", 0},
+                      RunCase{"UpperCaseNames", "\"MIN(4,SIN(90)*3)\"", "", "3\n", "", 0},
                       RunCase{"FirstErrorStopsWithItsMessage", "1+1 \"2 3\" 5", "", "2\n",
                               "tallybox-eval: Syntax Error.  At position : 3\n", 1},
                       RunCase{"LastResultAcrossArguments", "3 Ans^2", "", "3\n9\n", "", 0},
@@ -189,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
     UnsetNames, Runs,
     ::testing::Values(
         RunCase{"NotedTheFirstTime", "", kTypo, "5\n100\nrte!\n", kTypoNote, 0},
-        RunCase{"NotedInAFile", "-f IN", kTypo, "5\n100\nrte!\n",
-                "tallybox-eval: IN:2: note: rte is not set; read as the text \"rte\"\n", 0},
+        RunCase{"NotedInAFile", "-f @IN@", kTypo, "5\n100\nrte!\n",
+                "tallybox-eval: @IN@:2: note: rte is not set; read as the text \"rte\"\n", 0},
         RunCase{"QuietHasNoNote", "--quiet", kTypo, "5\n100\nrte!\n", "", 0},
         RunCase{"QuietShort", "-q", kTypo, "5\n100\nrte!\n", "", 0},
         RunCase{"NoNoteForNamesSetOrInText", "-s Y=2", "Y*2\n\"rte\"\nTrue\nAns\n", "4\nrte\n-1\n-1\n",
@@ -282,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"1 --bool", "option --bool needs a value"},
                       std::pair{"1 -b", "option -b needs a value"},
                       std::pair{"--decimal-point \";\" 1", "--decimal-point takes . or , not ';'"},
-                      std::pair{"-f IN 1", "give expressions or --file, not both"},
+                      std::pair{"-f @IN@ 1", "give expressions or --file, not both"},
                       std::pair{"1 -1", "unknown option '-1'"},
                       std::pair{"-s 1x=3 1", "--set takes a variable's name, not '1x'"},
                       std::pair{"--set \"f(=3\" 1", "--set takes a variable's name, not 'f('"},
@@ -387,9 +389,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         IOCase{"FullDisk", "EVAL 1+1 >/dev/full",
                "tallybox-eval: write error: standard output: No space left on device\n"},
-        IOCase{"FullDiskFromInput", "EVAL <IN >/dev/full",
+        IOCase{"FullDiskFromInput", "EVAL <@IN@ >/dev/full",
                "tallybox-eval: write error: standard output: No space left on device\n"},
-        IOCase{"FullDiskFromAFile", "EVAL -f IN >/dev/full",
+        IOCase{"FullDiskFromAFile", "EVAL -f @IN@ >/dev/full",
                "tallybox-eval: write error: standard output: No space left on device\n"},
         IOCase{"HelpOnAFullDisk", "EVAL --help >/dev/full",
                "tallybox-eval: write error: standard output: No space left on device\n"},
@@ -401,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
                "tallybox-eval: read error: standard input: Bad file descriptor\n"},
         IOCase{"MissingFile", "EVAL -f /nonexistent/x",
                "tallybox-eval: read error: /nonexistent/x: No such file or directory\n"},
-        IOCase{"DirectoryAsFile", "EVAL -f / <IN",
+        IOCase{"DirectoryAsFile", "EVAL -f / <@IN@",
                "tallybox-eval: read error: /: Is a directory\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -409,12 +411,12 @@ TEST(IOFailures, ClosedPipeEndsQuietly)
 {
     // The reader leaves after one line: SIGPIPE ends the writer (status 141 in the shell),
     // and where SIGPIPE is ignored the writer stops with status 2, without a message.
-    const std::string lines = "seq 200000 > IN; ";
-    Outcome r = Shell(lines + "{ EVAL <IN; echo $? >IN.status; } | head -n 1");
+    const std::string lines = "seq 200000 > @IN@; ";
+    Outcome r = Shell(lines + "{ EVAL <@IN@; echo $? >@IN@.status; } | head -n 1");
     EXPECT_EQ(r.out, "1\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(Slurp(kIn + ".status"), "141\n");
-    r = Shell(lines + "trap \"\" PIPE; { EVAL <IN; echo $? >IN.status; } | head -n 1");
+    r = Shell(lines + "trap \"\" PIPE; { EVAL <@IN@; echo $? >@IN@.status; } | head -n 1");
     EXPECT_EQ(r.out, "1\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(Slurp(kIn + ".status"), "2\n");
@@ -432,7 +434,7 @@ TEST(OutOfMemory, TheLineFailsAndReadingGoesOn)
     EXPECT_EQ(r.out, "2\n");
     EXPECT_EQ(r.err, "tallybox-eval: 1: Out of memory\n");
     EXPECT_EQ(r.status, 1);
-    r = Shell("(ulimit -v 400000; EVAL <IN)", "rept(\"x\",100000000)&rept(\"x\",100000000)\n1+1\n");
+    r = Shell("(ulimit -v 400000; EVAL <@IN@)", "rept(\"x\",100000000)&rept(\"x\",100000000)\n1+1\n");
     EXPECT_EQ(r.out, "2\n");
     EXPECT_NE(r.err.find("tallybox-eval: 1: "), std::string::npos) << r.err;
     EXPECT_EQ(r.status, 1);
