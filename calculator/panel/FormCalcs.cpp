@@ -219,8 +219,9 @@ void TCalcDisplay::changeEvent(QEvent* event)
 // (and for the layouts not shown, which the line moves into when they are).
 void TCalcDisplay::Show(const QString& text)
 {
+    // Kept, not shown: the expression line in the display shows the text and tells a screen
+    // reader of each change, once.
     whole_ = text;
-    setAccessibleDescription(text);
 }
 
 void TCalcDisplay::ShowTape(const QString& text)

@@ -68,7 +68,7 @@ inline tallybox::TCalcDisplay* DisplayOf(tallybox::TCalcPanel& panel)
 // The display's main line, whole: the expression or the result.
 inline QString Shown(tallybox::TCalcPanel& panel)
 {
-    return DisplayOf(panel)->accessibleDescription();
+    return DisplayOf(panel)->WholeText();
 }
 // A control of the panel's keypad by its name: in the panel when its layout is shown, else
 // still in the keypad form.
