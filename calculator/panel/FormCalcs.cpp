@@ -226,10 +226,20 @@ void TCalcDisplay::Show(const QString& text)
 
 void TCalcDisplay::ShowTape(const QString& text)
 {
+    tapeText_ = text;
     const int room = tape_->contentsRect().width() - 2 * tape_->indent();
     tape_->setText(tape_->fontMetrics().elidedText(text, Qt::ElideLeft, room));
     tape_->setToolTip(text);
-    tape_->setAccessibleDescription(text);
+    // Only the display that shows tells a screen reader; the others catch up when shown.
+    if (isVisible())
+        tape_->setAccessibleDescription(text);
+}
+
+void TCalcDisplay::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    tape_->setAccessibleDescription(tapeText_);
+    result_->setAccessibleDescription(resultText_);
 }
 
 void TCalcDisplay::ShowUnit(const QString& unit)
@@ -245,16 +255,18 @@ void TCalcDisplay::ShowResultLine(const QString& text, bool error)
     const QString shown = result_->fontMetrics().elidedText(text, Qt::ElideRight, room);
     result_->setText(shown);
     result_->setToolTip(shown == text ? QString() : text);
-    result_->setAccessibleDescription(text);
+    resultText_ = text;
+    if (isVisible())
+        result_->setAccessibleDescription(text);
 }
 
 QString TCalcDisplay::TapeText() const
 {
-    return tape_->accessibleDescription();
+    return tapeText_;
 }
 QString TCalcDisplay::ResultLineText() const
 {
-    return result_->accessibleDescription();
+    return resultText_;
 }
 QString TCalcDisplay::UnitText() const
 {

@@ -70,12 +70,15 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Place();
     void Colour();
 
     QString whole_;
+    QString tapeText_;
+    QString resultText_;
     QLabel* tape_ = nullptr;
     QLabel* unit_ = nullptr;
     QLabel* result_ = nullptr;
