@@ -38,6 +38,18 @@ best_of_five() {
   echo $best
 }
 
+# CPU milliseconds (user + system) of one run, the best of five: steadier than the wall time on
+# a machine that others share.
+cpu_best_of_five() {
+  local input=$1 best=0 t
+  shift
+  for ((b = 0; b < 5; b++)); do
+    t=$( { TIMEFORMAT='%3U %3S'; time "$@" < "$input" > /dev/null; } 2>&1 | awk '{ printf "%d", ($1 + $2) * 1000 }')
+    if (( best == 0 || t < best )); then best=$t; fi
+  done
+  echo $best
+}
+
 t_eval=$(per_process "$eval_bin" "12.5*(3+4)/7-2^3")
 t_bc=$(per_process sh -c 'echo "12.5*(3+4)/7-2^3" | bc')
 t_bc_direct=$(per_process bc -q <<<"12.5*(3+4)/7-2^3")
@@ -58,4 +70,9 @@ printf '%-44s %8d us %8d us %8.2f\n' "one expression per process (bc <<<)" "$t_e
 printf '%-44s %8d/s %8d/s %8.2f\n' "10,000 expressions from stdin (per second)" \
   "$(( 10000 * 1000000 / s_eval ))" "$(( 10000 * 1000000 / s_bc ))" "$(echo "$s_bc / $s_eval" | bc -l)"
 printf '%-44s %8d/s\n' "the same lines with a comment each" "$(( 10000 * 1000000 / s_comments ))"
+# Ten times the lines, so that the CPU time is well above the clock's grain.
+for ((i = 0; i < 10; i++)); do cat "$work/in.txt"; done > "$work/in10.txt"
+c_eval=$(cpu_best_of_five "$work/in10.txt" "$eval_bin")
+c_bc=$(cpu_best_of_five "$work/in10.txt" bc -l)
+printf '%-44s %8d ms %8d ms %8.2f\n' "100,000 expressions, CPU time" "$c_eval" "$c_bc" "$(echo "$c_bc / $c_eval" | bc -l)"
 echo "lines out: tallybox $(wc -l < "$work/out_eval.txt"), bc $(wc -l < "$work/out_bc.txt")"
