@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "HelpWindow.h"
 
+#include "calculator/panel/Contrast.h"
+
 #include "calculator/panel/AccessibleFactory.h"
 
 #include <memory>
@@ -122,6 +124,33 @@ THelpBrowser::THelpBrowser(QWidget* parent)
     : QTextBrowser(parent)
 {
     InstallAccessibleFactory<THelpBrowser, HelpAccessible>();
+}
+
+QVariant THelpBrowser::loadResource(int type, const QUrl& name)
+{
+    const QVariant loaded = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::HtmlResource)
+        return loaded;
+    const QString html = loaded.typeId() == QMetaType::QByteArray
+                             ? QString::fromUtf8(loaded.toByteArray())
+                             : loaded.toString();
+    return ThemedHelp(html, palette());
+}
+
+QString ThemedHelp(const QString& html, const QPalette& palette)
+{
+    const QColor page = palette.color(QPalette::Base);
+    const QColor shade = palette.color(QPalette::AlternateBase);
+    const QColor head = palette.color(QPalette::Button);
+    QString out = html;
+    // Headings: the designed blues, darker or lighter until they read on the page.
+    for (const char* hue : {"#003366", "#336699"})
+        out.replace(QLatin1String(hue), Readable(QColor(QLatin1String(hue)), page).name(),
+                    Qt::CaseInsensitive);
+    // Shaded examples and table heads: the palette's own shades, under its text colour.
+    out.replace(QLatin1String("#f2f2f2"), shade.name(), Qt::CaseInsensitive);
+    out.replace(QLatin1String("#e4e8ee"), head.name(), Qt::CaseInsensitive);
+    return out;
 }
 
 namespace {

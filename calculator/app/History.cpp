@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "History.h"
 
+#include "calculator/panel/Contrast.h"
+
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAccessible>
 #include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -23,6 +27,12 @@
 #include <QVBoxLayout>
 
 namespace tallybox {
+
+// The designed dark red of a failed entry, made readable on the list's face.
+QColor HistoryErrorColour(const QPalette& palette)
+{
+    return Readable(QColor(128, 0, 0), palette.color(QPalette::Base));
+}
 
 namespace {
 
@@ -414,7 +424,7 @@ QVariant THistoryModel::data(const QModelIndex& index, int role) const
     case Qt::AccessibleDescriptionRole:
         return unit();
     case Qt::ForegroundRole:
-        return e.error ? QVariant(QColor(128, 0, 0)) : QVariant();
+        return e.error ? QVariant(HistoryErrorColour(QGuiApplication::palette())) : QVariant();
     case ExpressionRole:
         return e.expression;
     case ResultRole:

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include <QAbstractListModel>
+#include <QColor>
 #include <QListView>
 #include <QSplitter>
 #include <QString>
@@ -20,7 +21,12 @@
 class QFile;
 class QLabel;
 
+class QPalette;
+
 namespace tallybox {
+
+// A failed entry's colour, readable on the palette's face.
+QColor HistoryErrorColour(const QPalette& palette);
 
 struct THistoryEntry
 {

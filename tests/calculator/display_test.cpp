@@ -4,6 +4,8 @@
 // screen reader, the angle unit set through the accessibility interface, undo.
 #include "GuiHelpers.h"
 
+#include "calculator/app/HelpWindow.h"
+#include "calculator/app/History.h"
 #include "calculator/panel/Contrast.h"
 
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace tallybox;
 using namespace guitest;
@@ -137,6 +140,44 @@ TEST_P(DisplayLayout, CaptionsKeepTheirContrastInLightAndDarkPalettes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DisplayLayout, EveryLayout(), LayoutName);
+
+// The history's error colour and the help's colours read at 4.5:1 on a light and a dark palette.
+TEST(Palettes, HistoryAndHelpColoursKeepTheirContrast)
+{
+    QPalette light;
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::AlternateBase, QColor(0xf2, 0xf2, 0xf2));
+    light.setColor(QPalette::Button, QColor(0xe4, 0xe8, 0xee));
+    light.setColor(QPalette::Text, Qt::black);
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    const QString html = QStringLiteral(
+        "<style>h2 { color: #003366; } h3 { color: #336699; } pre { background-color: #f2f2f2; }"
+        " th { background-color: #e4e8ee; }</style>");
+    for (const auto& [name, palette] : {std::pair{"light", light}, std::pair{"dark", dark}}) {
+        SCOPED_TRACE(name);
+        const QColor base = palette.color(QPalette::Base);
+        const double error = ContrastRatio(HistoryErrorColour(palette), base);
+        EXPECT_GE(error, 4.5);
+        const QString themed = ThemedHelp(html, palette);
+        const QRegularExpression colour(QStringLiteral("(color|background-color): (#[0-9a-f]{6})"));
+        double lowest = 21;
+        for (auto it = colour.globalMatch(themed); it.hasNext();) {
+            const auto m = it.next();
+            const QColor c(m.captured(2));
+            // A heading against the page; a shaded background against the text on it.
+            const double ratio = m.captured(1) == QLatin1String("color")
+                                     ? ContrastRatio(c, base)
+                                     : ContrastRatio(c, palette.color(QPalette::Text));
+            lowest = std::min(lowest, ratio);
+            EXPECT_GE(ratio, 4.5) << S(m.captured(0));
+        }
+        std::printf("%s palette: history error %.2f:1, help lowest %.2f:1\n", name, error, lowest);
+    }
+}
 
 TEST_F(DisplayTest, ScreenReaderNames)
 {
