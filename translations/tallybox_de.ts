@@ -62,15 +62,15 @@
     <name>tallybox::TCalcDisplay</name>
     <message>
         <source>Evaluated expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechneter Ausdruck</translation>
     </message>
     <message>
         <source>Angle unit in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendete Winkeleinheit</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -284,15 +284,15 @@
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>F&amp;unctions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funk&amp;tionen</translation>
     </message>
     <message>
         <source>Result Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;rgebnisvorschau</translation>
     </message>
     <message>
         <source>Clear all %1 entries?</source>
@@ -304,65 +304,65 @@
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen</translation>
     </message>
 </context>
 <context>
     <name>tallybox::TCompletion</name>
     <message>
         <source>Completions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervollständigungen</translation>
     </message>
 </context>
 <context>
     <name>tallybox::TFunctionsView</name>
     <message>
         <source>Mathematics</source>
-        <translation type="unfinished"></translation>
+        <translation>Mathematik</translation>
     </message>
     <message>
         <source>Financial</source>
-        <translation type="unfinished">Finanzen</translation>
+        <translation>Finanzen</translation>
     </message>
     <message>
         <source>Statistical</source>
-        <translation type="unfinished">Statistik</translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Logical</source>
-        <translation type="unfinished"></translation>
+        <translation>Logik</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Unit conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitenumrechnung</translation>
     </message>
     <message>
         <source>Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits</translation>
     </message>
     <message>
         <source>Numerals and words</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlschriften und Zahlwörter</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>Filter functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen filtern</translation>
     </message>
     <message>
         <source>Example: %1 gives %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel: %1 ergibt %2</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastprogramm</translation>
     </message>
 </context>
 <context>
@@ -423,10 +423,6 @@
 </context>
 <context>
     <name>tallybox::keypad</name>
-    <message>
-        <source>Delete the last character</source>
-        <translation>Letztes Zeichen löschen</translation>
-    </message>
     <message>
         <source>Clear the expression</source>
         <translation>Ausdruck löschen</translation>
@@ -734,6 +730,10 @@
     <message>
         <source>Inverse functions on the trigonometric keys</source>
         <translation>Umkehrfunktionen auf den Trigonometrietasten</translation>
+    </message>
+    <message>
+        <source>Delete the character before the caret</source>
+        <translation>Zeichen vor der Einfügemarke löschen</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1088,32 @@
     <message>
         <source>F&amp;uture value:</source>
         <translation>&amp;Endwert:</translation>
+    </message>
+    <message>
+        <source>Degrees (Deg)</source>
+        <translation>Altgrad (Deg)</translation>
+    </message>
+    <message>
+        <source>Radians (Rad)</source>
+        <translation>Bogenmaß (Rad)</translation>
+    </message>
+    <message>
+        <source>Gradians (Grad)</source>
+        <translation>Gon (Grad)</translation>
+    </message>
+    <message>
+        <source>Angle unit:</source>
+        <extracomment>the calculator&apos;s angle unit, which the trigonometric functions of the plot use</extracomment>
+        <translation>Winkeleinheit:</translation>
+    </message>
+    <message>
+        <source>loan</source>
+        <extracomment>default file names, without their suffix</extracomment>
+        <translation>darlehen</translation>
+    </message>
+    <message>
+        <source>plot</source>
+        <translation>diagramm</translation>
     </message>
 </context>
 </TS>

@@ -38,7 +38,7 @@ constexpr Key Ext(Key k)
 }
 
 constexpr Key back{
-    "Back", Back, {}, Maroon, QT_TRANSLATE_NOOP("tallybox::keypad", "Delete the last character")};
+    "Back", Back, {}, Maroon, QT_TRANSLATE_NOOP("tallybox::keypad", "Delete the character before the caret")};
 constexpr Key clear{
     "C", Clear, {}, Maroon, QT_TRANSLATE_NOOP("tallybox::keypad", "Clear the expression")};
 constexpr Key k0 = Digit("0", QT_TRANSLATE_NOOP("tallybox::keypad", "Digit 0")),
