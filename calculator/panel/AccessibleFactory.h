@@ -4,6 +4,7 @@
 // Gives every widget of class W the accessible interface A (constructed from a W*). Called
 // from W's constructor: the factory is installed once, by the first widget made.
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLatin1String>
 #include <QObject>
 
@@ -23,5 +24,14 @@ template <class W, class A> void InstallAccessibleFactory()
     }();
     (void)installed;
 }
+
+// A widget that groups controls: a screen reader hears a group, not a window of its own.
+class GroupAccessible : public QAccessibleWidget
+{
+public:
+    explicit GroupAccessible(QWidget* w)
+        : QAccessibleWidget(w, QAccessible::Grouping)
+    {}
+};
 
 } // namespace tallybox

@@ -14,23 +14,10 @@
 
 namespace tallybox {
 
-namespace {
-
-// The panel is a group of controls to a screen reader, not a window of its own.
-class PanelAccessible : public QAccessibleWidget
-{
-public:
-    explicit PanelAccessible(QWidget* w)
-        : QAccessibleWidget(w, QAccessible::Grouping)
-    {}
-};
-
-} // namespace
-
 TCalcPanel::TCalcPanel(QWidget* owner)
     : QFrame(owner)
 {
-    InstallAccessibleFactory<TCalcPanel, PanelAccessible>();
+    InstallAccessibleFactory<TCalcPanel, GroupAccessible>();
     setObjectName(QStringLiteral("CalcPanel"));
     setAccessibleName(tr("Calculator"));
     setFrameShape(QFrame::NoFrame);

@@ -100,15 +100,6 @@ int ReportedPosition(const std::string& message)
     return position;
 }
 
-// Frames that group controls: a screen reader hears a group, not a window.
-class GroupAccessible : public QAccessibleWidget
-{
-public:
-    explicit GroupAccessible(QWidget* w)
-        : QAccessibleWidget(w, QAccessible::Grouping)
-    {}
-};
-
 } // namespace
 
 TGroupFrame::TGroupFrame(QWidget* parent)
