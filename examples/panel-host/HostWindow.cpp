@@ -87,6 +87,9 @@ void HostWindow::Connect(TCalcPanel* panel, const QString& name)
             throw std::range_error("result out of range");
         returnValue = Variant::FromDouble(result);
     });
+    // Named for completion and the Functions view, under "Host".
+    panel->SetHostFunctions({{QStringLiteral("cube"), QStringLiteral("cube(x)"),
+                              QStringLiteral("x to the third power.")}});
     // With a handler errors come here; the panel's display is left empty.
     panel->SetOnErrorDetect([this, name](TccEvalObject*, const std::string& message) {
         Messages->appendPlainText(name + QStringLiteral(": ") + tallybox::FromEngineText(message));
