@@ -131,130 +131,15 @@ struct BuiltinRow
 // The whole table, row by row (the help and tallybox-eval's completion read it).
 std::span<const BuiltinRow> BuiltinTable();
 const BuiltinRow* FindBuiltin(std::string_view functionToken); // "abs(" in any ASCII case
-std::string_view FamilyName(Family family);
+std::string_view FamilyName(Family family);                    // a word: "math", "financial", ...
+std::string_view FamilyTitle(Family family); // a heading: "Financial functions", ...
 
-// Routines, one per built-in; each family file defines its own.
-// Math
-void Fn_abs(BuiltinCall& c);
-void Fn_acos(BuiltinCall& c);
-void Fn_acosh(BuiltinCall& c);
-void Fn_asin(BuiltinCall& c);
-void Fn_asinh(BuiltinCall& c);
-void Fn_atan(BuiltinCall& c);
-void Fn_atan2(BuiltinCall& c);
-void Fn_atanh(BuiltinCall& c);
-void Fn_ceiling(BuiltinCall& c);
-void Fn_cos(BuiltinCall& c);
-void Fn_cosh(BuiltinCall& c);
-void Fn_degrees(BuiltinCall& c);
-void Fn_even(BuiltinCall& c);
-void Fn_exp(BuiltinCall& c);
-void Fn_fact(BuiltinCall& c);
-void Fn_fix(BuiltinCall& c);
-void Fn_floor(BuiltinCall& c);
-void Fn_int(BuiltinCall& c);
-void Fn_ln(BuiltinCall& c);
-void Fn_log(BuiltinCall& c);
-void Fn_log10(BuiltinCall& c);
-void Fn_mod(BuiltinCall& c);
-void Fn_odd(BuiltinCall& c);
-void Fn_pi(BuiltinCall& c);
-void Fn_power(BuiltinCall& c);
-void Fn_product(BuiltinCall& c);
-void Fn_radians(BuiltinCall& c);
-void Fn_rand(BuiltinCall& c);
-void Fn_round(BuiltinCall& c);
-void Fn_rounddown(BuiltinCall& c);
-void Fn_roundup(BuiltinCall& c);
-void Fn_sign(BuiltinCall& c);
-void Fn_sin(BuiltinCall& c);
-void Fn_sinh(BuiltinCall& c);
-void Fn_sqrt(BuiltinCall& c);
-void Fn_sum(BuiltinCall& c);
-void Fn_sumsq(BuiltinCall& c);
-void Fn_tan(BuiltinCall& c);
-void Fn_tanh(BuiltinCall& c);
-void Fn_trunc(BuiltinCall& c);
-// Notation
-void Fn_roman(BuiltinCall& c);
-void Fn_creditcardtype(BuiltinCall& c);
-void Fn_numbertowords(BuiltinCall& c);
-// Financial
-void Fn_db(BuiltinCall& c);
-void Fn_ddb(BuiltinCall& c);
-void Fn_fv(BuiltinCall& c);
-void Fn_pmt(BuiltinCall& c);
-void Fn_ppmt(BuiltinCall& c);
-void Fn_ipmt(BuiltinCall& c);
-void Fn_nper(BuiltinCall& c);
-void Fn_pv(BuiltinCall& c);
-void Fn_rate(BuiltinCall& c);
-void Fn_sln(BuiltinCall& c);
-void Fn_syd(BuiltinCall& c);
-void Fn_vdb(BuiltinCall& c);
-// Statistical
-void Fn_avedev(BuiltinCall& c);
-void Fn_average(BuiltinCall& c);
-void Fn_combin(BuiltinCall& c);
-void Fn_kurt(BuiltinCall& c);
-void Fn_max(BuiltinCall& c);
-void Fn_median(BuiltinCall& c);
-void Fn_min(BuiltinCall& c);
-void Fn_mode(BuiltinCall& c);
-void Fn_permut(BuiltinCall& c);
-void Fn_stdev(BuiltinCall& c);
-void Fn_stdevp(BuiltinCall& c);
-void Fn_var(BuiltinCall& c);
-void Fn_varp(BuiltinCall& c);
-// Logical and text
-void Fn_and(BuiltinCall& c);
-void Fn_false(BuiltinCall& c);
-void Fn_if(BuiltinCall& c);
-void Fn_not(BuiltinCall& c);
-void Fn_or(BuiltinCall& c);
-void Fn_true(BuiltinCall& c);
-void Fn_char(BuiltinCall& c);
-void Fn_clean(BuiltinCall& c);
-void Fn_code(BuiltinCall& c);
-void Fn_concatenate(BuiltinCall& c);
-void Fn_dollar(BuiltinCall& c);
-void Fn_exact(BuiltinCall& c);
-void Fn_find(BuiltinCall& c);
-void Fn_left(BuiltinCall& c);
-void Fn_len(BuiltinCall& c);
-void Fn_lower(BuiltinCall& c);
-void Fn_mid(BuiltinCall& c);
-void Fn_proper(BuiltinCall& c);
-void Fn_replace(BuiltinCall& c);
-void Fn_rept(BuiltinCall& c);
-void Fn_right(BuiltinCall& c);
-void Fn_search(BuiltinCall& c);
-void Fn_substitute(BuiltinCall& c);
-void Fn_trim(BuiltinCall& c);
-void Fn_upper(BuiltinCall& c);
-// Conversion and bits
-void Fn_cmfeet(BuiltinCall& c);
-void Fn_cminch(BuiltinCall& c);
-void Fn_ctof(BuiltinCall& c);
-void Fn_ctok(BuiltinCall& c);
-void Fn_feetcm(BuiltinCall& c);
-void Fn_feetm(BuiltinCall& c);
-void Fn_ftoc(BuiltinCall& c);
-void Fn_galltr(BuiltinCall& c);
-void Fn_incm(BuiltinCall& c);
-void Fn_kgpound(BuiltinCall& c);
-void Fn_kmmile(BuiltinCall& c);
-void Fn_ltrgal(BuiltinCall& c);
-void Fn_mfeet(BuiltinCall& c);
-void Fn_milekm(BuiltinCall& c);
-void Fn_mloz(BuiltinCall& c);
-void Fn_ozml(BuiltinCall& c);
-void Fn_poundkg(BuiltinCall& c);
-void Fn_sqfeetsqm(BuiltinCall& c);
-void Fn_sqmsqfeet(BuiltinCall& c);
-void Fn_bitsleft(BuiltinCall& c);
-void Fn_bitsright(BuiltinCall& c);
-void Fn_bitsoff(BuiltinCall& c);
-void Fn_bitson(BuiltinCall& c);
+// The rows of each family, each given by the file that holds its routines.
+std::span<const BuiltinRow> MathBuiltins();
+std::span<const BuiltinRow> FinancialBuiltins();
+std::span<const BuiltinRow> StatisticalBuiltins();
+std::span<const BuiltinRow> LogicalTextBuiltins();
+std::span<const BuiltinRow> ConversionBitBuiltins();
+std::span<const BuiltinRow> NotationBuiltins();
 
 } // namespace tallybox

@@ -50,8 +50,6 @@ void SetPart(BuiltinCall& c, std::string_view part)
     c.SetText(std::string(part));
 }
 
-} // namespace
-
 void Fn_true(BuiltinCall& c)
 {
     c.PopToken();
@@ -262,6 +260,89 @@ void Fn_substitute(BuiltinCall& c)
 void Fn_trim(BuiltinCall& c)
 {
     SetFromText(c, cfu::TrimSpaces);
+}
+
+// The rows of this family, in the order the lists show them.
+constexpr BuiltinRow kRows[] = {
+    {"and", OneOrMore(), 400, Fn_and, Family::Logical, "and(x1, x2, ...)",
+     "True when every argument is true. Stops at the first false one.", "and(1 < 2, 2 < 3)", "-1"},
+    {"false", EmptyOnly(), 401, Fn_false, Family::Logical, "false()",
+     "The truth value False. The parentheses stay empty.", "false()", "0"},
+    {"if", Exactly(3), 402, Fn_if, Family::Logical, "if(condition, a, b)",
+     "Chooses a when condition is true, otherwise b. a and b can be numbers or texts. Both are "
+     "worked out first, so an error in either fails the whole expression.",
+     "if(1 < 2, \"yes\", \"no\")", "yes"},
+    {"not", Exactly(1), 403, Fn_not, Family::Logical, "not(x)", "The opposite truth value.",
+     "not(1 > 2)", "-1"},
+    {"or", OneOrMore(), 404, Fn_or, Family::Logical, "or(x1, x2, ...)",
+     "True when at least one argument is true. Stops at the first true one.", "or(1 > 2, 2 < 3)",
+     "-1"},
+    {"true", EmptyOnly(), 405, Fn_true, Family::Logical, "true()",
+     "The truth value True. The parentheses stay empty.", "true()", "-1"},
+    {"char", Exactly(1), 500, Fn_char, Family::Text, "char(code)",
+     "The character with the given code, 0 to 255 (Latin-1); other codes wrap around modulo 256.",
+     "char(65)", "A"},
+    {"clean", Exactly(1), 501, Fn_clean, Family::Text, "clean(text)",
+     "Removes the control characters (codes 0 to 31 and 128 to 159).",
+     "clean(\"a\" & char(9) & \"b\")", "ab"},
+    {"code", Exactly(1), 502, Fn_code, Family::Text, "code(text)",
+     "The code, 0 to 255, of a text of exactly one character.", "code(\"A\")", "65"},
+    {"concatenate", OneOrMore(), 503, Fn_concatenate, Family::Text, "concatenate(t1, t2, ...)",
+     "Joins the texts into one. The same as <code>&amp;</code>.",
+     "concatenate(\"Tally\", \"box\", \"!\")", "Tallybox!"},
+    {"dollar", Exactly(1), 504, Fn_dollar, Family::Text, "dollar(amount)",
+     "The amount written as money, in the currency format of your regional settings. In the United "
+     "States: {{dollar(-5) ~ ($5.00)}}.",
+     "dollar(1234.5)", "$1,234.50"},
+    {"exact", Exactly(2), 505, Fn_exact, Family::Text, "exact(t1, t2)",
+     "True when the two texts are identical, letter case included.", "exact(\"abc\", \"ABC\")",
+     "0"},
+    {"find", Exactly(3), 506, Fn_find, Family::Text, "find(find_text, within_text, start)",
+     "Looks for find_text in within_text from position start, letter case counting. Gives the "
+     "number of characters passed over from start before the match (0 when it matches right at "
+     "start), or -1 when there is none.",
+     "find(\"b\", \"abcabc\", 3)", "2"},
+    {"left", Exactly(2), 507, Fn_left, Family::Text, "left(text, count)",
+     "The first count characters.", "left(\"abcdef\", 2)", "ab"},
+    {"len", Exactly(1), 508, Fn_len, Family::Text, "len(text)", "The number of characters.",
+     "len(\"Tallybox\")", "8"},
+    {"lower", Exactly(1), 509, Fn_lower, Family::Text, "lower(text)", "Capital letters made small.",
+     "lower(\"Hello\")", "hello"},
+    {"mid", Exactly(3), 510, Fn_mid, Family::Text, "mid(text, start, count)",
+     "Takes count characters from position start.", "mid(\"abcdef\", 2, 3)", "bcd"},
+    {"proper", Exactly(1), 511, Fn_proper, Family::Text, "proper(text)",
+     "A capital at the start of every word, small letters elsewhere. Any character other than a "
+     "letter ends a word.",
+     "proper(\"hello wORLD\")", "Hello World"},
+    {"replace", Exactly(4), 512, Fn_replace, Family::Text,
+     "replace(old_text, start, count, new_text)",
+     "Replaces count characters from position start with new_text.",
+     "replace(\"abcdef\", 2, 3, \"XY\")", "aXYef"},
+    {"rept", Exactly(2), 513, Fn_rept, Family::Text, "rept(text, times)",
+     "The text repeated times times.", "rept(\"ab\", 3)", "ababab"},
+    {"right", Exactly(2), 514, Fn_right, Family::Text, "right(text, start)",
+     "The text from position start to its end. Note: start is a position, not a count.",
+     "right(\"abcdef\", 3)", "cdef"},
+    {"search", Exactly(3), 515, Fn_search, Family::Text, "search(find_text, within_text, start)",
+     "As find, but letter case does not count.", "search(\"B\", \"abcabc\", 1)", "1"},
+    {"substitute", Exactly(4), 516, Fn_substitute, Family::Text,
+     "substitute(text, old, new, instance)",
+     "Replaces the instance-th occurrence of old with new, or every one when instance is 0. Thus "
+     "{{substitute(\"abab\", \"b\", \"X\", 0) ~ aXaX}}.",
+     "substitute(\"abab\", \"b\", \"X\", 2)", "abaX"},
+    {"trim", Exactly(1), 517, Fn_trim, Family::Text, "trim(text)",
+     "Shortens every run of spaces to a single space. A run at the start or the end leaves one "
+     "space there.",
+     "trim(\"a    b\")", "a b"},
+    {"upper", Exactly(1), 518, Fn_upper, Family::Text, "upper(text)", "Small letters made capital.",
+     "upper(\"abc\")", "ABC"},
+};
+
+} // namespace
+
+std::span<const BuiltinRow> LogicalTextBuiltins()
+{
+    return kRows;
 }
 
 } // namespace tallybox

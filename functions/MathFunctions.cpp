@@ -3,6 +3,7 @@
 // The mathematical, trigonometric and rounding built-ins: each reads its arguments, calls the
 // numeric routine and writes the result held as a double, an extended value or an integer.
 #include "engine/FloatMath.h"
+#include "functions/Apply.h"
 #include "functions/Builtins.h"
 #include "functions/CommonFunctionsUnit.h"
 
@@ -84,8 +85,6 @@ std::int32_t PopDigits(BuiltinCall& c)
     return fp::TruncToInt(c.PopDouble());
 }
 
-} // namespace
-
 void Fn_abs(BuiltinCall& c)
 {
     c.SetExtended(std::fabs(c.PopExtended()));
@@ -150,13 +149,6 @@ void Fn_atanh(BuiltinCall& c)
     });
 }
 
-void Fn_ceiling(BuiltinCall& c)
-{
-    const double number = c.PopDouble();
-    const double significance = c.PopDouble();
-    c.SetDouble(cfu::Ceiling(number, significance));
-}
-
 void Fn_cos(BuiltinCall& c)
 {
     constexpr int kCosine[] = {1, 0, -1, 0};
@@ -183,11 +175,6 @@ void Fn_degrees(BuiltinCall& c)
 {
     const double x = c.PopDouble();
     c.AfterGuard([x](BuiltinCall& r) { r.SetExtended(x * kRadiansToDegrees); });
-}
-
-void Fn_even(BuiltinCall& c)
-{
-    c.SetDouble(cfu::Even(c.PopDouble()));
 }
 
 void Fn_exp(BuiltinCall& c)
@@ -251,18 +238,6 @@ void Fn_log10(BuiltinCall& c)
     if (x <= 0)
         fp::Invalid();
     c.SetExtended(std::log10(x));
-}
-
-void Fn_mod(BuiltinCall& c)
-{
-    const double a = c.PopDouble();
-    const double b = c.PopDouble();
-    c.SetExtended(cfu::Mod(a, b));
-}
-
-void Fn_odd(BuiltinCall& c)
-{
-    c.SetDouble(cfu::Odd(c.PopDouble()));
 }
 
 // The one entry (empty or not) is neither read nor converted.
@@ -421,6 +396,125 @@ void Fn_trunc(BuiltinCall& c)
     const double x = c.PopDouble();
     const std::int32_t digits = c.Count() > 0 ? PopDigits(c) : 0;
     c.SetDouble(cfu::RoundDown(digits, x));
+}
+
+// The rows of this family, in the order the lists show them.
+constexpr BuiltinRow kRows[] = {
+    {"abs", Exactly(1), 101, Fn_abs, Family::Math, "abs(x)", "Absolute value: x without its sign.",
+     "abs(-3)", "3"},
+    {"acos", Exactly(1), 102, Fn_acos, Family::Math, "acos(x)",
+     "Arc cosine of x (from -1 to 1): an angle from 0 to 180 degrees.", "acos(0.5)", "60"},
+    {"acosh", Exactly(1), 103, Fn_acosh, Family::Math, "acosh(x)",
+     "Inverse hyperbolic cosine; x must be 1 or more.", "acosh(2)", "1.31695789692482"},
+    {"asin", Exactly(1), 104, Fn_asin, Family::Math, "asin(x)",
+     "Arc sine of x (from -1 to 1): an angle from -90 to 90 degrees.", "asin(0.5)", "30"},
+    {"asinh", Exactly(1), 105, Fn_asinh, Family::Math, "asinh(x)", "Inverse hyperbolic sine.",
+     "asinh(1)", "0.881373587019543"},
+    {"atan", Exactly(1), 106, Fn_atan, Family::Math, "atan(x)",
+     "Arc tangent of x: an angle from -90 to 90 degrees.", "atan(1)", "45"},
+    {"atan2", Exactly(2), 107, Fn_atan2, Family::Math, "atan2(x, y)",
+     "Angle from the positive x axis to the point (x, y), from -180 to 180 degrees. The x "
+     "coordinate comes first. atan2(0, 0) is 0.",
+     "atan2(0, 1)", "90"},
+    {"atanh", Exactly(1), 108, Fn_atanh, Family::Math, "atanh(x)",
+     "Inverse hyperbolic tangent; x must lie between -1 and 1 (both excluded).", "atanh(0.5)",
+     "0.549306144334055"},
+    {"ceiling", Exactly(2), 109, Apply<cfu::Ceiling>, Family::Math, "ceiling(number, significance)",
+     "Rounds number up to a multiple of significance. Up means towards plus infinity for a "
+     "positive significance: {{ceiling(-2.5, 1) ~ -2}}. A significance of 0 gives 0.",
+     "ceiling(4.42, 0.05)", "4.45"},
+    {"cos", Exactly(1), 110, Fn_cos, Family::Math, "cos(angle)",
+     "Cosine of an angle in the angle unit chosen (Deg, Rad or Grad).", "cos(60)", "0.5"},
+    {"cosh", Exactly(1), 111, Fn_cosh, Family::Math, "cosh(x)", "Hyperbolic cosine.", "cosh(1)",
+     "1.54308063481524"},
+    {"degrees", Exactly(1), 112, Fn_degrees, Family::Math, "degrees(x)",
+     "Converts an angle in radians to degrees.", "degrees(pi())", "180"},
+    {"even", Exactly(1), 113, Apply<cfu::Even>, Family::Math, "even(x)",
+     "Rounds x away from zero to an even whole number. A negative x goes down: {{even(-3) ~ -4}}.",
+     "even(3)", "4"},
+    {"exp", Exactly(1), 114, Fn_exp, Family::Math, "exp(x)", "e (2.71828...) to the power x.",
+     "exp(1)", "2.71828182845905"},
+    {"fact", Exactly(1), 115, Fn_fact, Family::Math, "fact(n)",
+     "Factorial: the product of the whole numbers from 1 to n. A fraction of n is dropped; n from "
+     "0 to 1754.",
+     "fact(5)", "120"},
+    {"fix", Exactly(1), 116, Fn_fix, Family::Math, "fix(x)",
+     "Rounds x to the nearest whole number. Exactly halfway goes to the even one: {{fix(2.5) ~ "
+     "2}}.",
+     "fix(3.5)", "4"},
+    {"floor", Exactly(2), 117, Fn_floor, Family::Math, "floor(number, significance)",
+     "Rounds number towards zero to a multiple of significance. A negative number goes up: "
+     "{{floor(-7, 2) ~ -6}}. A significance of 0 gives 0.",
+     "floor(4.42, 0.05)", "4.4"},
+    {"int", Exactly(1), 118, Fn_int, Family::Math, "int(x)",
+     "The largest whole number not above x (rounds down).", "int(-2.5)", "-3"},
+    {"ln", Exactly(1), 119, Fn_ln, Family::Math, "ln(x)", "Natural logarithm (base e); x above 0.",
+     "ln(10)", "2.30258509299405"},
+    {"log", Exactly(2), 120, Fn_log, Family::Math, "log(x, base)",
+     "Logarithm of x to the given base; both above 0, base not 1.", "log(8, 2)", "3"},
+    {"log10", Exactly(1), 121, Fn_log10, Family::Math, "log10(x)",
+     "Common logarithm (base 10); x above 0.", "log10(1000)", "3"},
+    {"mod", Exactly(2), 122, Apply<cfu::Mod>, Family::Math, "mod(a, b)",
+     "Remainder of a divided by b, with the sign of a. Thus {{mod(-7, 3) ~ -1}}. b must not be 0.",
+     "mod(7, 3)", "1"},
+    {"odd", Exactly(1), 123, Apply<cfu::Odd>, Family::Math, "odd(x)",
+     "Rounds x away from zero to an odd whole number; odd(0) is 1.", "odd(2)", "3"},
+    {"pi", Exactly(1), 124, Fn_pi, Family::Math, "pi()",
+     "The number pi, the ratio of a circle's circumference to its diameter.", "pi()",
+     "3.14159265358979"},
+    {"power", Exactly(2), 125, Fn_power, Family::Math, "power(base, exponent)",
+     "base to the power exponent. The same as <code>^</code>; the x^y key inserts "
+     "<code>Power(</code>.",
+     "power(2, 10)", "1024"},
+    {"product", OneOrMore(), 126, Fn_product, Family::Math, "product(x1, x2, ...)",
+     "Multiplies all its arguments.", "product(2, 3, 4)", "24"},
+    {"radians", Exactly(1), 127, Fn_radians, Family::Math, "radians(x)",
+     "Converts an angle in degrees to radians.", "radians(180)", "3.14159265358979"},
+    {"rand", Between(1, 2), 128, Fn_rand, Family::Math, "rand()\nrand(limit)\nrand(a, b)",
+     "A random number, new at every call. rand() lies from 0 up to 1, rand(limit) from 0 up to "
+     "limit, rand(a, b) from a up to b (the upper end excluded; a must not be greater than b).",
+     "rand(10)", "RANDOM 0 10"},
+    {"round", Exactly(2), 130, Fn_round, Family::Math, "round(x, digits)",
+     "Rounds x to the given number of decimals; exactly halfway goes to the even neighbour. 0 "
+     "digits round to a whole number, negative digits to tens, hundreds, ...: {{round(1245.7, -1) "
+     "~ 1250}}, {{round(2.5, 0) ~ 2}}.",
+     "round(2.675, 2)", "2.68"},
+    {"rounddown", Exactly(2), 131, Fn_rounddown, Family::Math, "rounddown(x, digits)",
+     "Cuts x to the given number of decimals, towards zero; negative digits cut to tens, hundreds, "
+     "...",
+     "rounddown(3.14159, 2)", "3.14"},
+    {"roundup", Exactly(2), 132, Fn_roundup, Family::Math, "roundup(x, digits)",
+     "Rounds x away from zero to the given number of decimals.", "roundup(3.14159, 2)", "3.15"},
+    {"sign", Exactly(1), 133, Fn_sign, Family::Math, "sign(x)",
+     "1 for a positive x, -1 for a negative x, 0 for 0.", "sign(-0.0001)", "-1"},
+    {"sin", Exactly(1), 134, Fn_sin, Family::Math, "sin(angle)",
+     "Sine of an angle in the angle unit chosen (Deg, Rad or Grad).", "sin(30)", "0.5", "Sin.",
+     "Sin. "},
+    {"sinh", Exactly(1), 135, Fn_sinh, Family::Math, "sinh(x)", "Hyperbolic sine.", "sinh(1)",
+     "1.1752011936438"},
+    {"sqrt", Exactly(1), 136, Fn_sqrt, Family::Math, "sqrt(x)",
+     "Square root; x must not be negative.", "sqrt(2)", "1.4142135623731"},
+    {"sum", OneOrMore(), 137, Fn_sum, Family::Math, "sum(x1, x2, ...)", "Adds all its arguments.",
+     "sum(1, 2, 3)", "6"},
+    {"sumsq", OneOrMore(), 138, Fn_sumsq, Family::Math, "sumsq(x1, x2, ...)",
+     "Adds the squares of its arguments.", "sumsq(3, 4)", "25"},
+    {"tan", Exactly(1), 141, Fn_tan, Family::Math, "tan(angle)",
+     "Tangent of an angle in the angle unit chosen (Deg, Rad or Grad). Fails at 90, 270, ... "
+     "degrees, where the tangent has no value.",
+     "tan(45)", "1"},
+    {"tanh", Exactly(1), 142, Fn_tanh, Family::Math, "tanh(x)", "Hyperbolic tangent.", "tanh(0.5)",
+     "0.46211715726001"},
+    {"trunc", Between(1, 2), 139, Fn_trunc, Family::Math, "trunc(x)\ntrunc(x, digits)",
+     "Cuts x towards zero to the given number of decimals, or to a whole number when digits is "
+     "left out. The same as rounddown: {{trunc(-3.7) ~ -3}}.",
+     "trunc(3.789, 1)", "3.7"},
+};
+
+} // namespace
+
+std::span<const BuiltinRow> MathBuiltins()
+{
+    return kRows;
 }
 
 } // namespace tallybox

@@ -5,6 +5,7 @@
 #include "functions/Builtins.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,37 @@ TEST(BuiltinTable, EveryFunctionHasItsOwnCode)
     }
 }
 
+// The lists, the manual and the Functions view show a family under one heading.
+TEST(BuiltinTable, EachFamilyIsOneRun)
+{
+    std::set<Family> ended;
+    const BuiltinRow* previous = nullptr;
+    for (const BuiltinRow& row : BuiltinTable()) {
+        if (previous && previous->family != row.family)
+            ended.insert(previous->family);
+        EXPECT_FALSE(ended.contains(row.family))
+            << row.name << " comes after the " << FamilyName(row.family) << " family has ended";
+        previous = &row;
+    }
+    EXPECT_EQ(ended.size(), 7u); // eight families, the last one not ended
+}
+
+// Every family has its word (the filter and the lists) and its heading (the Functions view),
+// each its own.
+TEST(BuiltinTable, EachFamilyHasItsNameAndTitle)
+{
+    std::set<std::string_view> names;
+    std::set<std::string_view> titles;
+    for (const BuiltinRow& row : BuiltinTable()) {
+        EXPECT_FALSE(FamilyName(row.family).empty()) << row.name;
+        EXPECT_FALSE(FamilyTitle(row.family).empty()) << row.name;
+        names.insert(FamilyName(row.family));
+        titles.insert(FamilyTitle(row.family));
+    }
+    EXPECT_EQ(names.size(), 8u);
+    EXPECT_EQ(titles.size(), 8u);
+}
+
 TEST(BuiltinTable, ACallEndsWithItsParenthesis)
 {
     EXPECT_EQ(FindBuiltin("abs"), nullptr);
@@ -51,6 +83,20 @@ TEST_P(EachBuiltin, HasItsHelpTexts)
     EXPECT_FALSE(row.summary.empty());
     EXPECT_FALSE(row.example.empty());
     EXPECT_TRUE(row.forms.starts_with(std::string(row.name) + "("));
+}
+
+// The lists, the completion popup and the Functions view show the first sentence of the
+// summary on one line as it is: plain words, no marks for the help, not too long to read.
+TEST_P(EachBuiltin, OpensWithAPlainOneLineSentence)
+{
+    const std::string_view summary = GetParam().summary;
+    std::size_t end = summary.find(". ");
+    end = end == std::string_view::npos ? summary.size() : end + 1;
+    const std::string_view first = summary.substr(0, end);
+    EXPECT_TRUE(first.ends_with(".")) << first;
+    EXPECT_LE(first.size(), 100u) << first;
+    for (const std::string_view mark : {"{{", "[[", "&", "<", ">", "\n"})
+        EXPECT_EQ(first.find(mark), std::string_view::npos) << mark << " in: " << first;
 }
 
 TEST_P(EachBuiltin, IsFoundInAnyCase)
