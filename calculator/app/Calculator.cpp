@@ -327,12 +327,14 @@ void TCalculatorDlg::FitToPanel()
         return;
     }
     // With the history the window grows by the list's width, which the user may change.
+    // Taken before the limits change: the resizes they cause would overwrite it with the
+    // smallest width.
+    const int beside = std::clamp(historyWidth_, kMinHistoryWidth, MaxHistoryWidth());
     client_->setMinimumSize(panelW + kMinHistoryWidth, clientH);
     client_->setMaximumSize(QWIDGETSIZE_MAX, clientH);
     setMinimumSize(panelW + kMinHistoryWidth, menuH + clientH);
     // Never wider than the screen (a remembered width may come from a larger one).
     setMaximumSize(panelW + MaxHistoryWidth(), menuH + clientH);
-    const int beside = std::clamp(historyWidth_, kMinHistoryWidth, MaxHistoryWidth());
     resize(panelW + beside, menuH + clientH);
     client_->resize(panelW + beside, clientH);
     PlaceHistory();

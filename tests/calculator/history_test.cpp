@@ -649,14 +649,16 @@ TEST_F(SettingsTest, DividerResizesTheHistoryAndIsRemembered)
     QSplitterHandle* handle = splitter->handle(1);
     ASSERT_TRUE(handle->isVisible());
     const int listWidth = w->HistoryList->width();
+    // The remembered (here the default) width, not the smallest one.
+    EXPECT_GT(listWidth, 200);
     const int right = w->geometry().right();
     const int keypadWidth = panel().width();
     const QPoint middle = handle->rect().center();
     QTest::mousePress(handle, Qt::LeftButton, {}, middle);
     QTest::mouseMove(handle, middle - QPoint(100, 0));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, middle - QPoint(100, 0));
-    QApplication::processEvents();
-    EXPECT_EQ(w->HistoryList->width(), listWidth + 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->HistoryList->width() == listWidth + 100; }))
+        << w->HistoryList->width() << " px";
     EXPECT_EQ(w->geometry().right(), right);
     EXPECT_EQ(panel().width(), keypadWidth);
     EXPECT_EQ(handle->mapTo(w.get(), QPoint()).x(), keypadWidth);
