@@ -50,12 +50,12 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Copyright © 2026 The Tallybox authors</source>
-        <translation>Copyright © 2026 Die Tallybox-Autoren</translation>
+        <source>© 2026 The Tallybox authors</source>
+        <translation>© 2026 Die Tallybox-Autoren</translation>
     </message>
     <message>
-        <source>License: MIT</source>
-        <translation>Lizenz: MIT</translation>
+        <source>MIT License</source>
+        <translation>MIT-Lizenz</translation>
     </message>
 </context>
 <context>

@@ -78,11 +78,11 @@ TAboutBox::TAboutBox(QWidget* parent)
     QPalette pal = Memo1->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));
     Memo1->setPalette(pal);
-    Memo1->setPlainText(QStringLiteral("Tallybox %1\n%2\n\n%3\n%4\n\nQt %5\n%6")
+    Memo1->setPlainText(QStringLiteral("Tallybox %1\n%2\n%3\n%4\nQt %5\n%6")
                             .arg(QStringLiteral(PROJECT_VERSION_STRING),
-                                 tr("Expression calculator"),
-                                 tr("Copyright © 2026 The Tallybox authors"), tr("License: MIT"),
-                                 QString::fromLatin1(qVersion()), QSysInfo::prettyProductName()));
+                                 tr("Expression calculator"), tr("© 2026 The Tallybox authors"),
+                                 tr("MIT License"), QString::fromLatin1(qVersion()),
+                                 QSysInfo::prettyProductName()));
     // What a screen reader says as the box opens.
     setAccessibleDescription(Memo1->toPlainText());
 

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "HelpWindow.h"
 
-#include "calculator/panel/Contrast.h"
-
 #include "calculator/panel/AccessibleFactory.h"
+#include "calculator/panel/Contrast.h"
 
 #include <memory>
 
@@ -289,8 +288,11 @@ void FitHelpWidth(QTextBrowser* browser)
     probe->setTextWidth(1);
     const int needed = qCeil(probe->size().width()) + 2 * browser->frameWidth() +
                        browser->verticalScrollBar()->sizeHint().width();
+    // The frame is known once the window exists on the platform.
+    window->winId();
+    const int frame = window->frameGeometry().width() - window->width();
     const QScreen* screen = window->screen();
-    const int room = screen ? screen->availableGeometry().width() : needed;
+    const int room = screen ? screen->availableGeometry().width() - frame : needed;
     window->resize(std::clamp(needed, kDefaultWidth, std::max(kDefaultWidth, room)),
                    window->height());
 }

@@ -504,8 +504,8 @@ TEST_F(WindowTest, AboutBox)
         EXPECT_EQ(box->Memo1->geometry(), QRect(24, 13, 169, 124));
         EXPECT_TRUE(box->Memo1->toPlainText().startsWith("Tallybox"));
         // Copyright and license, all of the text in view.
-        EXPECT_TRUE(box->Memo1->toPlainText().contains("Copyright © 2026 The Tallybox authors"));
-        EXPECT_TRUE(box->Memo1->toPlainText().contains("License: MIT"));
+        EXPECT_TRUE(box->Memo1->toPlainText().contains("© 2026 The Tallybox authors"));
+        EXPECT_TRUE(box->Memo1->toPlainText().contains("MIT License"));
         EXPECT_EQ(box->Memo1->verticalScrollBar()->maximum(), 0);
         // A screen reader reads a dialog whose text is a label, not an edit field.
         QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(box);
