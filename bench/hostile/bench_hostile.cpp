@@ -46,16 +46,6 @@ std::string Fill(const std::string& part, std::size_t bytes, const std::string& 
     return Repeat(part, (bytes + glue.size()) / (part.size() + glue.size()), glue);
 }
 
-// One --set option; the session reports a value it cannot take in a message.
-template <typename S> void SetOption(S& session, const std::string& name, const std::string& value)
-{
-    std::string message;
-    if constexpr (requires { session.SetVariable(name, value, message); })
-        session.SetVariable(name, value, message);
-    else
-        session.SetVariable(name, value);
-}
-
 const std::string R = R"(rept("x",100000000))";
 constexpr std::size_t k64K = 64 * 1024;
 
@@ -123,8 +113,9 @@ const std::vector<Case> kCases = {
     {"set-options-60000", [] { return "V0+V59999"; },
      [](TccEvalObject& ev) {
          cli::Session session(ev, cli::Session::Where::Batch);
+         std::string message;
          for (int i = 0; i < 60000; ++i)
-             SetOption(session, "V" + std::to_string(i), std::to_string(i));
+             session.SetVariable("V" + std::to_string(i), std::to_string(i), message);
      }},
     {"long-variable-value", [] { return Fill("X", k64K, "+"); },
      [](TccEvalObject& ev) {
