@@ -5,12 +5,21 @@
 #include "functions/Builtins.h"
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 using namespace tallybox;
+
+namespace tallybox {
+// A failing row is named, not dumped as bytes.
+void PrintTo(const BuiltinRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+} // namespace tallybox
 
 // Names are compared without regard to case, so two rows differing only in case would hide one.
 TEST(BuiltinTable, NamesAreUniqueIgnoringCase)
