@@ -82,6 +82,25 @@ void BM_SampleOneCurve(benchmark::State& state)
 }
 BENCHMARK(BM_SampleOneCurve)->Unit(benchmark::kMillisecond);
 
+// The sampler alone: three curves over 2,000 columns, one after the other on the calling
+// thread (the window samples them on three threads; this measures the work itself).
+void BM_SampleThreeCurves(benchmark::State& state)
+{
+    const std::atomic<bool> never{false};
+    const char* const curves[] = {"sin(X)", "X^3/100-X", "exp(-X^2/8)*cos(5*X)"};
+    std::size_t evaluations = 0;
+    for (auto _ : state) {
+        for (const char* c : curves) {
+            auto s = SampleCurve(c, -10, 10, 2000, {}, never);
+            evaluations += s.Samples.size();
+            benchmark::DoNotOptimize(s);
+        }
+    }
+    state.counters["points"] =
+        benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SampleThreeCurves)->Unit(benchmark::kMillisecond);
+
 void BM_PaintThreeCurves(benchmark::State& state)
 {
     PlotPicture picture;

@@ -222,8 +222,12 @@ plot::EvalContext TCalculatorDlg::PlotContext() const
 void TCalculatorDlg::Plot1Click()
 {
     // Made on first use only, to keep the start quick.
-    if (!plotWindow_)
+    if (!plotWindow_) {
         plotWindow_ = new plot::TPlotWindow([this] { return PlotContext(); }, this);
+        // An open plot follows the angle unit chosen here.
+        connect(CalcPanel1, &TCalcPanel::AngleUnitChanged, plotWindow_,
+                &plot::TPlotWindow::CalculatorChanged);
+    }
     plotWindow_->show();
     plotWindow_->raise();
     plotWindow_->activateWindow();

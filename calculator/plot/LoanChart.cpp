@@ -32,7 +32,7 @@ void DrawLoanChart(QPainter& p, const QRectF& rect, const LoanSchedule& s)
 {
     p.save();
     p.fillRect(rect, Qt::white);
-    const QRectF area = PlotArea(rect).adjusted(0, 18, 0, 0);
+    QRectF area = PlotArea(rect).adjusted(0, 18, 0, 0);
     if (s.Rows.empty() || area.width() < 2 || area.height() < 2) {
         p.restore();
         return;
@@ -44,11 +44,22 @@ void DrawLoanChart(QPainter& p, const QRectF& rect, const LoanSchedule& s)
     if (!(top > 0))
         top = 1;
     const auto n = static_cast<double>(s.Rows.size());
-    const Frame f(Range{0.5, n + 0.5}, Range{0, top * 1.05}, area);
+    const Range yRange{0, top * 1.05};
     const QFontMetricsF fm(p.font());
     const QLocale locale;
+    const auto ys = NiceTicks(yRange, std::max(2, static_cast<int>(area.height() / 50)));
+    const QStringList yLabels = TickLabels(ys, locale);
+    // Room for the widest label left of the frame.
+    double widest = 0;
+    for (const QString& t : yLabels)
+        widest = std::max(widest, fm.horizontalAdvance(t));
+    area.setLeft(std::max(area.left(), rect.left() + widest + 10));
+    if (area.width() < 2) {
+        p.restore();
+        return;
+    }
+    const Frame f(Range{0.5, n + 0.5}, yRange, area);
     p.setPen(QPen(QColor(225, 225, 225), 0));
-    const auto ys = NiceTicks(f.Y(), std::max(2, static_cast<int>(area.height() / 50)));
     for (const double y : ys)
         p.drawLine(QPointF(area.left(), f.ToPixelY(y)), QPointF(area.right(), f.ToPixelY(y)));
     const double slot = area.width() / n;
@@ -62,9 +73,9 @@ void DrawLoanChart(QPainter& p, const QRectF& rect, const LoanSchedule& s)
     }
     p.setPen(QPen(Qt::black, 0));
     p.drawRect(area);
-    for (const double y : ys) {
-        const QString t = locale.toString(y, 'g', 6);
-        p.drawText(QPointF(area.left() - fm.horizontalAdvance(t) - 5, f.ToPixelY(y) + 4), t);
+    for (std::size_t k = 0; k < ys.size(); ++k) {
+        const QString& t = yLabels[static_cast<qsizetype>(k)];
+        p.drawText(QPointF(area.left() - fm.horizontalAdvance(t) - 5, f.ToPixelY(ys[k]) + 4), t);
     }
     for (const double x :
          NiceTicks(Range{1, n}, std::max(2, static_cast<int>(area.width() / 60)))) {

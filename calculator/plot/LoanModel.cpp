@@ -4,6 +4,9 @@
 
 #include "EngineText.h"
 
+#include <cmath>
+
+#include <QLocale>
 #include <QStringList>
 
 namespace tallybox::plot {
@@ -17,7 +20,8 @@ const char* const kHeaders[] = {QT_TRANSLATE_NOOP("tallybox::plot::TLoanModel", 
                                 //: what is still owed after the period
                                 QT_TRANSLATE_NOOP("tallybox::plot::TLoanModel", "Balance")};
 
-QString Cell(const LoanRow& r, int column)
+// A cell of the CSV file: the engine's text at full precision.
+QString FullCell(const LoanRow& r, int column)
 {
     switch (column) {
     case 0:
@@ -33,7 +37,31 @@ QString Cell(const LoanRow& r, int column)
     }
 }
 
+// A cell of the table on screen: money in cents, in the user's locale.
+QString ShownCell(const LoanRow& r, int column)
+{
+    switch (column) {
+    case 0:
+        return QLocale().toString(r.Period);
+    case 1:
+        return TLoanModel::Money(r.Cents.Payment);
+    case 2:
+        return TLoanModel::Money(r.Cents.Interest);
+    case 3:
+        return TLoanModel::Money(r.Cents.Principal);
+    default:
+        return TLoanModel::Money(r.Cents.Balance);
+    }
+}
+
 } // namespace
+
+QString TLoanModel::Money(double cents)
+{
+    // A sum of cents may carry a trace of binary arithmetic; "-0.00" reads as a debt.
+    const QString text = QLocale().toString(cents, 'f', 2);
+    return std::fabs(cents) < 0.005 ? QLocale().toString(0.0, 'f', 2) : text;
+}
 
 void TLoanModel::SetSchedule(const LoanSchedule* schedule)
 {
@@ -60,7 +88,7 @@ QVariant TLoanModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    return Cell(schedule_->Rows[static_cast<std::size_t>(index.row())], index.column());
+    return ShownCell(schedule_->Rows[static_cast<std::size_t>(index.row())], index.column());
 }
 
 QVariant TLoanModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -84,7 +112,7 @@ QString TLoanModel::ToCsv(char decimalSeparator) const
         for (const LoanRow& r : schedule_->Rows) {
             QStringList cells;
             for (int c = 0; c < 5; ++c)
-                cells << Cell(r, c);
+                cells << FullCell(r, c);
             lines << cells.join(sep);
         }
         lines << QStringList{tr("Total"), FromEngineText(schedule_->TotalPayment),

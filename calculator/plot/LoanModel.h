@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 #pragma once
-// The loan schedule as a table: period, payment, interest, principal and balance, each the
-// text the engine gave.
+// The loan schedule as a table: period, payment, interest, principal and balance, shown in
+// cents in the user's locale and exported at the engine's full precision.
 #include "LoanSchedule.h"
 
 #include <QAbstractTableModel>
@@ -22,8 +22,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // The table as CSV: a header line, one line per period and a line of totals.
+    // The table as CSV: a header line, one line per period and a line of totals, each figure
+    // the engine's text.
     QString ToCsv(char decimalSeparator) const;
+    // An amount rounded to cents, in the user's locale.
+    static QString Money(double cents);
 
 private:
     const LoanSchedule* schedule_ = nullptr;

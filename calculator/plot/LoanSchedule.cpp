@@ -30,6 +30,12 @@ public:
         ev_.TextToFloat(text, v);
         return static_cast<double>(v);
     }
+    // The amount rounded to cents by the engine, which rounds the decimal digits shown.
+    double Cents(const std::string& text)
+    {
+        Set("LoanR", text);
+        return Value(Text(Call("round", {"LoanR", "2"})));
+    }
     void Set(const char* name, const std::string& text)
     {
         ev_.SetVariable(name, Variant::FromText(text));
@@ -132,6 +138,11 @@ LoanSchedule ComputeLoan(const LoanInputs& inputs, const EvalContext& context)
             calc.Set("SumC", calc.Text("SumC+LoanC"));
             row.InterestValue = calc.Value(row.Interest);
             row.PrincipalValue = calc.Value(row.Principal);
+            row.Cents = LoanCents{calc.Cents(row.Payment), calc.Cents(row.Interest),
+                                  calc.Cents(row.Principal), calc.Cents(row.Balance)};
+            out.TotalCents.Payment += row.Cents.Payment;
+            out.TotalCents.Interest += row.Cents.Interest;
+            out.TotalCents.Principal += row.Cents.Principal;
             out.Rows.push_back(std::move(row));
         }
         out.TotalInterest = calc.Text("SumI");

@@ -20,11 +20,18 @@ struct LoanInputs
     int Type = 0; // 0: payments at the end of each period, 1: at the beginning
 };
 
+// Amounts rounded to cents (half away from zero, as the engine's round does), as shown.
+struct LoanCents
+{
+    double Payment = 0, Interest = 0, Principal = 0, Balance = 0;
+};
+
 struct LoanRow
 {
     int Period = 0;
-    std::string Payment, Interest, Principal, Balance;
+    std::string Payment, Interest, Principal, Balance; // full precision
     double InterestValue = 0, PrincipalValue = 0;
+    LoanCents Cents;
 };
 
 struct LoanSchedule
@@ -38,7 +45,9 @@ struct LoanSchedule
     std::string Note; // English, marked for translation
     std::string Payment;
     std::vector<LoanRow> Rows;
-    std::string TotalPayment, TotalInterest, TotalPrincipal;
+    std::string TotalPayment, TotalInterest, TotalPrincipal; // full precision
+    // The sums of the rows' cents, so that the totals shown add up to the rows shown.
+    LoanCents TotalCents;
 };
 
 constexpr int kMaxLoanPeriods = 1000;

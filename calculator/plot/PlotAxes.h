@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 #pragma once
-// The arithmetic of a chart's frame: data to pixels and back, and ticks at round numbers.
+// The arithmetic of a chart's frame: data to pixels and back, and ticks at round numbers with
+// their labels.
 #include <vector>
 
 #include <QRectF>
+#include <QStringList>
+
+class QLocale;
 
 namespace tallybox::plot {
 
@@ -44,8 +48,13 @@ private:
     QRectF px_;
 };
 
-// Round tick values (1, 2 or 5 times a power of ten) inside the range, about `wanted` of them.
+// Round tick values (1, 2 or 5 times a power of ten) inside the range, about `wanted` of them,
+// each different from the one before (none where the range is below the doubles' resolution).
 std::vector<double> NiceTicks(Range r, int wanted);
+
+// The ticks' labels in the locale, in one notation for the whole axis: plain decimals with the
+// places the step needs, or scientific notation where that is shorter; no two labels alike.
+QStringList TickLabels(const std::vector<double>& ticks, const QLocale& locale);
 
 // The range zoomed by `factor` (below 1 zooms in) about the value `about`.
 Range ZoomAbout(Range r, double about, double factor);

@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QString>
 
+class QFontMetricsF;
 class QPainter;
 
 namespace tallybox::plot {
@@ -33,8 +34,20 @@ struct PlotPicture
     Range ShownY() const;
 };
 
-// Where the curves go inside `rect`: room is left for the tick labels.
+// Where the curves go inside `rect` at the most: the least room is left for the labels.
 QRectF PlotArea(const QRectF& rect);
+
+// The frame of a picture drawn in `rect` and its ticks: the margins leave room for every
+// label in the font measured.
+struct AxesLayout
+{
+    Frame Plot;
+    QRectF Bounds; // the whole picture
+    std::vector<double> Xs, Ys;
+    QStringList XLabels, YLabels;
+};
+
+AxesLayout LayOutAxes(const QRectF& rect, Range x, Range y, const QFontMetricsF& fm);
 
 void DrawPlot(QPainter& painter, const QRectF& rect, const PlotPicture& picture);
 

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -16,6 +18,13 @@
 #include <QWheelEvent>
 
 namespace tallybox::plot {
+
+namespace {
+
+// Significant digits of the values under the pointer.
+constexpr int kValueDigits = 10;
+
+} // namespace
 
 TPlotView::TPlotView(QWidget* parent)
     : QWidget(parent)
@@ -53,11 +62,23 @@ void TPlotView::Configure(const EvalContext& context,
     GoHome();
 }
 
+void TPlotView::SetContext(const EvalContext& context)
+{
+    context_ = context;
+    Resample();
+}
+
 void TPlotView::Stop()
 {
     CancelAll();
     ++generation_;
     running_ = 0;
+}
+
+bool TPlotView::WorkersRunning() const
+{
+    return std::any_of(threads_.begin(), threads_.end(),
+                       [](const QThread* t) { return !t->isFinished(); });
 }
 
 void TPlotView::GoHome()
@@ -135,7 +156,7 @@ void TPlotView::Accept(int index, unsigned generation, CurveSamples samples)
 
 Frame TPlotView::CurrentFrame() const
 {
-    return Frame(picture_.X, picture_.ShownY(), PlotArea(QRectF(rect())));
+    return LayOutAxes(QRectF(rect()), picture_.X, picture_.ShownY(), QFontMetricsF(font())).Plot;
 }
 
 void TPlotView::Render(QPainter& painter, const QRectF& rect) const
@@ -183,7 +204,7 @@ void TPlotView::mousePressEvent(QMouseEvent* event)
 void TPlotView::mouseMoveEvent(QMouseEvent* event)
 {
     if (dragging_) {
-        const QRectF a = PlotArea(QRectF(rect()));
+        const QRectF a = CurrentFrame().Pixels();
         const QPointF d = event->position() - dragFrom_;
         const double dx = -d.x() / a.width() * dragX_.Span();
         const double dy = d.y() / a.height() * dragY_.Span();
@@ -231,7 +252,13 @@ void TPlotView::UpdateHover(QPointF pos)
     // Half a column either side counts as under the pointer.
     const double tolerance = f.X().Span() / std::max(1.0, f.Pixels().width());
     const QLocale locale;
-    QStringList parts{tr("X = %1").arg(locale.toString(x, 'g', 6))};
+    // X as finely as the values, and at least finely enough to tell two columns apart.
+    const auto exponent = [](double v) { return static_cast<int>(std::floor(std::log10(v))); };
+    const double column = std::max(tolerance, std::numeric_limits<double>::min());
+    const int digits =
+        std::clamp(exponent(std::max(std::fabs(x), column)) - exponent(column) + 2, kValueDigits,
+                   17);
+    QStringList parts{tr("X = %1").arg(locale.toString(x, 'g', digits))};
     for (int i = 0; i < kCurveCount; ++i) {
         const auto& samples = picture_.Curves[static_cast<std::size_t>(i)].Samples;
         if (samples.empty())
@@ -244,7 +271,7 @@ void TPlotView::UpdateHover(QPointF pos)
         if (std::fabs(it->X - x) > tolerance || !it->Ok)
             parts << tr("f%1 = none").arg(i + 1);
         else
-            parts << tr("f%1 = %2").arg(i + 1).arg(locale.toString(it->Y, 'g', 10));
+            parts << tr("f%1 = %2").arg(i + 1).arg(locale.toString(it->Y, 'g', kValueDigits));
     }
     hover_ = parts.join(QStringLiteral("    "));
     emit HoverChanged(hover_);

@@ -30,15 +30,23 @@ public:
     void Configure(const EvalContext& context, const std::array<QString, kCurveCount>& expressions,
                    Range x, std::optional<Range> y);
     void GoHome();
+    // The calculator's settings changed (its angle unit, say): the curves are sampled again in
+    // the window shown.
+    void SetContext(const EvalContext& context);
+    const EvalContext& Context() const { return context_; }
     // Cancels the sampling under way; its results are dropped.
     void Stop();
 
     const PlotPicture& Picture() const { return picture_; }
     // No sampling under way.
     bool IsIdle() const { return running_ == 0; }
+    // A worker thread has not returned yet (a cancelled one returns at its next check).
+    bool WorkersRunning() const;
     // The text under the pointer: X and each curve's value.
     QString HoverText() const { return hover_; }
     void Render(QPainter& painter, const QRectF& rect) const;
+    // Data to pixels and back as the view draws the picture now.
+    Frame CurrentFrame() const;
 
 signals:
     void Sampled(); // every curve of the latest request is in
@@ -60,7 +68,6 @@ private:
     void CancelAll();
     void Accept(int index, unsigned generation, CurveSamples samples);
     void UpdateHover(QPointF pos);
-    Frame CurrentFrame() const;
 
     PlotPicture picture_;
     EvalContext context_;

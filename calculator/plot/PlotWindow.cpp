@@ -8,6 +8,9 @@
 #include "PictureExport.h"
 #include "PlotView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,6 +20,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -25,6 +29,7 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
@@ -54,6 +59,27 @@ QLineEdit* Field(const QString& name, const QString& accessible, const QString& 
     return e;
 }
 
+// A default value as the user writes numbers: "0.05/12" is "0,05/12" where the comma is the
+// decimal separator.
+QString LocalForm(const std::string& text, char decimalSeparator)
+{
+    QString out = FromEngineText(text);
+    out.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
+    return out;
+}
+
+// A bound of the range of Y as the user would type it: in the locale, as finely as a
+// hundredth of the span.
+QString RangeText(double value, double span)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const int places =
+        span > 0 ? std::clamp(2 - static_cast<int>(std::floor(std::log10(span))), 0, 15) : 6;
+    const QString plain = locale.toString(value, 'f', places);
+    return plain.size() <= 20 ? plain : locale.toString(value, 'g', 15);
+}
+
 QLabel* Swatch(int index)
 {
     auto* l = new QLabel;
@@ -66,6 +92,21 @@ QLabel* Swatch(int index)
 }
 
 } // namespace
+
+QString TPlotWindow::AngleUnitText(TAngleTypes unit)
+{
+    // Each names the unit and the caption of its key, which German could not tell apart from
+    // degrees otherwise ("Grad").
+    switch (unit) {
+    case Degrees:
+        return tr("Degrees (Deg)");
+    case Radians:
+        return tr("Radians (Rad)");
+    case Gradians:
+        return tr("Gradians (Grad)");
+    }
+    return {};
+}
 
 // What keeps the inputs from making a schedule, or what to know about it, in the user's
 // language; the engine's own messages stay English.
@@ -97,10 +138,34 @@ TPlotWindow::TPlotWindow(std::function<EvalContext()> context, QWidget* parent)
     connect(tabs_, &QTabWidget::currentChanged, this,
             [this] { exportTable_->setEnabled(OnLoanTab()); });
     exportTable_->setEnabled(OnLoanTab());
+    // Ctrl+E exports wherever the focus is: a line edit would take it as "end of line".
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->installEventFilter(this);
     Apply();
 }
 
 TPlotWindow::~TPlotWindow() = default;
+
+bool TPlotWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (QKeySequence(key->keyCombination()) == exportPicture_->shortcut()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TPlotWindow::CalculatorChanged()
+{
+    const EvalContext context = context_ ? context_() : EvalContext{};
+    angleUnit_->setText(AngleUnitText(context.AngleUnit));
+    // A hidden window reads the settings when it is shown again.
+    if (isVisible())
+        view_->SetContext(context);
+}
 
 QWidget* TPlotWindow::BuildFunctionTab()
 {
@@ -139,6 +204,10 @@ QWidget* TPlotWindow::BuildFunctionTab()
     yRow->addWidget(new QLabel(tr("To")));
     yRow->addWidget(yTo_);
     form->addRow(tr("Y:"), yRow);
+    angleUnit_ = new QLabel;
+    angleUnit_->setObjectName(QStringLiteral("AngleUnit"));
+    //: the calculator's angle unit, which the trigonometric functions of the plot use
+    form->addRow(tr("Angle unit:"), angleUnit_);
 
     view_ = new TPlotView;
     message_ = new QLabel;
@@ -170,6 +239,7 @@ QWidget* TPlotWindow::BuildFunctionTab()
     connect(view_, &TPlotView::HoverChanged, this, [this](const QString& text) {
         hover_->setText(text.isEmpty() ? QStringLiteral(" ") : text);
     });
+    connect(view_, &TPlotView::Sampled, this, &TPlotWindow::ShowAutomaticRange);
     connect(view_, &TPlotView::CurveUnreadable, this, [this](int index, const QString& text) {
         message_->setText(tr("Function %1: %2").arg(index + 1).arg(text));
     });
@@ -184,13 +254,15 @@ QWidget* TPlotWindow::BuildLoanTab()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("LoanTab"));
     const LoanInputs defaults;
-    rate_ = Field(QStringLiteral("LoanRate"), tr("Rate per period"), FromEngineText(defaults.Rate));
+    const char point = (context_ ? context_() : EvalContext{}).Format.DecimalSeparator;
+    rate_ = Field(QStringLiteral("LoanRate"), tr("Rate per period"),
+                  LocalForm(defaults.Rate, point));
     periods_ = Field(QStringLiteral("LoanPeriods"), tr("Number of periods"),
-                     FromEngineText(defaults.Periods));
+                     LocalForm(defaults.Periods, point));
     presentValue_ = Field(QStringLiteral("LoanPresentValue"), tr("Present value"),
-                          FromEngineText(defaults.PresentValue));
+                          LocalForm(defaults.PresentValue, point));
     futureValue_ = Field(QStringLiteral("LoanFutureValue"), tr("Future value"),
-                         FromEngineText(defaults.FutureValue));
+                         LocalForm(defaults.FutureValue, point));
     type_ = new QComboBox;
     type_->setObjectName(QStringLiteral("LoanType"));
     type_->setAccessibleName(tr("Type"));
@@ -245,10 +317,10 @@ QWidget* TPlotWindow::BuildLoanTab()
 void TPlotWindow::BuildMenu()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    QAction* exportPicture =
+    exportPicture_ =
         file->addAction(tr("&Export Picture..."), this, &TPlotWindow::ExportPictureClick);
-    exportPicture->setObjectName(QStringLiteral("ExportPicture"));
-    exportPicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    exportPicture_->setObjectName(QStringLiteral("ExportPicture"));
+    exportPicture_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     exportTable_ =
         file->addAction(tr("Export &Table as CSV..."), this, &TPlotWindow::ExportTableClick);
     exportTable_->setObjectName(QStringLiteral("ExportTable"));
@@ -286,8 +358,21 @@ void TPlotWindow::Apply()
     std::array<QString, kCurveCount> expressions;
     for (std::size_t i = 0; i < expressions.size(); ++i)
         expressions[i] = functions_[i]->text();
-    view_->Configure(context_ ? context_() : EvalContext{}, expressions, x, shownY);
+    const EvalContext context = context_ ? context_() : EvalContext{};
+    angleUnit_->setText(AngleUnitText(context.AngleUnit));
+    view_->Configure(context, expressions, x, shownY);
     ApplyLoan();
+}
+
+void TPlotWindow::ShowAutomaticRange()
+{
+    if (!autoY_->isChecked())
+        return;
+    const Range y = view_->Picture().ShownY();
+    // Not typed: nothing to sample again.
+    const QSignalBlocker blockFrom(yFrom_), blockTo(yTo_);
+    yFrom_->setText(RangeText(y.Min, y.Span()));
+    yTo_->setText(RangeText(y.Max, y.Span()));
 }
 
 void TPlotWindow::ApplyLoan()
@@ -305,12 +390,15 @@ void TPlotWindow::ApplyLoan()
     model_->SetSchedule(&schedule_);
     chart_->SetSchedule(&schedule_);
     loanMessage_->setText(LoanMessage(schedule_));
-    payment_->setText(FromEngineText(schedule_.Payment));
-    totals_->setText(schedule_.Error.empty() ? tr("paid %1, interest %2, principal %3")
-                                                   .arg(FromEngineText(schedule_.TotalPayment),
-                                                        FromEngineText(schedule_.TotalInterest),
-                                                        FromEngineText(schedule_.TotalPrincipal))
-                                             : QString());
+    const bool ok = schedule_.Error.empty();
+    payment_->setText(ok ? TLoanModel::Money(schedule_.Rows.front().Cents.Payment) : QString());
+    // The sums of the rows shown, so that they add up on screen.
+    const LoanCents& total = schedule_.TotalCents;
+    totals_->setText(ok ? tr("paid %1, interest %2, principal %3")
+                              .arg(TLoanModel::Money(total.Payment),
+                                   TLoanModel::Money(total.Interest),
+                                   TLoanModel::Money(total.Principal))
+                        : QString());
 }
 
 bool TPlotWindow::ExportPicture(const QString& path, QString& error)
@@ -349,9 +437,10 @@ void TPlotWindow::CopyPicture()
 
 void TPlotWindow::ExportPictureClick()
 {
+    //: default file names, without their suffix
+    const QString name = OnLoanTab() ? tr("loan") : tr("plot");
     const QString path = QFileDialog::getSaveFileName(this, tr("Export Picture"),
-                                                      OnLoanTab() ? QStringLiteral("loan.png")
-                                                                  : QStringLiteral("plot.png"),
+                                                      name + QStringLiteral(".png"),
                                                       tr("PNG image (*.png);;SVG image (*.svg)"));
     QString error;
     if (!path.isEmpty() && !ExportPicture(path, error))
@@ -361,7 +450,7 @@ void TPlotWindow::ExportPictureClick()
 void TPlotWindow::ExportTableClick()
 {
     const QString path = QFileDialog::getSaveFileName(
-        this, tr("Export Table"), QStringLiteral("loan.csv"), tr("CSV table (*.csv)"));
+        this, tr("Export Table"), tr("loan") + QStringLiteral(".csv"), tr("CSV table (*.csv)"));
     QString error;
     if (!path.isEmpty() && !ExportTable(path, error))
         QMessageBox::warning(this, tr("Plot"), error);

@@ -45,8 +45,13 @@ public:
     bool ExportTable(const QString& path, QString& error);
     void CopyPicture();
     void SaveSettings() const;
+    // The calculator's angle unit (or another of its settings) changed: an open plot follows.
+    void CalculatorChanged();
+    // The words for an angle unit, as the window shows them.
+    static QString AngleUnitText(TAngleTypes unit);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -56,6 +61,7 @@ private:
     void BuildMenu();
     void RestoreSettings();
     void ApplyLoan();
+    void ShowAutomaticRange();
     void ExportPictureClick();
     void ExportTableClick();
     void ShowContextMenu(QWidget* on, QPoint pos);
@@ -72,6 +78,7 @@ private:
     QLineEdit* yTo_ = nullptr;
     QLabel* message_ = nullptr;
     QLabel* hover_ = nullptr;
+    QLabel* angleUnit_ = nullptr;
     TPlotView* view_ = nullptr;
     QTimer* applyTimer_ = nullptr;
 
@@ -88,6 +95,7 @@ private:
     TLoanChart* chart_ = nullptr;
     QTimer* loanTimer_ = nullptr;
     LoanSchedule schedule_;
+    QAction* exportPicture_ = nullptr;
     QAction* exportTable_ = nullptr;
 };
 

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 // tallybox --plot ... --export, run as a user runs it, without a display; the pictures are
 // read back pixel by pixel.
+#include <utility>
+#include <vector>
+
 #include <QColor>
 #include <QImage>
 #include <QProcess>
@@ -63,18 +66,27 @@ TEST(PlotCommand, SineCrossesTheMiddleRow)
     EXPECT_FALSE(CurveColumnsInRow(image, 200).empty());
 }
 
-// Where the picture shows X = value: the plot's frame is the black box's columns.
-int ColumnOf(const QImage& image, double x, double from, double to)
+// The plot's frame: the two columns that are dark over most of the picture's height (tick
+// labels and the curve are not).
+std::pair<int, int> FrameColumns(const QImage& image)
 {
-    const int y = image.height() / 2;
-    int left = -1, right = -1;
+    std::vector<int> edges;
     for (int c = 0; c < image.width(); ++c) {
-        if (qGray(image.pixel(c, y)) < 20 && !IsCurve(image.pixel(c, y))) {
-            if (left < 0)
-                left = c;
-            right = c;
-        }
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            dark += qGray(image.pixel(c, y)) < 20 && !IsCurve(image.pixel(c, y)) ? 1 : 0;
+        if (dark > image.height() * 3 / 5)
+            edges.push_back(c);
     }
+    if (edges.size() < 2)
+        return {-1, -1};
+    return {edges.front(), edges.back()};
+}
+
+// Where the picture shows X = value.
+int ColumnOf(std::pair<int, int> frame, double x, double from, double to)
+{
+    const auto [left, right] = frame;
     return left + static_cast<int>((x - from) / (to - from) * (right - left) + 0.5);
 }
 
@@ -89,8 +101,11 @@ TEST(PlotCommand, TangentBranchesAreNotJoined)
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     QImage image;
     ASSERT_TRUE(image.load(out, "PNG"));
+    const auto frame = FrameColumns(image);
+    ASSERT_GT(frame.first, 0);
+    ASSERT_GT(frame.second - frame.first, 400);
     for (const double pole : {-90.0, 90.0}) {
-        const int at = ColumnOf(image, pole, -180, 180);
+        const int at = ColumnOf(frame, pole, -180, 180);
         // A segment joining the branches would run through the middle of the picture there.
         for (int c = at - 2; c <= at + 2; ++c) {
             int painted = 0;

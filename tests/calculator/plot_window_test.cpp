@@ -7,9 +7,12 @@
 #include "calculator/plot/PlotView.h"
 #include "calculator/plot/PlotWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +25,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +36,11 @@ using namespace tallybox;
 using namespace tallybox::plot;
 
 namespace {
+
+std::string S(const QString& s)
+{
+    return s.toStdString();
+}
 
 class PlotWindowTest : public ::testing::Test
 {
@@ -57,11 +69,11 @@ protected:
         QTest::keyClicks(e, text);
     }
 
-    // Waits for the curves of the latest inputs.
-    static void WaitForCurves(TPlotWindow& w)
+    // Waits for the curves of the latest inputs; false when they are not in after 10 s.
+    [[nodiscard]] static bool WaitForCurves(TPlotWindow& w)
     {
         QTest::qWait(300); // the typing pause before the curves are sampled again
-        QTRY_VERIFY_WITH_TIMEOUT(w.View()->IsIdle(), 10000);
+        return QTest::qWaitFor([&w] { return w.View()->IsIdle(); }, 10000);
     }
 };
 
@@ -73,7 +85,7 @@ TEST_F(PlotWindowTest, TypedFunctionsArePlottedWithTheirRange)
     Type(w, "Function2", QStringLiteral("X/100"));
     Type(w, "From", QStringLiteral("-180"));
     Type(w, "To", QStringLiteral("180"));
-    WaitForCurves(w);
+    ASSERT_TRUE(WaitForCurves(w));
     const PlotPicture& pic = w.View()->Picture();
     EXPECT_EQ(pic.X, (Range{-180, 180}));
     ASSERT_FALSE(pic.Curves[0].Samples.empty());
@@ -88,7 +100,7 @@ TEST_F(PlotWindowTest, UnreadableFunctionIsNamed)
     TPlotWindow w(&PlotWindowTest::Degrees);
     w.show();
     Type(w, "Function2", QStringLiteral("1+)"));
-    WaitForCurves(w);
+    ASSERT_TRUE(WaitForCurves(w));
     auto* message = w.findChild<QLabel*>(QStringLiteral("PlotMessage"));
     EXPECT_TRUE(message->text().startsWith(QStringLiteral("Function 2: Syntax Error")))
         << message->text().toStdString();
@@ -101,9 +113,9 @@ TEST_F(PlotWindowTest, HoverShowsTheValuesUnderThePointer)
     w.show();
     Type(w, "Function1", QStringLiteral("2*X"));
     Type(w, "Function2", QStringLiteral("sqrt(X)"));
-    WaitForCurves(w);
+    ASSERT_TRUE(WaitForCurves(w));
     TPlotView* v = w.View();
-    const QRectF area = PlotArea(QRectF(v->rect()));
+    const QRectF area = v->CurrentFrame().Pixels();
     // Left of the middle: X is negative, so sqrt has no value there.
     QTest::mouseMove(v, QPoint(static_cast<int>(area.left() + area.width() / 4),
                                static_cast<int>(area.center().y())));
@@ -122,9 +134,9 @@ TEST_F(PlotWindowTest, WheelZoomsAboutThePointerDragPansHomeResets)
     TPlotWindow w(&PlotWindowTest::Degrees);
     w.resize(700, 600);
     w.show();
-    WaitForCurves(w);
+    ASSERT_TRUE(WaitForCurves(w));
     TPlotView* v = w.View();
-    const QRectF area = PlotArea(QRectF(v->rect()));
+    const QRectF area = v->CurrentFrame().Pixels();
     const QPointF at(area.left() + area.width() * 0.75, area.center().y());
     const double xAt = Frame(v->Picture().X, v->Picture().ShownY(), area).ToDataX(at.x());
     QWheelEvent wheel(at, v->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
@@ -150,11 +162,20 @@ TEST_F(PlotWindowTest, ClosingCancelsAndDropsTheSampling)
 {
     TPlotWindow w(&PlotWindowTest::Degrees);
     w.show();
-    Type(w, "Function1", QStringLiteral("len(rept(\"ab\",4000000))*0+X"));
-    QTest::qWait(300);
+    ASSERT_TRUE(WaitForCurves(w));
+    TPlotView* v = w.View();
+    QSignalSpy sampled(v, &TPlotView::Sampled);
+    // Each point builds a long text: the whole curve takes many seconds.
+    Type(w, "Function1", QStringLiteral("len(rept(\"ab\",20000000))*0+X"));
+    ASSERT_TRUE(QTest::qWaitFor([v] { return v->WorkersRunning(); }, 5000));
     w.close();
-    // The worker stops at its next check, and its results are dropped.
-    QTRY_VERIFY_WITH_TIMEOUT(w.View()->IsIdle(), 1000);
+    EXPECT_TRUE(v->IsIdle());
+    // The worker stops at its next check, long before the curve would be done ...
+    ASSERT_TRUE(QTest::qWaitFor([v] { return !v->WorkersRunning(); }, 5000));
+    // ... and what it delivers on its way out is dropped.
+    QTest::qWait(100);
+    EXPECT_TRUE(v->Picture().Curves[0].Samples.empty());
+    EXPECT_EQ(sampled.count(), 0);
 }
 
 TEST_F(PlotWindowTest, LoanTabShowsTheScheduleAndExports)
@@ -167,14 +188,18 @@ TEST_F(PlotWindowTest, LoanTabShowsTheScheduleAndExports)
     Type(w, "LoanPresentValue", QStringLiteral("1000"));
     Type(w, "LoanFutureValue", QStringLiteral("0"));
     auto* table = w.findChild<QTableView*>(QStringLiteral("LoanTable"));
-    QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), 2, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(table->model()->index(0, 2).data().toString(), QStringLiteral("-100"),
-                              5000);
-    EXPECT_EQ(table->model()->index(1, 4).data().toString(), QStringLiteral("0"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [table] {
+            return table->model()->index(0, 2).data().toString() == QStringLiteral("-100.00");
+        },
+        5000))
+        << table->model()->index(0, 2).data().toString().toStdString();
+    EXPECT_EQ(table->model()->rowCount(), 2);
+    EXPECT_EQ(table->model()->index(1, 4).data().toString(), QStringLiteral("0.00"));
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("LoanPayment"))->text(),
-              QStringLiteral("-576.190476190476"));
+              QStringLiteral("-576.19"));
     w.findChild<QComboBox*>(QStringLiteral("LoanType"))->setCurrentIndex(1);
-    EXPECT_EQ(table->model()->index(0, 2).data().toString(), QStringLiteral("0"));
+    EXPECT_EQ(table->model()->index(0, 2).data().toString(), QStringLiteral("0.00"));
 
     QTemporaryDir dir;
     QString error;
@@ -184,6 +209,8 @@ TEST_F(PlotWindowTest, LoanTabShowsTheScheduleAndExports)
     const QList<QByteArray> lines = csv.readAll().split('\n');
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines[0], "Period,Payment,Interest,Principal,Balance");
+    // The file keeps the engine's full precision.
+    EXPECT_TRUE(lines[1].startsWith("1,-523.809523809524,")) << lines[1].toStdString();
     EXPECT_TRUE(lines[3].startsWith("Total,")) << lines[3].toStdString();
 
     const QString png = dir.filePath(QStringLiteral("loan.png"));
@@ -192,6 +219,170 @@ TEST_F(PlotWindowTest, LoanTabShowsTheScheduleAndExports)
     const QString svg = dir.filePath(QStringLiteral("loan.svg"));
     ASSERT_TRUE(w.ExportPicture(svg, error)) << error.toStdString();
     EXPECT_TRUE(QSvgRenderer(svg).isValid());
+}
+
+// Money on screen: cents in the locale, and totals that are the sums of the rows shown.
+TEST_F(PlotWindowTest, LoanAmountsShowInCentsAndAddUp)
+{
+    TPlotWindow w(&PlotWindowTest::Degrees);
+    w.show();
+    w.findChild<QTabWidget*>(QStringLiteral("PlotTabs"))->setCurrentIndex(1);
+    auto* table = w.findChild<QTableView*>(QStringLiteral("LoanTable"));
+    ASSERT_TRUE(QTest::qWaitFor([table] { return table->model()->rowCount() == 36; }, 5000));
+    const QRegularExpression money(QStringLiteral("^-?[0-9,]+\\.[0-9]{2}$"));
+    std::array<long long, 3> sums{};
+    for (int r = 0; r < 36; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            const QString cell = table->model()->index(r, c).data().toString();
+            ASSERT_TRUE(money.match(cell).hasMatch()) << r << "," << c << ": " << cell.toStdString();
+            if (c <= 3)
+                sums[static_cast<std::size_t>(c - 1)] +=
+                    std::llround(QLocale::c().toDouble(QString(cell).remove(QLatin1Char(','))) * 100);
+        }
+    }
+    const QString totals = w.findChild<QLabel*>(QStringLiteral("LoanTotals"))->text();
+    const auto cents = [](long long v) {
+        return QLocale::c().toString(static_cast<double>(v) / 100, 'f', 2);
+    };
+    EXPECT_EQ(totals.toStdString(), QStringLiteral("paid %1, interest %2, principal %3")
+                                        .arg(QLocale().toString(static_cast<double>(sums[0]) / 100, 'f', 2),
+                                             QLocale().toString(static_cast<double>(sums[1]) / 100, 'f', 2),
+                                             QLocale().toString(static_cast<double>(sums[2]) / 100, 'f', 2))
+                                        .toStdString());
+    EXPECT_EQ(cents(sums[0]).toStdString(), "-10789.56");
+}
+
+// At the window's first size the table shows a dozen rows.
+TEST_F(PlotWindowTest, TableShowsTwelveRowsAtTheDefaultSize)
+{
+    TPlotWindow w(&PlotWindowTest::Degrees);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.findChild<QTabWidget*>(QStringLiteral("PlotTabs"))->setCurrentIndex(1);
+    auto* table = w.findChild<QTableView*>(QStringLiteral("LoanTable"));
+    ASSERT_TRUE(QTest::qWaitFor([table] { return table->model()->rowCount() == 36; }, 5000));
+    QApplication::processEvents();
+    int whole = 0;
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        if (table->rowViewportPosition(r) >= 0 &&
+            table->rowViewportPosition(r) + table->rowHeight(r) <= table->viewport()->height())
+            ++whole;
+    EXPECT_GE(whole, 12) << "window " << w.width() << "x" << w.height();
+}
+
+// The automatic range of Y is what the disabled fields show.
+TEST_F(PlotWindowTest, DisabledRangeFieldsShowTheAutomaticRange)
+{
+    TPlotWindow w(&PlotWindowTest::Degrees);
+    w.show();
+    Type(w, "Function1", QStringLiteral("sin(X)/6"));
+    ASSERT_TRUE(WaitForCurves(w));
+    const Range shown = w.View()->Picture().ShownY();
+    ASSERT_LT(shown.Span(), 0.2);
+    auto* from = w.findChild<QLineEdit*>(QStringLiteral("YFrom"));
+    auto* to = w.findChild<QLineEdit*>(QStringLiteral("YTo"));
+    EXPECT_FALSE(from->isEnabled());
+    EXPECT_NEAR(from->text().toDouble(), shown.Min, shown.Span() / 100) << S(from->text());
+    EXPECT_NEAR(to->text().toDouble(), shown.Max, shown.Span() / 100) << S(to->text());
+    // Unticked, the fields keep that range: the picture stays.
+    w.findChild<QCheckBox*>(QStringLiteral("AutoY"))->setChecked(false);
+    ASSERT_TRUE(WaitForCurves(w));
+    ASSERT_TRUE(w.View()->Picture().Y.has_value());
+    EXPECT_NEAR(w.View()->Picture().Y->Min, shown.Min, shown.Span() / 100);
+}
+
+// The value of X under the pointer reads to a column, however narrow the range.
+TEST_F(PlotWindowTest, ReadoutOfXIsAsFineAsAColumn)
+{
+    TPlotWindow w(&PlotWindowTest::Degrees);
+    w.resize(700, 600);
+    w.show();
+    Type(w, "Function1", QStringLiteral("X"));
+    Type(w, "From", QStringLiteral("1000"));
+    Type(w, "To", QStringLiteral("1001"));
+    ASSERT_TRUE(WaitForCurves(w));
+    TPlotView* v = w.View();
+    const Frame f = v->CurrentFrame();
+    const QRectF area = f.Pixels();
+    const QPoint at(static_cast<int>(area.left() + area.width() / 3),
+                    static_cast<int>(area.center().y()));
+    QTest::mouseMove(v, at);
+    const QString text = w.findChild<QLabel*>(QStringLiteral("HoverLabel"))->text();
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^X = ([0-9.,]+) ")).match(text);
+    ASSERT_TRUE(m.hasMatch()) << S(text);
+    const double column = 1.0 / area.width();
+    EXPECT_NEAR(QLocale().toDouble(m.captured(1)), f.ToDataX(at.x()), column / 2) << S(text);
+}
+
+// The curves follow the calculator's angle unit while the window is open, and the window
+// says which unit it uses.
+TEST_F(PlotWindowTest, AngleUnitOfTheCalculatorIsFollowed)
+{
+    TCalculatorDlg calc;
+    calc.show();
+    calc.CalcPanel1->SetAngleUnit(tallybox::Degrees);
+    calc.Plot1->trigger();
+    TPlotWindow* w = calc.PlotWindow();
+    ASSERT_NE(w, nullptr);
+    Type(*w, "Function1", QStringLiteral("sin(X)"));
+    Type(*w, "From", QStringLiteral("0"));
+    Type(*w, "To", QStringLiteral("90"));
+    ASSERT_TRUE(WaitForCurves(*w));
+    auto* unit = w->findChild<QLabel*>(QStringLiteral("AngleUnit"));
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(S(unit->text()), "Degrees (Deg)");
+    const auto last = [w] { return w->View()->Picture().Curves[0].Samples.back(); };
+    EXPECT_DOUBLE_EQ(last().Y, 1);
+    // F3, as a user changes the unit in the calculator.
+    calc.Radians1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return w->View()->IsIdle() && !w->View()->Picture().Curves[0].Samples.empty() &&
+                   std::fabs(last().Y - std::sin(90.0)) < 1e-12;
+        },
+        10000))
+        << last().Y;
+    EXPECT_EQ(S(unit->text()), "Radians (Rad)");
+    calc.Grads1->trigger();
+    EXPECT_EQ(S(unit->text()), "Gradians (Grad)");
+}
+
+// Ctrl+E opens the export wherever the focus is, a line edit's too.
+TEST_F(PlotWindowTest, CtrlEExportsFromAnywhere)
+{
+    TPlotWindow w(&PlotWindowTest::Degrees);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("PlotTabs"));
+    const struct
+    {
+        int tab;
+        const char* focus;
+        const char* file;
+    } cases[] = {{0, "Function1", "plot.png"}, {0, "From", "plot.png"},
+                 {0, "PlotView", "plot.png"},  {1, "LoanRate", "loan.png"},
+                 {1, "LoanTable", "loan.png"}, {1, "LoanType", "loan.png"}};
+    for (const auto& c : cases) {
+        tabs->setCurrentIndex(c.tab);
+        auto* target = w.findChild<QWidget*>(QString::fromLatin1(c.focus));
+        ASSERT_NE(target, nullptr) << c.focus;
+        target->setFocus();
+        QString offered;
+        QTimer look;
+        look.setSingleShot(true);
+        QObject::connect(&look, &QTimer::timeout, [&offered] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                offered = QFileInfo(d->selectedFiles().value(0)).fileName();
+                d->reject();
+            }
+        });
+        look.start(0);
+        QTest::keyClick(target, Qt::Key_E, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(S(offered), c.file) << "focus on " << c.focus;
+    }
 }
 
 TEST_F(PlotWindowTest, FieldsAreRememberedForTheNextStart)
