@@ -5,6 +5,9 @@
 #include "MainForm.h"
 #include "Version.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QApplication>
 #include <QCommandLineParser>
 
@@ -37,27 +40,77 @@ QString ChosenLanguage()
     return parser.value(lang);
 }
 
-// --help and --version answer on the terminal and end the program, before any window or
-// display is needed. Qt's own options (-platform ...) are left to QApplication.
+// Qt's own options, which QApplication takes later: known here so that they are not unknown.
+void AddQtOptions(QCommandLineParser& parser, bool shown)
+{
+    const auto flags = shown ? QCommandLineOption::Flags() : QCommandLineOption::HiddenFromHelp;
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
+                             "geometry", "style", "stylesheet", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(name),
+                                  QCoreApplication::translate("main", "Qt's own option."),
+                                  QCoreApplication::translate("main", "value"));
+        option.setFlags(flags);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name),
+                                  QCoreApplication::translate("main", "Qt's own option."));
+        option.setFlags(flags);
+        parser.addOption(option);
+    }
+}
+
+[[noreturn]] void Fail(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    std::exit(1);
+}
+
+// --help, --help-all and --version answer on the terminal and end the program, and so does
+// anything the program does not know (an option, an argument, a language), with status 1;
+// all before any window or display is needed.
 QString AnswerCommandLine(int argc, char* argv[])
 {
     const QCoreApplication app(argc, argv);
     SetNames();
     const QString language = ChosenLanguage();
     geometry::InstallTranslations(language, geometry::TranslationFolders());
+    const auto makeParser = [](QCommandLineParser& parser, bool qtShown) {
+        parser.setApplicationDescription(
+            QCoreApplication::translate("main", "Geometry formula calculator."));
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOption(LanguageOption());
+        AddQtOptions(parser, qtShown);
+    };
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("main", "Geometry formula calculator."));
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addOption(LanguageOption());
-    (void)parser.parse(QCoreApplication::arguments());
+    makeParser(parser, false);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        Fail(parser.errorText());
+    }
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        QCommandLineParser all;
+        all.addHelpOption();
+        all.addVersionOption();
+        makeParser(all, true);
+        std::fputs(qPrintable(all.helpText()), stdout);
+        std::exit(0);
+    }
     if (parser.isSet(help)) {
         parser.showHelp(0);
     }
     if (parser.isSet(version)) {
         parser.showVersion();
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        Fail(QCoreApplication::translate("main", "Unknown argument: %1")
+                 .arg(parser.positionalArguments().constFirst()));
+    }
+    if (!language.isEmpty() &&
+        !geometry::IsKnownLanguage(language, geometry::TranslationFolders())) {
+        Fail(QCoreApplication::translate("main", "Unknown language: %1").arg(language));
     }
     return language;
 }

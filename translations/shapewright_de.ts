@@ -4,14 +4,6 @@
 <context>
     <name>geometry::Messages</name>
     <message>
-        <source>picture unreadable: %1</source>
-        <translation>Bild nicht lesbar: %1</translation>
-    </message>
-    <message>
-        <source>picture missing: %1</source>
-        <translation>Bild fehlt: %1</translation>
-    </message>
-    <message>
         <source>The number in box %1 is out of range.</source>
         <translation>Die Zahl im Feld %1 liegt außerhalb des Wertebereichs.</translation>
     </message>
@@ -429,10 +421,6 @@
         <translation>Umfang</translation>
     </message>
     <message>
-        <source>π:</source>
-        <translation>π:</translation>
-    </message>
-    <message>
         <source>full</source>
         <comment>pi to 15 digits</comment>
         <translation>voll</translation>
@@ -452,6 +440,23 @@
     <message>
         <source>Surface area</source>
         <translation>Oberfläche</translation>
+    </message>
+    <message>
+        <source>Value of π:</source>
+        <translation>π-Wert:</translation>
+    </message>
+    <message>
+        <source>%1 (red edge)</source>
+        <comment>the base&apos;s edges drawn in red</comment>
+        <translation>%1 (rote Kante)</translation>
+    </message>
+    <message>
+        <source>%1, number of sides</source>
+        <translation>%1, Anzahl der Seiten</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>gewählt</translation>
     </message>
 </context>
 <context>
@@ -539,6 +544,30 @@
         <source>Undefined</source>
         <translation>Nicht definiert</translation>
     </message>
+    <message>
+        <source>sine of the angle in degrees</source>
+        <translation>Sinus des Winkels in Grad</translation>
+    </message>
+    <message>
+        <source>cosine of the angle in degrees</source>
+        <translation>Kosinus des Winkels in Grad</translation>
+    </message>
+    <message>
+        <source>tangent of the angle in degrees</source>
+        <translation>Tangens des Winkels in Grad</translation>
+    </message>
+    <message>
+        <source>cosecant of the angle in degrees</source>
+        <translation>Kosekans des Winkels in Grad</translation>
+    </message>
+    <message>
+        <source>secant of the angle in degrees</source>
+        <translation>Sekans des Winkels in Grad</translation>
+    </message>
+    <message>
+        <source>cotangent of the angle in degrees</source>
+        <translation>Kotangens des Winkels in Grad</translation>
+    </message>
 </context>
 <context>
     <name>geometry::TTrigIsComing</name>
@@ -581,6 +610,22 @@ Er wird jedes Dreieck aus seinen bekannten Seiten und Winkeln lösen.</translati
     <message>
         <source>Geometry formula calculator.</source>
         <translation>Geometrie-Formelrechner.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own option.</source>
+        <translation>Eine Option von Qt.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Unknown argument: %1</source>
+        <translation>Unbekanntes Argument: %1</translation>
+    </message>
+    <message>
+        <source>Unknown language: %1</source>
+        <translation>Unbekannte Sprache: %1</translation>
     </message>
 </context>
 </TS>

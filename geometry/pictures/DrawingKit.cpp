@@ -40,11 +40,11 @@ void MarkEdges(QPainter& p, const QPolygonF& edges)
     p.restore();
 }
 
-void Letter(QPainter& p, QPointF at, const char* letter)
+void Letter(QPainter& p, QPointF at, const char* letter, TMeasure measure)
 {
     const QRectF box(at.x() - 8, at.y() - 8, 16, 16);
     if (auto* image = dynamic_cast<TLetterImage*>(p.device())) {
-        image->AddLetter(p.transform().mapRect(box));
+        image->AddLetter({p.transform().mapRect(box), letter[0], measure});
         return;
     }
     p.save();
@@ -57,7 +57,7 @@ void Letter(QPainter& p, QPointF at, const char* letter)
     p.restore();
 }
 
-void Dim(QPainter& p, QPointF a, QPointF b, const char* letter, double side)
+void Dim(QPainter& p, QPointF a, QPointF b)
 {
     p.save();
     p.setPen(QPen(kMark, 1));
@@ -66,9 +66,12 @@ void Dim(QPainter& p, QPointF a, QPointF b, const char* letter, double side)
     Arrowhead(p, a, b);
     Arrowhead(p, b, a);
     p.restore();
-    if (letter != nullptr) {
-        Letter(p, (a + b) / 2 + Normal(a, b) * side, letter);
-    }
+}
+
+void Dim(QPainter& p, QPointF a, QPointF b, const char* letter, TMeasure measure, double side)
+{
+    Dim(p, a, b);
+    Letter(p, (a + b) / 2 + Normal(a, b) * side, letter, measure);
 }
 
 void Dashed(QPainter& p, QPointF a, QPointF b)

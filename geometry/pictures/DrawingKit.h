@@ -13,7 +13,7 @@
 
 namespace geometry::pictures {
 
-inline constexpr int kWidth = 233; // the picture box, 3495 x 2175 twips
+inline constexpr int kWidth = 233; // the picture box, 3495 x 2175 twips, in pixels at 1x
 inline constexpr int kHeight = 145;
 inline const QColor kShape(20, 20, 20);
 inline const QColor kMark(200, 30, 30);
@@ -22,25 +22,47 @@ inline const QColor kFill(225, 235, 250);
 // The edges a dimension refers to (a base's perimeter), drawn in the marking colour.
 void MarkEdges(QPainter& p, const QPolygonF& edges);
 
-// An image that keeps where the letters go instead of drawing them, so a check can see
-// the lines under them.
+// What a letter in a picture measures, so a check can hold it against the formula.
+enum class TMeasure
+{
+    Edge,          // along a side or edge of the shape
+    Perpendicular, // a plane shape's height, square to the edge it stands on
+    Height,        // a solid's height, square to its base
+    Slant,         // a slant height, up a face
+    Radius,
+    Apothem,
+    Perimeter, // the base's edges all round, drawn in the marking colour
+    Count,     // a number of sides, written inside the shape
+};
+
+// An image that keeps where the letters go, and what each measures, instead of drawing them,
+// so a check can see the lines under them.
 class TLetterImage : public QImage
 {
 public:
+    struct TLetter
+    {
+        QRectF box; // in the image's pixels
+        char letter;
+        TMeasure measure;
+    };
+
     using QImage::QImage;
-    void AddLetter(const QRectF& box) { letters_.push_back(box); }
-    const std::vector<QRectF>& Letters() const { return letters_; }
+    void AddLetter(const TLetter& letter) { letters_.push_back(letter); }
+    const std::vector<TLetter>& Letters() const { return letters_; }
 
 private:
-    std::vector<QRectF> letters_; // in the image's pixels
+    std::vector<TLetter> letters_;
 };
 
 // A dimension's letter centred on the point.
-void Letter(QPainter& p, QPointF at, const char* letter);
+void Letter(QPainter& p, QPointF at, const char* letter, TMeasure measure);
 
 // A dimension line between two points with arrowheads, its letter set off to one side
-// (no letter: the caller places it).
-void Dim(QPainter& p, QPointF a, QPointF b, const char* letter, double side = 9);
+// (no letter: the caller places it with Letter).
+void Dim(QPainter& p, QPointF a, QPointF b, const char* letter, TMeasure measure,
+         double side = 9);
+void Dim(QPainter& p, QPointF a, QPointF b);
 
 void Dashed(QPainter& p, QPointF a, QPointF b);
 void Outline(QPainter& p, const QPolygonF& polygon);

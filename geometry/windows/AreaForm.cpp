@@ -46,7 +46,7 @@ constexpr std::array<TChoiceDesign, 5> kAreaChoices{{
 const TShapeFormDesign kAreaDesign{
     .name = "Area",
     .caption = QT_TRANSLATE_NOOP("geometry::TShapeForm", "Shapewright - Area"),
-    .window = {1605, 1560, 5430, 6600},
+    .window = {1605, 1560, 5430, 6855},
     .border = TBorder::Sizable,
     .shapes = {{{QT_TRANSLATE_NOOP("geometry::TShapeForm", "Trapezoid"), 0},
                 {QT_TRANSLATE_NOOP("geometry::TShapeForm", "Parallelogram"), 1},
@@ -59,8 +59,8 @@ const TShapeFormDesign kAreaDesign{
     .go = {480, 5040, 735, 495},
     .label3 = {1680, 5160, 735, 255},
     .answer = {2520, 5040, 2415, 495},
-    .ok = {960, 5940, 1335, 495},
-    .clear = {3120, 5940, 1335, 495},
+    .ok = {960, 6195, 1335, 495},
+    .clear = {3120, 6195, 1335, 495},
     .choices = kAreaChoices,
     .unitPower = 2,
 };

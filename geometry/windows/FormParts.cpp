@@ -3,17 +3,22 @@
 // Small pieces every Shapewright window uses.
 #include "FormParts.h"
 
+#include "DrawingKit.h"
+#include "Drawings.h"
 #include "NumberText.h"
 
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
@@ -45,6 +50,82 @@ QString Elided(const QString& text)
 }
 
 } // namespace
+
+namespace {
+
+// Lets Ctrl+C through to the window's shortcut when the box has nothing selected.
+class TCopyThrough : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (event->type() != QEvent::ShortcutOverride || box == nullptr || box->hasSelectedText() ||
+            !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            return false;
+        }
+        event->ignore();
+        return true;
+    }
+};
+
+bool IsAsciiLetter(QChar ch)
+{
+    return (ch >= QLatin1Char('a') && ch <= QLatin1Char('z')) ||
+           (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'));
+}
+
+} // namespace
+
+QString WithMnemonic(const QString& caption, QString& taken, bool lastWordFirst)
+{
+    const QString plain = WithoutMnemonic(caption);
+    QList<qsizetype> order;
+    const qsizetype lastWord = lastWordFirst ? plain.lastIndexOf(QLatin1Char(' ')) + 1 : 0;
+    for (qsizetype i = lastWord; i < plain.size(); ++i) {
+        order.append(i);
+    }
+    for (qsizetype i = 0; i < lastWord; ++i) {
+        order.append(i);
+    }
+    for (const qsizetype i : order) {
+        const QChar letter = plain[i].toUpper();
+        if (IsAsciiLetter(letter) && !taken.contains(letter)) {
+            taken.append(letter);
+            QString marked = plain;
+            marked.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            // Every '&' before i was doubled.
+            const qsizetype at = i + plain.left(i).count(QLatin1Char('&'));
+            return marked.insert(at, QLatin1Char('&'));
+        }
+    }
+    return caption;
+}
+
+QString WithoutMnemonic(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return caption;
+}
+
+void InstallCopy(QWidget* window, std::span<QLineEdit* const> inputs,
+                 const std::function<void()>& copy)
+{
+    auto* shortcut = new QShortcut(QKeySequence::Copy, window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, window, copy);
+    auto* through = new TCopyThrough(window);
+    for (QLineEdit* box : inputs) {
+        if (box != nullptr) {
+            box->installEventFilter(through);
+        }
+    }
+}
 
 void PlaceWindow(QWidget* window, TTwips rect, TBorder border)
 {
@@ -83,7 +164,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setAutoDefault(false);
+    // Enter and keypad Enter press the button that has the focus.
+    button->setAutoDefault(true);
     Place(button, rect);
     return button;
 }
@@ -116,7 +198,8 @@ void FitCaption(QPushButton* button)
     // The frame and its margin take a few pixels of the button.
     constexpr int kFrame = 6;
     Shrink(button, [button] {
-        return button->fontMetrics().horizontalAdvance(button->text()) + kFrame <= button->width();
+        return button->fontMetrics().horizontalAdvance(WithoutMnemonic(button->text())) + kFrame <=
+               button->width();
     });
 }
 
@@ -149,31 +232,31 @@ void ClearPicture(QLabel* pictureBox)
     pictureBox->setAccessibleDescription(QString());
 }
 
-void LoadPicture(QLabel* pictureBox, TPicture picture)
+void LoadPicture(QLabel* pictureBox, TPicture picture, const QStringList& legend)
 {
     ClearPicture(pictureBox);
+    pictureBox->setAccessibleDescription(legend.join(QStringLiteral(", ")));
     const QString name = QString::fromLatin1(PictureInfo(picture).file);
-    bool found = false;
-    // A copy that cannot be read does not hide a good one further on.
+    // A copy that cannot be read does not hide a good one further on, nor the drawing.
     for (const QString& folder : PictureFolders(QDir(QCoreApplication::applicationDirPath()))) {
         const QFileInfo file(QDir(folder), name);
         if (!file.isFile()) {
             continue;
         }
-        found = true;
         const QPixmap pixmap(file.filePath());
         if (!pixmap.isNull()) {
             pictureBox->setPixmap(pixmap);
-            pictureBox->setAccessibleDescription(
-                QString::fromStdString(PictureDescription(picture)));
             return;
         }
     }
-    // The name tells the user which file to put back; the choice goes on without it.
-    pictureBox->setText(
-        (found ? QCoreApplication::translate("geometry::Messages", "picture unreadable: %1")
-               : QCoreApplication::translate("geometry::Messages", "picture missing: %1"))
-            .arg(name));
+    const qreal ratio = pictureBox->devicePixelRatioF();
+    QPixmap drawn(QSize(pictures::kWidth, pictures::kHeight) * ratio);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    pictures::DrawPicture(painter, picture, legend);
+    painter.end();
+    pictureBox->setPixmap(drawn);
 }
 
 void FillEmptyWithZero(QLineEdit* box)

@@ -7,7 +7,9 @@
 #include "NumberText.h"
 #include "PictureList.h"
 
+#include <functional>
 #include <optional>
+#include <span>
 
 #include <QDir>
 #include <QString>
@@ -45,8 +47,23 @@ void Place(QWidget* control, TTwips rect);
 // A label with the given name and caption, placed at rect.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, TTwips rect);
 
-// A push button that Enter in another control does not press.
+// A push button that Enter and keypad Enter press while it has the focus (no window here has
+// a default button that Enter in another control would press).
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, TTwips rect);
+
+// The caption with an Alt letter: its first letter (of the last word first, where asked) that
+// is not among the taken letters, which then holds it too. A caption with no free letter stays
+// as it is.
+[[nodiscard]] QString WithMnemonic(const QString& caption, QString& taken,
+                                   bool lastWordFirst = false);
+
+// The caption as read, without its Alt marker.
+[[nodiscard]] QString WithoutMnemonic(QString caption);
+
+// Ctrl+C anywhere in the window runs copy, except in an input box with selected text, which
+// copies its selection as usual.
+void InstallCopy(QWidget* window, std::span<QLineEdit* const> inputs,
+                 const std::function<void()>& copy);
 
 // A caption longer than its control (a translation can be) is set in a narrower face, then a
 // smaller one, until it fits; a caption that fits keeps the window's face.
@@ -65,9 +82,10 @@ void FitCaption(QPushButton* button);
 // the program in programDir (the build tree), then ../share/shapewright/ from it (installed).
 [[nodiscard]] QStringList PictureFolders(const QDir& programDir);
 
-// Shows the first readable copy of the picture in the picture box, with its legend as the
-// box's description; where there is none, a short reason with the file name.
-void LoadPicture(QLabel* pictureBox, TPicture picture);
+// Shows the picture in the picture box with its legend (a line for each letter) as the box's
+// description: the user's own bitmap of the picture's file name where a readable one lies in
+// a picture folder, or else the picture drawn at the screen's pixel ratio.
+void LoadPicture(QLabel* pictureBox, TPicture picture, const QStringList& legend);
 void ClearPicture(QLabel* pictureBox);
 
 // GO's reading of the input boxes. An empty box counts as zero and shows it; a box that

@@ -52,6 +52,12 @@ bool IsEnglish(const QString& code)
 
 } // namespace
 
+bool IsKnownLanguage(const QString& language, const QStringList& folders)
+{
+    return IsLanguageCode(language) &&
+           (IsEnglish(language) || !FindTranslation(language, folders).isEmpty());
+}
+
 QStringList TranslationFolders()
 {
     const QDir program(QCoreApplication::applicationDirPath());

@@ -13,6 +13,9 @@ namespace geometry {
 // ../share/shapewright/translations from it.
 [[nodiscard]] QStringList TranslationFolders();
 
+// English, or a language with a translation in one of the folders.
+[[nodiscard]] bool IsKnownLanguage(const QString& language, const QStringList& folders);
+
 // Installs the translations for the language (empty: the user's languages) in the running
 // application; English, an unknown language or a malformed code leave every text English.
 // Returns the language loaded, or an empty string for English.

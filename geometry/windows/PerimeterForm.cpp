@@ -46,7 +46,7 @@ constexpr std::array<TChoiceDesign, 5> kPerimeterChoices{{
 const TShapeFormDesign kPerimeterDesign{
     .name = "Perimeter",
     .caption = QT_TRANSLATE_NOOP("geometry::TShapeForm", "Shapewright - Perimeter"),
-    .window = {1605, 1560, 5430, 6975},
+    .window = {1605, 1560, 5430, 7230},
     .border = TBorder::FixedSingle,
     .shapes = {{{QT_TRANSLATE_NOOP("geometry::TShapeForm", "Trapezoid"), 0},
                 {QT_TRANSLATE_NOOP("geometry::TShapeForm", "Parallelogram"), 1},
@@ -59,8 +59,8 @@ const TShapeFormDesign kPerimeterDesign{
     .go = {480, 5400, 735, 495},
     .label3 = {1680, 5520, 735, 255},
     .answer = {2520, 5400, 2415, 495},
-    .ok = {960, 6300, 1335, 495},
-    .clear = {3120, 6300, 1335, 495},
+    .ok = {960, 6555, 1335, 495},
+    .clear = {3120, 6555, 1335, 495},
     .choices = kPerimeterChoices,
     .unitPower = 1,
 };

@@ -106,24 +106,40 @@ TWorkingLine::TWorkingLine(QWidget* parent)
     //: The line that shows how the answer was worked out.
     setAccessibleName(tr("Working"));
     setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus); // Tab reaches it, to select with the keyboard
 }
 
 void TWorkingLine::ShowWorking(const QString& text)
 {
     whole_ = text;
     setToolTip(text);
-    Elide();
+    setText(text);
+    FitFont();
 }
 
 void TWorkingLine::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    Elide();
+    FitFont();
 }
 
-void TWorkingLine::Elide()
+// Half a point at a time from the window's face until the wrapped text fits the height.
+void TWorkingLine::FitFont()
 {
-    setText(fontMetrics().elidedText(whole_, Qt::ElideRight, contentsRect().width()));
+    QFont font = parentWidget() != nullptr ? parentWidget()->font() : QFont();
+    const QRect room = contentsRect();
+    const auto needed = [&] {
+        return QFontMetrics(font)
+            .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, whole_)
+            .height();
+    };
+    while (font.pointSizeF() > 5 && needed() > room.height()) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    setFont(font);
 }
 
 } // namespace geometry

@@ -34,8 +34,9 @@ private:
     double designPointSize_ = 13.5;
 };
 
-// The working line, named "Working": one line, elided at the right when it is too long for
-// the window, with the whole text in its tooltip and for a screen reader.
+// The working line, named "Working": it wraps over the lines it has room for and shrinks its
+// font as far as the whole text needs, so nothing is cut; it can be selected and copied, and
+// its whole text is also in its tooltip and for a screen reader.
 class TWorkingLine : public QLabel
 {
     Q_OBJECT
@@ -50,7 +51,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Elide();
+    void FitFont();
 
     QString whole_;
 };

@@ -35,7 +35,7 @@ constexpr int kBoxWidth = 2055;
 constexpr int kBoxHeight = 285;
 constexpr int kMargin = 120;
 constexpr int kWorkingGap = 45;
-constexpr int kWorkingHeight = 270;
+constexpr int kWorkingHeight = 525; // two lines of the window's face
 constexpr int kUnitWidth = 810;
 
 QString SettingKey(const QWidget* window, const char* name)
@@ -110,13 +110,70 @@ void TShapeForm::Build()
         connect(go, &QPushButton::clicked, this, [this, i] { GoClick(static_cast<int>(i)); });
         goButtons_.push_back(go);
     }
-    MakeLabel(this, "Label3", tr("Answer:"), design_.label3);
+    QLabel* answerCaption = MakeLabel(this, "Label3", tr("Answer:"), design_.label3);
     BuildReadouts();
+    answerCaption->setBuddy(answer_);
     ok_ = MakeButton(this, QStringLiteral("Command7"), tr("OK"), design_.ok);
     connect(ok_, &QPushButton::clicked, this, &TShapeForm::OkClick);
     clear_ = MakeButton(this, QStringLiteral("ClearCmd"), tr("Clear", "empties the boxes"),
                         design_.clear);
     connect(clear_, &QPushButton::clicked, this, &TShapeForm::ClearClick);
+    InstallCopy(this, boxes_, [this] { answer_->CopyAll(); });
+    AssignMnemonics();
+    OrderTabs();
+}
+
+// The row labels take A to D; every other caption the first free letter of its own.
+void TShapeForm::AssignMnemonics()
+{
+    QString taken = QStringLiteral("ABCD");
+    const auto mark = [&taken](QAbstractButton* button) {
+        button->setText(WithMnemonic(button->text(), taken));
+    };
+    const QString go = WithMnemonic(goButtons_.front()->text(), taken);
+    for (QPushButton* button : goButtons_) {
+        button->setText(go); // one in view at a time
+    }
+    mark(ok_);
+    mark(clear_);
+    // The bases have the longest captions and the fewest letters of their own left.
+    if (design_.hasBases) {
+        for (size_t k = 0; k < kBaseNames.size(); ++k) {
+            const QString caption = WithMnemonic(bases_[0][k]->text(), taken);
+            bases_[0][k]->setText(caption); // the two rows are never in view together
+            bases_[1][k]->setText(caption);
+        }
+    }
+    for (QPushButton* shape : shapes_) {
+        mark(shape);
+    }
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr && !label->text().isEmpty()) {
+            label->setText(WithMnemonic(label->text(), taken));
+        }
+    }
+}
+
+// Tab goes as the eye reads: shapes, bases, boxes A to D, GO, the choices of units and pi,
+// the answer and its working, OK, Clear.
+void TShapeForm::OrderTabs()
+{
+    std::vector<QWidget*> order(shapes_.begin(), shapes_.end());
+    for (const auto& row : bases_) {
+        for (QPushButton* base : row) {
+            if (base != nullptr) {
+                order.push_back(base);
+            }
+        }
+    }
+    for (int r = 0; r < design_.rows.count; ++r) {
+        order.push_back(boxes_[static_cast<size_t>(r)]);
+    }
+    order.insert(order.end(), goButtons_.begin(), goButtons_.end());
+    order.insert(order.end(), {unit_, pi_, answer_, working_, ok_, clear_});
+    for (size_t i = 0; i + 1 < order.size(); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+    }
 }
 
 void TShapeForm::BuildRows()
@@ -132,7 +189,6 @@ void TShapeForm::BuildRows()
         boxes_[i]->setObjectName(QString::fromLatin1(kBoxNames[i]));
         Place(boxes_[i], {rows.boxLeft, top, kBoxWidth, kBoxHeight});
         labels_[i]->setBuddy(boxes_[i]);
-        boxes_[i]->installEventFilter(this);
         connect(boxes_[i], &QLineEdit::returnPressed, this, &TShapeForm::PressGo);
         // An answer is only ever shown beside the inputs it was computed from.
         connect(boxes_[i], &QLineEdit::textChanged, this, &TShapeForm::ForgetAnswer);
@@ -188,7 +244,7 @@ void TShapeForm::BuildReadouts()
     // pi as 3.14, as the formulas were designed, or in full.
     const int piTop = picture.top + 2 * (kLabelHeight + 30) + 180;
     QLabel* piCaption =
-        MakeLabel(this, "PiLabel", tr("π:"), {unitLeft, piTop, kUnitWidth, kLabelHeight});
+        MakeLabel(this, "PiLabel", tr("Value of π:"), {unitLeft, piTop, kUnitWidth, kLabelHeight});
     pi_ = new QComboBox(this);
     pi_->setObjectName(QStringLiteral("Pi"));
     pi_->addItem(ShowGeneral(kPi314), QStringLiteral("3.14"));
@@ -253,6 +309,7 @@ void TShapeForm::DisableBases()
         for (QPushButton* base : row) {
             if (base != nullptr) {
                 base->setEnabled(false);
+                base->setAccessibleDescription(QString());
             }
         }
     }
@@ -299,14 +356,43 @@ void TShapeForm::ShowBaseRow(int row)
     for (QPushButton* base : bases_[shown]) {
         base->show();
         base->setEnabled(true);
+        base->setAccessibleDescription(QString());
     }
     setWindowTitle(tr(design_.baseRowCaptions[shown]));
+}
+
+// The picture's legend says what the labels say: "A (radius):" becomes "A: radius".
+QStringList TShapeForm::Legend(const TChoiceDesign& choice) const
+{
+    QStringList legend;
+    for (const char* label : choice.labels) {
+        if (label == nullptr) {
+            continue;
+        }
+        QString line = tr(label).trimmed();
+        if (line.endsWith(QLatin1Char(':'))) {
+            line.chop(1);
+        }
+        const qsizetype open = line.indexOf(QStringLiteral(" ("));
+        if (open > 0) {
+            QString words = line.mid(open + 2);
+            if (words.endsWith(QLatin1Char(')'))) {
+                words.chop(1);
+            }
+            line = line.left(open) + QStringLiteral(": ") + words;
+        }
+        if (std::string_view(label).find("perimeter") != std::string_view::npos) {
+            line = tr("%1 (red edge)", "the base's edges drawn in red").arg(line);
+        }
+        legend.append(line);
+    }
+    return legend;
 }
 
 void TShapeForm::ApplyChoice(const TChoiceDesign& choice, int goIndex,
                              std::span<QPushButton* const> group, QPushButton* chosen)
 {
-    LoadPicture(picture_, choice.picture);
+    LoadPicture(picture_, choice.picture, Legend(choice));
     for (int r = 0; r < design_.rows.count; ++r) {
         const char* caption = choice.labels[static_cast<size_t>(r)];
         if (caption != nullptr) {
@@ -428,32 +514,14 @@ void TShapeForm::PressGo()
     }
 }
 
+// Escape leaves the window as OK does.
 void TShapeForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Copy)) {
-        answer_->CopyAll();
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        ok_->click();
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-// Ctrl+C in an input box with nothing selected copies the answer.
-bool TShapeForm::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box == nullptr || box->hasSelectedText()) {
-        return false;
-    }
-    const bool isKey =
-        event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-    if (!isKey || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        return false;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        answer_->CopyAll();
-    }
-    event->accept();
-    return true;
 }
 
 void TShapeForm::OkClick()
@@ -471,6 +539,7 @@ void TShapeForm::OkClick()
     }
     for (QPushButton* shape : shapes_) {
         shape->setEnabled(true);
+        shape->setAccessibleDescription(QString());
     }
     setWindowTitle(tr(design_.caption));
     hide();
@@ -485,12 +554,17 @@ void TShapeForm::SetLabel(int row, const QString& caption)
 {
     const auto i = static_cast<size_t>(row);
     const QString letter = QString::fromLatin1(kBoxNames[i]).toUpper();
-    labels_[i]->setText(caption);
+    // The row's letter is its Alt letter.
+    labels_[i]->setText(caption.startsWith(letter) ? QLatin1Char('&') + caption : caption);
     FitCaption(labels_[i]);
-    // A blank label is named by its row, not by the frame around it.
-    labels_[i]->setAccessibleName(caption.isEmpty() ? letter : QString());
-    // A screen reader names the box by its label; a blank label leaves the box its letter.
-    boxes_[i]->setAccessibleName(caption.isEmpty() ? letter : caption);
+    // A screen reader names the box by its label, read as words; a blank label leaves the box
+    // its letter, and is itself named by its row, not by the frame around it.
+    QString spoken = caption;
+    if (caption.contains(QLatin1Char('#'))) {
+        spoken = tr("%1, number of sides").arg(letter);
+    }
+    labels_[i]->setAccessibleName(caption.isEmpty() ? letter : spoken);
+    boxes_[i]->setAccessibleName(caption.isEmpty() ? letter : spoken);
 }
 
 void TShapeForm::EmptyInputs()
@@ -505,12 +579,14 @@ void TShapeForm::EnableOnly(std::span<QPushButton* const> buttons, QPushButton* 
 {
     for (QPushButton* button : buttons) {
         button->setEnabled(button != chosen);
+        // A screen reader tells the chosen one from one that cannot be used.
+        button->setAccessibleDescription(button == chosen ? tr("chosen") : QString());
     }
 }
 
 QString TShapeForm::BoxName(int row) const
 {
-    QString caption = labels_[static_cast<size_t>(row)]->text().trimmed();
+    QString caption = WithoutMnemonic(labels_[static_cast<size_t>(row)]->text()).trimmed();
     if (caption.endsWith(QLatin1Char(':'))) {
         caption.chop(1);
     }

@@ -103,7 +103,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The last answer, kept so that a change of unit shows it again at once.
@@ -119,6 +118,8 @@ private:
     void BuildRows();
     void BuildBases();
     void BuildReadouts();
+    void AssignMnemonics();
+    void OrderTabs();
     void Load();
 
     void ShapeClick(int index);
@@ -145,6 +146,7 @@ private:
     void EmptyInputs();
     void EnableOnly(std::span<QPushButton* const> buttons, QPushButton* chosen);
     [[nodiscard]] QString BoxName(int row) const;
+    [[nodiscard]] QStringList Legend(const TChoiceDesign& choice) const;
     [[nodiscard]] int ChoiceRows(const TChoiceDesign& choice) const;
 
     const TShapeFormDesign& design_;

@@ -37,8 +37,8 @@ constexpr TShapeFormDesign SolidDesign(const char* name, const char* caption, TT
         .go = {480, 5880, 735, 495},
         .label3 = {1680, 6000, 735, 255},
         .answer = {2520, 5880, 2415, 495},
-        .ok = {960, 6780, 1335, 495},
-        .clear = {3120, 6780, 1335, 495},
+        .ok = {960, 7035, 1335, 495},
+        .clear = {3120, 7035, 1335, 495},
         .choices = choices,
         .unitPower = unitPower,
         .hasBases = true,
@@ -181,13 +181,13 @@ constexpr std::array<TChoiceDesign, 9> kSurfaceAreaChoices{{
 
 const TShapeFormDesign kSurfaceAreaDesign = SolidDesign(
     "SurfaceArea", QT_TRANSLATE_NOOP("geometry::TShapeForm", "Shapewright - Surface Area"),
-    {1605, 1560, 5430, 7470}, kSurfaceAreaChoices, 2,
+    {1605, 1560, 5430, 7725}, kSurfaceAreaChoices, 2,
     {QT_TRANSLATE_NOOP("geometry::TShapeForm", "Shapewright - Surface Area of Prism"),
      QT_TRANSLATE_NOOP("geometry::TShapeForm", "Shapewright - Surface Area of Pyramid")});
 
 const TShapeFormDesign kVolumeDesign =
     SolidDesign("Volume", QT_TRANSLATE_NOOP("geometry::TShapeForm", "Shapewright - Volume"),
-                {1605, 1560, 5400, 7485}, kVolumeChoices, 3,
+                {1605, 1560, 5400, 7740}, kVolumeChoices, 3,
                 {QT_TRANSLATE_NOOP("geometry::TShapeForm", "Shapewright - Volume of Prism"),
                  QT_TRANSLATE_NOOP("geometry::TShapeForm", "Shapewright - Volume of Pyramid")});
 

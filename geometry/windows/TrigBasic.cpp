@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -26,33 +27,40 @@ struct TOptionSpec
     const char* caption;
     const char* function; // as the working names it
     TTwips rect;
+    const char* spoken = nullptr; // for a screen reader, where the caption is not words
 };
 
 constexpr std::array<TOptionSpec, 6> kFunctionOptions{{
     {"Option1",
      QT_TRANSLATE_NOOP("geometry::TTrigBasic", "degree --> SIN"),
      "sin",
-     {240, 360, 1695, 255}},
+     {240, 360, 1695, 255},
+     QT_TRANSLATE_NOOP("geometry::TTrigBasic", "sine of the angle in degrees")},
     {"Option2",
      QT_TRANSLATE_NOOP("geometry::TTrigBasic", "degree --> COS"),
      "cos",
-     {240, 600, 1695, 255}},
+     {240, 600, 1695, 255},
+     QT_TRANSLATE_NOOP("geometry::TTrigBasic", "cosine of the angle in degrees")},
     {"Option3",
      QT_TRANSLATE_NOOP("geometry::TTrigBasic", "degree --> TAN"),
      "tan",
-     {240, 840, 1695, 255}},
+     {240, 840, 1695, 255},
+     QT_TRANSLATE_NOOP("geometry::TTrigBasic", "tangent of the angle in degrees")},
     {"Option4",
      QT_TRANSLATE_NOOP("geometry::TTrigBasic", "degree --> CSC"),
      "csc",
-     {240, 1080, 1695, 255}},
+     {240, 1080, 1695, 255},
+     QT_TRANSLATE_NOOP("geometry::TTrigBasic", "cosecant of the angle in degrees")},
     {"Option5",
      QT_TRANSLATE_NOOP("geometry::TTrigBasic", "degree --> SEC"),
      "sec",
-     {240, 1320, 1695, 255}},
+     {240, 1320, 1695, 255},
+     QT_TRANSLATE_NOOP("geometry::TTrigBasic", "secant of the angle in degrees")},
     {"Option6",
      QT_TRANSLATE_NOOP("geometry::TTrigBasic", "degree --> COT"),
      "cot",
-     {240, 1560, 1695, 255}},
+     {240, 1560, 1695, 255},
+     QT_TRANSLATE_NOOP("geometry::TTrigBasic", "cotangent of the angle in degrees")},
 }};
 
 constexpr std::array<TTrigFunction, 6> kFunctions{TTrigFunction::Sine,    TTrigFunction::Cosine,
@@ -92,6 +100,9 @@ std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame, const std::array<TOpt
     for (size_t i = 0; i < N; ++i) {
         options[i] = new QRadioButton(TTrigBasic::tr(specs[i].caption), frame);
         options[i]->setObjectName(QString::fromLatin1(specs[i].name));
+        if (specs[i].spoken != nullptr) {
+            options[i]->setAccessibleName(TTrigBasic::tr(specs[i].spoken));
+        }
         Place(options[i], specs[i].rect);
         group->addButton(options[i]);
     }
@@ -142,9 +153,12 @@ TTrigBasic::TTrigBasic(QWidget* parent)
     go->setFont(goFont);
     go->setToolTip(tr("The chosen function of the angle in degrees"));
     connect(go, &QPushButton::clicked, this, &TTrigBasic::GoClick);
-    QPushButton* close =
-        MakeButton(this, QStringLiteral("Command2"), tr("Close"), {4080, 4200, 2055, 495});
-    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    close_ = MakeButton(this, QStringLiteral("Command2"), tr("Close"), {4080, 4200, 2055, 495});
+    connect(close_, &QPushButton::clicked, this, &QWidget::hide);
+    InstallCopy(this, std::span<QLineEdit* const>(&degrees_, 1), [this] { answer_->CopyAll(); });
+    AssignMnemonics(go, clear);
+    // The window opens ready for the angle.
+    degrees_->setFocus();
 
     connect(degrees_, &QLineEdit::returnPressed, go, &QPushButton::click);
     // The answer goes with the angle and the function it was computed from; a new format
@@ -156,6 +170,41 @@ TTrigBasic::TTrigBasic(QWidget* parent)
     for (QRadioButton* format : formats_) {
         connect(format, &QRadioButton::toggled, this, &TTrigBasic::ShowAnswer);
     }
+}
+
+// The function names take their letters first, in the order that leaves each a letter of its
+// own, then the formats, the buttons and the frames.
+void TTrigBasic::AssignMnemonics(QPushButton* go, QPushButton* clear)
+{
+    QString taken;
+    for (const size_t i : {3U, 4U, 1U, 5U, 0U}) {
+        functions_[i]->setText(WithMnemonic(functions_[i]->text(), taken, true));
+    }
+    for (QRadioButton* format : formats_) {
+        format->setText(WithMnemonic(format->text(), taken));
+    }
+    functions_[2]->setText(WithMnemonic(functions_[2]->text(), taken, true));
+    for (QPushButton* button : {close_, go, clear}) {
+        button->setText(WithMnemonic(button->text(), taken));
+    }
+    for (QGroupBox* frame : findChildren<QGroupBox*>()) {
+        frame->setTitle(WithMnemonic(frame->title(), taken));
+    }
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr) {
+            label->setText(WithMnemonic(label->text(), taken));
+        }
+    }
+}
+
+// Escape leaves the window as Close does.
+void TTrigBasic::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TTrigBasic::paintEvent(QPaintEvent* event)

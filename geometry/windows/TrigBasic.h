@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace geometry {
@@ -26,6 +27,7 @@ public:
 protected:
     // The two divider lines are drawn, not widgets: a screen reader has nothing to say of them.
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The last answer: the angle and the value, or nothing where the function has none.
@@ -35,6 +37,7 @@ private:
         std::optional<double> value;
     };
 
+    void AssignMnemonics(QPushButton* go, QPushButton* clear);
     void GoClick();
     void ClearClick();
     void ShowAnswer();
@@ -45,6 +48,7 @@ private:
     std::array<QRadioButton*, 6> functions_{};
     std::array<QRadioButton*, 3> formats_{};
     QLineEdit* degrees_ = nullptr;
+    QPushButton* close_ = nullptr;
     TAnswerBox* answer_ = nullptr;
     TWorkingLine* working_ = nullptr;
     std::optional<TShown> shown_;

@@ -37,9 +37,8 @@ TTrigIsComing::TTrigIsComing(QWidget* parent)
     font.setStretch(QFont::Unstretched);
     notice->setFont(font);
 
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    Place(ok, {2520, 1920, 1575, 495});
+    QString taken;
+    QPushButton* ok = MakeButton(this, QStringLiteral("Command1"), WithMnemonic(tr("OK"), taken), {2520, 1920, 1575, 495});
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
 }
 

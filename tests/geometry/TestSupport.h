@@ -64,9 +64,18 @@ inline std::string BoxText(QWidget* window, const char* name)
     return Str(Find<QLineEdit>(window, name)->text());
 }
 
+// What the user reads: the caption without its Alt marker.
+inline std::string Shown(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return Str(caption);
+}
+
 inline std::string LabelText(QWidget* window, const char* name)
 {
-    return Str(Find<QLabel>(window, name)->text());
+    return Shown(Find<QLabel>(window, name)->text());
 }
 
 inline std::string AnswerText(QWidget* window)

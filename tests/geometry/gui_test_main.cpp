@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
-// Runs the window tests inside one QApplication, in the folder that holds the pictures, with
+// Runs the window tests inside one QApplication, in an empty folder, with
 // settings of their own. The windows speak English whatever the machine's language, unless
 // SHAPEWRIGHT_TEST_LANGUAGE names the translation to test.
 #include "Language.h"
@@ -17,7 +17,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QDir::setCurrent(QStringLiteral(SHAPEWRIGHT_PICTURE_DIR));
+    // A folder of no bitmaps, so every picture is drawn.
+    const QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
     // Settings the windows remember go to a folder of this run, never the user's own.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());

@@ -83,10 +83,10 @@ TEST_P(MenuWindowTest, ShowsItsWindow)
 }
 
 const TWindowCase kWindowCases[] = {
-    {"AreaMnu", "Area", "Shapewright - Area", {362, 440}},
-    {"PerimeterMnu", "Perimeter", "Shapewright - Perimeter", {362, 465}},
-    {"SurfaceAreaMnu", "SurfaceArea", "Shapewright - Surface Area", {362, 498}},
-    {"VolumeMnu", "Volume", "Shapewright - Volume", {360, 499}},
+    {"AreaMnu", "Area", "Shapewright - Area", {362, 457}},
+    {"PerimeterMnu", "Perimeter", "Shapewright - Perimeter", {362, 482}},
+    {"SurfaceAreaMnu", "SurfaceArea", "Shapewright - Surface Area", {362, 515}},
+    {"VolumeMnu", "Volume", "Shapewright - Volume", {360, 516}},
     {"TrigBasicMnu", "TrigBasic", "Shapewright - Trigonometry (Basic functions)", {425, 322}},
     {"TrigMnu", "TrigIsComing", "Trigonometry (The Works)", {436, 179}},
 };

@@ -134,7 +134,9 @@ protected:
             }
             const int needed = qobject_cast<QRadioButton*>(button) != nullptr
                                    ? button->sizeHint().width()
-                                   : button->fontMetrics().horizontalAdvance(button->text()) + 6;
+                                   : button->fontMetrics().horizontalAdvance(
+                                         QString::fromStdString(Shown(button->text()))) +
+                                         6;
             EXPECT_LE(needed, button->width()) << state << ": " << Str(button->objectName());
         }
         for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
@@ -154,7 +156,7 @@ TEST_P(NothingCutTest, InAnyChoice)
                               name.contains(QLatin1String("Base")) ||
                               name.startsWith(QLatin1String("Option"));
         const bool hides =
-            button->text() == QLatin1String("OK") || button->text() == QLatin1String("Close");
+            Shown(button->text()) == "OK" || Shown(button->text()) == "Close";
         if (!isChoice || hides) {
             continue;
         }
@@ -185,6 +187,8 @@ protected:
         Click(area, "Command5");
         Type(area, "A", radius);
         Click(area, "GoCmd5");
+        // Ctrl+C is the window's shortcut, heard while the window is active.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(area));
         return area;
     }
 };
@@ -213,19 +217,66 @@ TEST_F(ReadoutTest, WorkingScreenReaderReadsTheWholeText)
               "A² × 3.14 = 10² × 3.14 = 314");
 }
 
-TEST_F(ReadoutTest, LongWorkingIsElidedOnOneLineWithTheWholeInTheTooltip)
+struct TLongWorkingCase
 {
+    const char* name;
+    const char* solid;
+    const char* base; // nullptr: a round solid
+    const char* go;
+    std::array<const char*, 4> typed;
+    bool fullPi;
+};
+
+class LongWorkingTest : public ReadoutTest, public testing::WithParamInterface<TLongWorkingCase>
+{
+};
+
+// The working line shows its whole text, wrapped and in a smaller face where it must, and it
+// can be selected: the result at its end is never cut off.
+TEST_P(LongWorkingTest, ShowsWholeAndSelectable)
+{
+    const TLongWorkingCase& c = GetParam();
     QWidget* surface = Open("SurfaceAreaMnu", "SurfaceArea");
-    Click(surface, "Command3");
-    Click(surface, "PolyBase2");
-    TypeAll(surface, {{"A", "123456.789"}, {"B", "987654.321"}, {"C", "55555.5"}, {"d", "12"}});
-    Click(surface, "GoCmd7");
+    if (c.fullPi) {
+        Find<QComboBox>(surface, "Pi")->setCurrentIndex(1);
+    }
+    Find<QComboBox>(surface, "Unit")->setCurrentText(QStringLiteral("cm"));
+    Click(surface, c.solid);
+    if (c.base != nullptr) {
+        Click(surface, c.base);
+    }
+    for (std::size_t r = 0; r < c.typed.size(); ++r) {
+        if (c.typed[r] != nullptr) {
+            Type(surface, std::array{"A", "B", "C", "d"}[r], c.typed[r]);
+        }
+    }
+    Click(surface, c.go);
     auto* working = Find<QLabel>(surface, "Working");
-    EXPECT_NE(Str(working->text()), Str(working->toolTip()));
-    EXPECT_TRUE(working->text().endsWith(QStringLiteral("…")));
-    EXPECT_LE(working->fontMetrics().horizontalAdvance(working->text()), working->width());
-    EXPECT_TRUE(working->toolTip().startsWith(QStringLiteral("A × B × D / 2 + B × D × C / 2 = ")));
+    EXPECT_EQ(Str(working->text()), Str(working->toolTip()));
+    EXPECT_TRUE(working->text().endsWith(QString::fromStdString(AnswerText(surface))));
+    const QRect room = working->contentsRect();
+    const int needed = working->fontMetrics()
+                           .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap,
+                                         working->text())
+                           .height();
+    EXPECT_LE(needed, room.height()) << Str(working->text());
+    EXPECT_GE(working->font().pointSizeF(), 5.0);
+    EXPECT_TRUE(working->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    EXPECT_TRUE(working->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LongWorkingTest,
+    testing::Values(
+        TLongWorkingCase{"Cylinder", "Command2", nullptr, "GoCmd4", {"2", "5", nullptr, nullptr},
+                         false},
+        TLongWorkingCase{"CylinderFullPi", "Command2", nullptr, "GoCmd4",
+                         {"2.123456789", "5.987654321", nullptr, nullptr}, true},
+        TLongWorkingCase{"PyramidOnPolygon", "Command3", "PolyBase2", "GoCmd7",
+                         {"123456.789", "987654.321", "55555.5", "12"}, false}),
+    [](const testing::TestParamInfo<TLongWorkingCase>& paramInfo) {
+        return std::string(paramInfo.param.name);
+    });
 
 TEST_F(ReadoutTest, TrigWorkingNamesTheFunction)
 {

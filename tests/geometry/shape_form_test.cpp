@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace geometry::test {
@@ -134,7 +135,12 @@ TEST_P(ShapeChoiceTest, ChoosingSetsPictureLabelsRowsGoAndCaption)
         EXPECT_EQ(Visible(window, kBoxes[r]), shown) << kBoxes[r];
         if (shown) {
             EXPECT_EQ(LabelText(window, kLabels[r]), c.labels[r]);
-            EXPECT_EQ(Str(Find<QWidget>(window, kBoxes[r])->accessibleName()), c.labels[r]);
+            // A number of sides is read as words.
+            const std::string label = c.labels[r];
+            const std::string spoken = label.find('#') == std::string::npos
+                                           ? label
+                                           : label.substr(0, 1) + ", number of sides";
+            EXPECT_EQ(Str(Find<QWidget>(window, kBoxes[r])->accessibleName()), spoken);
         }
         EXPECT_EQ(BoxText(window, kBoxes[r]), "") << "choosing empties every box";
     }
@@ -534,22 +540,25 @@ TEST_F(AreaTest, GoTooltipGivesTheFormula)
     EXPECT_EQ(Str(Find<QWidget>(area_, "GoCmd1")->toolTip()), "Area = ((B + C) / 2) × A");
 }
 
-TEST_F(AreaTest, MissingPictureShowsItsNameAndTheChoiceProceeds)
+// With no bitmap of its name, a picture is drawn sharp at the screen's pixel ratio (the run at
+// 1.5x checks that too) with the legend of the window's labels.
+TEST_F(AreaTest, PictureIsDrawnAtThePixelRatio)
 {
-    QTemporaryDir empty;
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(empty.path());
     Click(area_, "Command5");
-    QDir::setCurrent(before);
-    EXPECT_EQ(LabelText(area_, "Picture1"), "picture missing: areacircle.bmp");
+    auto* picture = Find<QLabel>(area_, "Picture1");
+    const QPixmap shown = picture->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    const qreal ratio = picture->devicePixelRatioF();
+    EXPECT_EQ(shown.devicePixelRatio(), ratio);
+    EXPECT_EQ(shown.size(), QSize(233, 145) * ratio);
+    EXPECT_EQ(Str(picture->accessibleDescription()), "A: radius");
     EXPECT_EQ(LabelText(area_, "Labela"), "A (radius):");
-    EXPECT_EQ(Str(area_->windowTitle()), "Shapewright - Area of Circle");
     Type(area_, "A", "1");
     Click(area_, "GoCmd5");
     EXPECT_EQ(AnswerText(area_), "3.14");
 }
 
-TEST_F(AreaTest, UnreadablePictureShowsItsName)
+TEST_F(AreaTest, UnreadableBitmapGivesWayToTheDrawing)
 {
     QTemporaryDir folder;
     QFile broken(folder.filePath(QStringLiteral("areatriangle.bmp")));
@@ -560,7 +569,8 @@ TEST_F(AreaTest, UnreadablePictureShowsItsName)
     QDir::setCurrent(folder.path());
     Click(area_, "Command3");
     QDir::setCurrent(before);
-    EXPECT_EQ(LabelText(area_, "Picture1"), "picture unreadable: areatriangle.bmp");
+    auto* picture = Find<QLabel>(area_, "Picture1");
+    EXPECT_EQ(picture->pixmap().size(), QSize(233, 145) * picture->devicePixelRatioF());
 }
 
 TEST_F(AreaTest, PictureInTheCurrentFolderComesFirst)
@@ -606,8 +616,9 @@ TEST_F(AreaTest, AGoodPictureBesideTheProgramIsNotHiddenByABrokenOne)
 {
     const QString name = QStringLiteral("areatriangle.bmp");
     const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    QFile::remove(besideProgram);
-    ASSERT_TRUE(QFile::copy(QDir::current().filePath(name), besideProgram));
+    QImage marker(12, 7, QImage::Format_RGB32);
+    marker.fill(Qt::blue);
+    ASSERT_TRUE(marker.save(besideProgram, "BMP"));
     QTemporaryDir folder;
     QFile broken(folder.filePath(name));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -618,8 +629,7 @@ TEST_F(AreaTest, AGoodPictureBesideTheProgramIsNotHiddenByABrokenOne)
     Click(area_, "Command3");
     QDir::setCurrent(before);
     QFile::remove(besideProgram);
-    EXPECT_FALSE(Find<QLabel>(area_, "Picture1")->pixmap().isNull());
-    EXPECT_EQ(LabelText(area_, "Picture1"), "");
+    EXPECT_EQ(Find<QLabel>(area_, "Picture1")->pixmap().size(), QSize(12, 7));
 }
 
 TEST_F(AreaTest, ChoosingAShapePutsTheFocusInBoxA)
@@ -717,6 +727,20 @@ TEST_F(AreaTest, LocaleCommaReadsAndWritesTheUsersSeparator)
     Type(area_, "A", "2.5");
     Click(area_, "GoCmd3");
     EXPECT_EQ(TakeMessage(area_), "Box A (height) does not hold a number:\n\"2.5\"");
+}
+
+// Every number the window writes is in the user's locale, pi too.
+TEST_F(AreaTest, LocaleCommaWorkingAndTooltipWritePiWithTheComma)
+{
+    if (QLocale::system().decimalPoint() != QLatin1Char(',')) {
+        GTEST_SKIP() << "needs a locale whose decimal separator is a comma";
+    }
+    Click(area_, "Command5");
+    EXPECT_EQ(Str(Find<QPushButton>(area_, "GoCmd5")->toolTip()), "Area = A² × 3,14");
+    Type(area_, "A", "2,5");
+    Click(area_, "GoCmd5");
+    EXPECT_EQ(AnswerText(area_), "19,625");
+    EXPECT_EQ(WorkingText(area_), "A² × 3,14 = 2,5² × 3,14 = 19,625");
 }
 
 struct TGroupingCase

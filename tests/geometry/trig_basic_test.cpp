@@ -84,7 +84,7 @@ TEST_F(TrigBasicTest, StartState)
     EXPECT_TRUE(Checked("Exact"));
     EXPECT_EQ(BoxText(trig_, "DegreeTxt"), "");
     EXPECT_EQ(AnswerText(trig_), "");
-    EXPECT_EQ(Str(Find<QWidget>(trig_, "GoCmd")->property("text").toString()), "Calculate!");
+    EXPECT_EQ(Shown(Find<QWidget>(trig_, "GoCmd")->property("text").toString()), "Calculate!");
 }
 
 TEST_F(TrigBasicTest, EmptyAngleBecomesZero)

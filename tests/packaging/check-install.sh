@@ -23,7 +23,7 @@ for picture in $(grep -o '<img src="[^"]*"' "$usr/share/tallybox/tallybox.hlp" |
   [ -f "$usr/share/tallybox/$picture" ] || fail "missing share/tallybox/$picture, shown in the help"
 done
 pictures=$(find "$usr/share/shapewright" -name '*.bmp' | wc -l)
-[ "$pictures" -eq 25 ] || fail "share/shapewright holds $pictures pictures, not 25"
+[ "$pictures" -eq 0 ] || fail "share/shapewright holds $pictures pictures; Shapewright draws them"
 for id in org.tallybox.Tallybox org.tallybox.Shapewright; do
   desktop-file-validate "$usr/share/applications/$id.desktop"
   appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
