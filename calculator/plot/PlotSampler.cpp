@@ -16,13 +16,6 @@ constexpr int kMaxHalvings = 16;
 // A pair of neighbours is looked at closely when its jump is this many times the median one.
 constexpr double kSteepFactor = 8.0;
 
-// The engine's cancel flag where the engine has one; otherwise the checks between points do.
-template <class E> void AttachCancel(E& ev, const std::atomic<bool>* flag)
-{
-    if constexpr (requires { ev.CancelFlag = flag; })
-        ev.CancelFlag = flag;
-}
-
 class Sampler
 {
 public:
@@ -135,7 +128,7 @@ CurveSamples SampleCurve(const std::string& expression, double from, double to, 
     if (expression.find_first_not_of(" \t") == std::string::npos)
         return out;
     TccEvalObject ev;
-    AttachCancel(ev, &cancel);
+    ev.CancelFlag = &cancel;
     try {
         PrepareEvaluator(ev, context);
         ev.SetExpression(expression);

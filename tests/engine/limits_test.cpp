@@ -89,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Each text built and dropped, but too many of them in one evaluation.
         LimitCase{"TooMuchTextBuilt", Repeat("len(" + kR + ")+", 8) + "0",
                   "Too much text built in one evaluation for function REPT.", 513, Small()},
-        LimitCase{"TooMuchTextBuiltByConcat", Repeat(R"(len(rept("x",3000000)&"a")+)", 6) + "0",
+        // The long text on the right: & builds its result anew (a short tail after a
+        // long text is appended where the text lies, which builds nothing).
+        LimitCase{"TooMuchTextBuiltByConcat", Repeat(R"(len("a"&rept("x",3000000))+)", 6) + "0",
                   "Too much text built in one evaluation for &. ", 17, Small()},
         // The financial walks share one budget of periods per evaluation.
         LimitCase{"DdbWalks", "ddb(1000,0,600,600,2)+ddb(1000,0,600,600,2)",
