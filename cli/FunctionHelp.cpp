@@ -107,15 +107,15 @@ std::string Roff(std::string_view text)
 std::string PlainSummary(std::string_view summary)
 {
     std::string text = FillMarks(std::string(summary));
-    for (const auto& [from, to] : std::array<std::pair<std::string_view, std::string_view>, 8>{
-             {{"<code>", ""},
-              {"</code>", ""},
-              {"&pi;", "\xCF\x80"},
-              {"&times;", "\xC3\x97"},
-              {"&lt;", "<"},
-              {"&gt;", ">"},
-              {"&quot;", "\""},
-              {"&amp;", "&"}}})
+    for (const auto& [from, to] :
+         std::array<std::pair<std::string_view, std::string_view>, 8>{{{"<code>", ""},
+                                                                       {"</code>", ""},
+                                                                       {"&pi;", "\xCF\x80"},
+                                                                       {"&times;", "\xC3\x97"},
+                                                                       {"&lt;", "<"},
+                                                                       {"&gt;", ">"},
+                                                                       {"&quot;", "\""},
+                                                                       {"&amp;", "&"}}})
         ReplaceAll(text, from, to);
     ReplaceAll(text, "\\\"", "\"");
     return text;
@@ -182,8 +182,8 @@ std::optional<std::string> DescribeFunction(std::string_view name)
                ? " or a value it cannot take"
                : "; \"" + Mismatch(row->GuardLabel()) + "\" for a value it cannot take";
     out += " (code " + std::to_string(row->code) + ").\n";
-    out += "  Example: " + std::string(row->example) + " gives " + ExampleValue(row->expected) +
-           "\n";
+    out +=
+        "  Example: " + std::string(row->example) + " gives " + ExampleValue(row->expected) + "\n";
     return out;
 }
 
@@ -234,8 +234,8 @@ std::string FunctionsManPage(std::string_view version)
             forms.remove_prefix(nl == std::string_view::npos ? forms.size() : nl + 1);
         }
         out += Roff(PlainSummary(row.summary)) + "\n";
-        out += ".br\nArguments: " + Roff(Arguments(row.rule)) + "; result: " +
-               Roff(ResultKind(row)) + ".\n";
+        out += ".br\nArguments: " + Roff(Arguments(row.rule)) +
+               "; result: " + Roff(ResultKind(row)) + ".\n";
         std::string errors = Mismatch(row.CountLabel());
         if (row.GuardLabel() != row.CountLabel())
             errors += " (a wrong count), " + Mismatch(row.GuardLabel()) + " (a wrong value)";

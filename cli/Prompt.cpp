@@ -300,7 +300,8 @@ struct PromptOutput
     {
         std::string shown = name.empty() ? Usage() : DescribeFunction(name).value_or("");
         if (shown.empty())
-            shown = "no built-in function is called '" + name + "'; the list: help with no name "
+            shown = "no built-in function is called '" + name +
+                    "'; the list: help with no name "
                     "shows the usage, tallybox-eval --functions lists them\n";
         shown.pop_back();
         out.Line(shown);

@@ -112,8 +112,9 @@ Session::Result Session::Evaluate(const std::string& expression, std::string_vie
             return r;
         r.text = ev_.EvaluateText();
         // Only a line that gave a value read its unset names as text.
-        std::erase_if(r.unsetNames,
-                      [&](const std::string& name) { return !reported_.insert(LowerAscii(name)).second; });
+        std::erase_if(r.unsetNames, [&](const std::string& name) {
+            return !reported_.insert(LowerAscii(name)).second;
+        });
         const Token value = ev_.ResultToken();
         if (!assignTo.empty()) {
             ev_.SetVariable(std::string(assignTo), value);
@@ -136,7 +137,8 @@ namespace {
 bool MayHoldVariables(std::string_view text)
 {
     const auto isName = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= '0' && c <= '9');
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+               (c >= '0' && c <= '9');
     };
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -32,8 +32,8 @@ public:
             Help, // text: the function asked about; empty: the usage
             Said  // text: what a command answers
         } kind;
-        std::string text;   // the value or the error message, in the engine's characters
-        bool utf8 = false;  // the text is UTF-8 already (a message about the input's bytes)
+        std::string text;  // the value or the error message, in the engine's characters
+        bool utf8 = false; // the text is UTF-8 already (a message about the input's bytes)
         std::vector<std::string> unsetNames = {}; // read as text for the first time
     };
 

@@ -132,7 +132,8 @@ std::string OutputText::ToUtf8(std::string_view text, bool escapeBreaks) const
 {
     // The usual result is plain ASCII without a line break: as it is.
     const auto plain = [&](char c) {
-        return static_cast<unsigned char>(c) < 0x80 && (!escapeBreaks || (c != '\n' && c != '\r' && c != '\0'));
+        return static_cast<unsigned char>(c) < 0x80 &&
+               (!escapeBreaks || (c != '\n' && c != '\r' && c != '\0'));
     };
     if (std::all_of(text.begin(), text.end(), plain))
         return std::string(text);

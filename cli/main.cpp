@@ -144,11 +144,10 @@ struct BatchRun
         for (LineReader::Got got; !quit && (got = reader.Next(line)) != LineReader::Got::End;) {
             using Kind = Session::Result::Kind;
             const Session::Result r =
-                got == LineReader::Got::Line      ? session.Run(line)
-                : got == LineReader::Got::TooLong ? Session::Result{Kind::Failed,
-                                                                    LineTooLong(reader.SkippedBytes())}
-                                                  : Session::Result{Kind::Failed,
-                                                                    FigConstants::OutOfMemory};
+                got == LineReader::Got::Line ? session.Run(line)
+                : got == LineReader::Got::TooLong
+                    ? Session::Result{Kind::Failed, LineTooLong(reader.SkippedBytes())}
+                    : Session::Result{Kind::Failed, FigConstants::OutOfMemory};
             const std::string place = Place(file, reader.LineNumber());
             try {
                 Show(r, place);
@@ -246,8 +245,7 @@ int RunReference(const Options& o)
     if (o.describe) {
         const std::optional<std::string> entry = DescribeFunction(*o.describe);
         if (!entry) {
-            ReportError("no built-in function is called '" + *o.describe +
-                        "' (try --functions)");
+            ReportError("no built-in function is called '" + *o.describe + "' (try --functions)");
             return kExitFailed;
         }
         return WriteNow(*entry);

@@ -145,9 +145,9 @@ void TCalculatorDlg::BuildViewMenu()
             const keypad::Layout& l = keypad::Layouts().at(static_cast<std::size_t>(style));
             if (l.menuPosition != position)
                 continue;
-            *items[style] = AddViewItem(
-                view, tr(std::string(l.menuCaption).c_str()),
-                std::string(l.name).c_str(), static_cast<TCalcStyles>(style));
+            *items[style] =
+                AddViewItem(view, tr(std::string(l.menuCaption).c_str()),
+                            std::string(l.name).c_str(), static_cast<TCalcStyles>(style));
         }
     }
     Extended->setChecked(true);
@@ -349,8 +349,8 @@ int TCalculatorDlg::MaxHistoryWidth() const
 {
     const QScreen* s = screen();
     const int frameW = frameGeometry().width() - width();
-    const int room = s ? s->availableGeometry().width() - frameW - CalcPanel1->width()
-                       : QWIDGETSIZE_MAX / 2;
+    const int room =
+        s ? s->availableGeometry().width() - frameW - CalcPanel1->width() : QWIDGETSIZE_MAX / 2;
     return std::max(kMinHistoryWidth, room);
 }
 
@@ -382,8 +382,8 @@ bool TCalculatorDlg::eventFilter(QObject* watched, QEvent* event)
         // Closed by its own close box: the View item follows.
         Functions1->setChecked(false);
     } else if (watched == client_ && event->type() == QEvent::Resize && History1->isChecked()) {
-        historyWidth_ = std::clamp(client_->width() - CalcPanel1->width(), kMinHistoryWidth,
-                                   MaxHistoryWidth());
+        historyWidth_ =
+            std::clamp(client_->width() - CalcPanel1->width(), kMinHistoryWidth, MaxHistoryWidth());
         PlaceHistory();
     }
     return QMainWindow::eventFilter(watched, event);
@@ -495,8 +495,8 @@ QString TCalculatorDlg::Ungrouped(const QString& text)
     const QString point = QRegularExpression::escape(locale.decimalPoint());
     if (group.isEmpty())
         return text;
-    const QRegularExpression grouped(QStringLiteral("^[-+]?\\d{1,3}(%1\\d{3})+(%2\\d+)?$")
-                                         .arg(group, point));
+    const QRegularExpression grouped(
+        QStringLiteral("^[-+]?\\d{1,3}(%1\\d{3})+(%2\\d+)?$").arg(group, point));
     if (!grouped.match(text).hasMatch())
         return text;
     QString out = text;
@@ -685,8 +685,7 @@ void TCalculatorDlg::RestoreSettings()
 void TCalculatorDlg::SaveSettings() const
 {
     QSettings settings;
-    settings.setValue(QStringLiteral("layout"),
-                      LayoutKey(CalcPanel1->CalcStyle()));
+    settings.setValue(QStringLiteral("layout"), LayoutKey(CalcPanel1->CalcStyle()));
     settings.setValue(QStringLiteral("angleUnit"),
                       QLatin1String(kUnitNames[CalcPanel1->AngleUnit()]));
     settings.setValue(QStringLiteral("boolStyle"), static_cast<int>(CalcPanel1->BoolStyle()));

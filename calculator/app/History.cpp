@@ -10,17 +10,17 @@
 
 #include <QAccessible>
 #include <QColor>
-#include <QGuiApplication>
-#include <QPalette>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QSaveFile>
 #include <QSplitterHandle>
 #include <QStandardPaths>

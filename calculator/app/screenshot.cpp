@@ -140,9 +140,9 @@ int ShootLine(TCalculatorDlg& window, const QDir& out, const QString& suffix)
     QTest::qWait(300);
     const QRect frame = window.frameGeometry();
     const QRect area = frame.adjusted(0, 0, 300, 120);
-    failures += Save(window.screen()->grabWindow(0, area.x(), area.y(), area.width(),
-                                                 area.height()),
-                     out.filePath(QStringLiteral("tallybox-completion%1.png").arg(suffix)));
+    failures +=
+        Save(window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()),
+             out.filePath(QStringLiteral("tallybox-completion%1.png").arg(suffix)));
     QTest::keyClick(line, Qt::Key_Escape);
     window.CalcPanel1->SetCalcText(QStringLiteral("1000*"));
     window.Functions1->trigger();
@@ -153,9 +153,9 @@ int ShootLine(TCalculatorDlg& window, const QDir& out, const QString& suffix)
         QTest::keyClicks(view->Filter(), QStringLiteral("pmt"));
         QTest::qWait(300);
         const QRect both = frame.united(view->frameGeometry());
-        failures += Save(window.screen()->grabWindow(0, both.x(), both.y(), both.width(),
-                                                     both.height()),
-                         out.filePath(QStringLiteral("tallybox-functions%1.png").arg(suffix)));
+        failures +=
+            Save(window.screen()->grabWindow(0, both.x(), both.y(), both.width(), both.height()),
+                 out.filePath(QStringLiteral("tallybox-functions%1.png").arg(suffix)));
         view->Filter()->clear();
     } else {
         ++failures;

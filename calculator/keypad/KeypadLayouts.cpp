@@ -37,8 +37,11 @@ constexpr Key Ext(Key k)
     return k;
 }
 
-constexpr Key back{
-    "Back", Back, {}, Maroon, QT_TRANSLATE_NOOP("tallybox::keypad", "Delete the character before the caret")};
+constexpr Key back{"Back",
+                   Back,
+                   {},
+                   Maroon,
+                   QT_TRANSLATE_NOOP("tallybox::keypad", "Delete the character before the caret")};
 constexpr Key clear{
     "C", Clear, {}, Maroon, QT_TRANSLATE_NOOP("tallybox::keypad", "Clear the expression")};
 constexpr Key k0 = Digit("0", QT_TRANSLATE_NOOP("tallybox::keypad", "Digit 0")),
@@ -265,7 +268,11 @@ constexpr Key ext6[] = {Ext(k4), Ext(k5), Ext(k6), Ext(times), Ext(divide)};
 constexpr Key ext7[] = {Ext(k1), Ext(k2), Ext(k3), Ext(plus), Ext(minus)};
 // The argument separator sits beside the decimal point, so that every function can be
 // finished by mouse; this row has six cells like the function rows above it.
-constexpr Key ext8[] = {Ext(k0), Ext(point), Ext(comma), Ext(negate), Ext(equals),
+constexpr Key ext8[] = {Ext(k0),
+                        Ext(point),
+                        Ext(comma),
+                        Ext(negate),
+                        Ext(equals),
                         Ext({"1/X",
                              InverseNow,
                              {},
@@ -287,17 +294,41 @@ constexpr Box extBoxes[] = {{BoxKind::Modifiers, "gbInv2", 5, 54, 6, 0, 1, 6, ex
 constexpr std::array<Layout, LayoutCount> layouts = {{
     // The names and captions are translated by the window, in its context.
     {QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Standard"),
-     QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "S&tandard"), "standard", 3, "pnlCalcStd",
-     "pnlStdDisp", "Std", 285, 217, {}, stdRows},
+     QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "S&tandard"),
+     "standard",
+     3,
+     "pnlCalcStd",
+     "pnlStdDisp",
+     "Std",
+     285,
+     217,
+     {},
+     stdRows},
     {QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Scientific"),
      QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "&Scientific"), "scientific", 2, "pnlCalcSci",
      "pnlSciDisp", "Sci", 385, 249, sciBoxes, sciRows},
     {QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Financial"),
-     QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "&Financial"), "financial", 1, "pnlCalcFin",
-     "pnlFinDisp", "Fin", 385, 217, {}, finRows},
+     QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "&Financial"),
+     "financial",
+     1,
+     "pnlCalcFin",
+     "pnlFinDisp",
+     "Fin",
+     385,
+     217,
+     {},
+     finRows},
     {QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Statistical"),
-     QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "St&atistical"), "statistical", 4,
-     "pnlCalcStat", "pnlStatDisp", "Stat", 409, 217, {}, statRows},
+     QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "St&atistical"),
+     "statistical",
+     4,
+     "pnlCalcStat",
+     "pnlStatDisp",
+     "Stat",
+     409,
+     217,
+     {},
+     statRows},
     {QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "Extended"),
      QT_TRANSLATE_NOOP("tallybox::TCalculatorDlg", "&Extended"), "extended", 0, "pnlCalcExt",
      "pnlExtDisp", "Ext", 225, 312, extBoxes, extRows},

@@ -54,8 +54,10 @@ std::vector<TCompletion::Candidate> TCompletion::Candidates(const QString& prefi
     }
     for (const THostFunction& f : panel_->HostFunctions())
         if (starts(f.name))
-            out.push_back({f.name, f.summary.isEmpty() ? f.callForm : f.callForm + QStringLiteral(": ") + f.summary,
-                           true});
+            out.push_back(
+                {f.name,
+                 f.summary.isEmpty() ? f.callForm : f.callForm + QStringLiteral(": ") + f.summary,
+                 true});
     return out;
 }
 
@@ -78,8 +80,8 @@ void TCompletion::Offer(bool force)
     }
     shown_ = Candidates(word);
     // The name typed in full, and nothing else: no need to offer it.
-    if (shown_.empty() ||
-        (!force && shown_.size() == 1 && shown_.front().name.compare(word, Qt::CaseInsensitive) == 0)) {
+    if (shown_.empty() || (!force && shown_.size() == 1 &&
+                           shown_.front().name.compare(word, Qt::CaseInsensitive) == 0)) {
         Close();
         return;
     }

@@ -9,10 +9,9 @@
 
 #include <vector>
 
+#include <QListWidget>
 #include <QObject>
 #include <QPointer>
-
-#include <QListWidget>
 
 namespace tallybox {
 

@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "ExpressionLine.h"
 
+#include "AccessibleFactory.h"
 #include "Contrast.h"
 #include "EngineText.h"
 #include "functions/Builtins.h"
-
-#include "AccessibleFactory.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -391,7 +390,8 @@ void TExpressionLine::ScheduleRehighlight()
     if (rehighlightPending_)
         return;
     rehighlightPending_ = true;
-    QMetaObject::invokeMethod(this, [this] { Rehighlight(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Rehighlight(); }, Qt::QueuedConnection);
 }
 
 void TExpressionLine::Rehighlight()
@@ -465,8 +465,8 @@ void TExpressionLine::Rehighlight()
         if ((at != caret - 1 && at != caret) || partner < 0)
             continue;
         QTextCharFormat pair;
-        pair.setBackground(palette().color(QPalette::Highlight).lighter(
-            Luminance(base) < 0.18 ? 60 : 170));
+        pair.setBackground(
+            palette().color(QPalette::Highlight).lighter(Luminance(base) < 0.18 ? 60 : 170));
         pair.setFontWeight(QFont::Bold);
         add(at, 1, pair);
         add(partner, 1, pair);

@@ -79,7 +79,6 @@ private:
     void ScheduleRehighlight();
 
 public:
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

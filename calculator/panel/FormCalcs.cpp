@@ -320,8 +320,9 @@ TCalcForm::TCalcForm(QWidget* parent)
                 if (!previewEnabled_ || expression != editCalc->text())
                     return;
                 // A number alone previews as itself: nothing to add.
-                ShowResultLine(value.isEmpty() || value == expression ? QString()
-                                                                      : QStringLiteral("= ") + value,
+                ShowResultLine(value.isEmpty() || value == expression
+                                   ? QString()
+                                   : QStringLiteral("= ") + value,
                                false);
             });
 
@@ -353,7 +354,8 @@ bool TCalcForm::HasModifier(TCalcStyles style, bool hyperbolic)
 bool TCalcForm::Modifier(TCalcStyles style, bool hyperbolic)
 {
     LayoutPanel(style);
-    const QCheckBox* box = (hyperbolic ? hyperbolic_ : inverse_).at(static_cast<std::size_t>(style));
+    const QCheckBox* box =
+        (hyperbolic ? hyperbolic_ : inverse_).at(static_cast<std::size_t>(style));
     return box && box->isChecked();
 }
 

@@ -36,8 +36,9 @@ QString FamilyCaption(const QString& family)
         {QStringLiteral("notation"),
          QT_TRANSLATE_NOOP("tallybox::TFunctionsView", "Numerals and words")}};
     const auto it = kCaptions.find(family);
-    return it == kCaptions.end() ? family
-                                 : QCoreApplication::translate("tallybox::TFunctionsView", it->second);
+    return it == kCaptions.end()
+               ? family
+               : QCoreApplication::translate("tallybox::TFunctionsView", it->second);
 }
 
 } // namespace

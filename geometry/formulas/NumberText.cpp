@@ -73,8 +73,7 @@ std::string_view TrimBlanks(std::string_view text)
 
 // The integer digits with any group separators checked and dropped; nullopt when a group
 // separator stands anywhere but between well-formed groups.
-std::optional<std::string> IntegerDigits(std::string_view text, size_t& at,
-                                         std::string_view group)
+std::optional<std::string> IntegerDigits(std::string_view text, size_t& at, std::string_view group)
 {
     std::string digits;
     size_t count = CountDigits(text, at);

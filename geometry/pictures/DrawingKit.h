@@ -60,8 +60,7 @@ void Letter(QPainter& p, QPointF at, const char* letter, TMeasure measure);
 
 // A dimension line between two points with arrowheads, its letter set off to one side
 // (no letter: the caller places it with Letter).
-void Dim(QPainter& p, QPointF a, QPointF b, const char* letter, TMeasure measure,
-         double side = 9);
+void Dim(QPainter& p, QPointF a, QPointF b, const char* letter, TMeasure measure, double side = 9);
 void Dim(QPainter& p, QPointF a, QPointF b);
 
 void Dashed(QPainter& p, QPointF a, QPointF b);

@@ -10,10 +10,9 @@
 #include <cmath>
 
 #include <QCoreApplication>
-#include <QKeyEvent>
-#include <QShortcut>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -21,6 +20,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QWidget>
 
 namespace geometry {

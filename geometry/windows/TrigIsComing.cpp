@@ -38,7 +38,8 @@ TTrigIsComing::TTrigIsComing(QWidget* parent)
     notice->setFont(font);
 
     QString taken;
-    QPushButton* ok = MakeButton(this, QStringLiteral("Command1"), WithMnemonic(tr("OK"), taken), {2520, 1920, 1575, 495});
+    QPushButton* ok = MakeButton(this, QStringLiteral("Command1"), WithMnemonic(tr("OK"), taken),
+                                 {2520, 1920, 1575, 495});
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
 }
 

@@ -3,7 +3,6 @@
 // What the display and the keys show: long texts, the frame, captions apart, names for a
 // screen reader, the angle unit set through the accessibility interface, undo.
 #include "GuiHelpers.h"
-
 #include "calculator/app/HelpWindow.h"
 #include "calculator/app/History.h"
 #include "calculator/panel/Contrast.h"
@@ -183,11 +182,15 @@ TEST_F(DisplayTest, ScreenReaderNames)
 {
     EXPECT_EQ(S(panel->accessibleName()), "Calculator");
     panel->SetCalcStyle(ccScientific);
-    EXPECT_EQ(S(Named<QCheckBox>(*panel, "cbInv1")->parentWidget()->accessibleName()), "Function modifiers");
-    EXPECT_EQ(S(Named<QRadioButton>(*panel, "rDeg")->parentWidget()->accessibleName()), "Angle unit");
+    EXPECT_EQ(S(Named<QCheckBox>(*panel, "cbInv1")->parentWidget()->accessibleName()),
+              "Function modifiers");
+    EXPECT_EQ(S(Named<QRadioButton>(*panel, "rDeg")->parentWidget()->accessibleName()),
+              "Angle unit");
     panel->SetCalcStyle(ccExtended);
-    EXPECT_EQ(S(Named<QCheckBox>(*panel, "cbInv2")->parentWidget()->accessibleName()), "Function modifiers");
-    EXPECT_EQ(S(Named<QRadioButton>(*panel, "rdeg2")->parentWidget()->accessibleName()), "Angle unit");
+    EXPECT_EQ(S(Named<QCheckBox>(*panel, "cbInv2")->parentWidget()->accessibleName()),
+              "Function modifiers");
+    EXPECT_EQ(S(Named<QRadioButton>(*panel, "rdeg2")->parentWidget()->accessibleName()),
+              "Angle unit");
     Click(*panel, "=");
     QAccessibleInterface* display = QAccessible::queryAccessibleInterface(DisplayOf(*panel));
     ASSERT_NE(display, nullptr);
@@ -231,7 +234,8 @@ TEST_F(DisplayTest, AngleUnitFollowsTheAccessibleToggleAction)
     panel->SetAngleUnit(Degrees);
     panel->SetCalcStyle(ccExtended);
     panel->SetCalcStyle(ccScientific);
-    QAccessibleInterface* rad = QAccessible::queryAccessibleInterface(Named<QRadioButton>(*panel, "rRad"));
+    QAccessibleInterface* rad =
+        QAccessible::queryAccessibleInterface(Named<QRadioButton>(*panel, "rRad"));
     ASSERT_NE(rad, nullptr);
     ASSERT_NE(rad->actionInterface(), nullptr);
     rad->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());

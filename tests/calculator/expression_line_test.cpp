@@ -4,7 +4,6 @@
 // colours and parentheses, the result while typing, the angle unit, completion, and the keys
 // that insert function names.
 #include "GuiHelpers.h"
-
 #include "calculator/keypad/KeypadLayouts.h"
 #include "calculator/panel/Completion.h"
 #include "calculator/panel/ExpressionLine.h"
@@ -116,10 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "2*3"},
         AfterEquals{"TypedLetter", [](TCalcPanel&, QLineEdit* l) { QTest::keyClicks(l, "X"); },
                     "X"},
-        AfterEquals{"TypedParenthesis", [](TCalcPanel&, QLineEdit* l) { QTest::keyClicks(l, "(1"); },
-                    "(1"},
+        AfterEquals{"TypedParenthesis",
+                    [](TCalcPanel&, QLineEdit* l) { QTest::keyClicks(l, "(1"); }, "(1"},
         AfterEquals{"KeypadDigit", [](TCalcPanel& p, QLineEdit*) { Press(p, {"7"}); }, "7"},
-        AfterEquals{"KeypadOperator", [](TCalcPanel& p, QLineEdit*) { Press(p, {"+", "1"}); },
+        AfterEquals{"KeypadOperator",
+                    [](TCalcPanel& p, QLineEdit*) {
+                        Press(p, {"+", "1"});
+                    },
                     "2+1"},
         AfterEquals{"FunctionKey", [](TCalcPanel& p, QLineEdit*) { Press(p, {"sqrt"}); }, "sqrt("},
         AfterEquals{"CaretMovedFirst",
@@ -172,11 +174,11 @@ TEST(ScanExpression, NamesEachPart)
     for (const TSpan& s : spans)
         got.emplace_back(S(text.mid(s.start, s.length)), s.kind);
     const std::vector<std::pair<std::string, TSpanKind>> want = {
-        {"sin", TSpanKind::Builtin},  {"(", TSpanKind::Parenthesis},
-        {"X", TSpanKind::Variable},   {")", TSpanKind::Parenthesis},
-        {"+", TSpanKind::Operator},   {"12.5e3", TSpanKind::Number},
-        {"*", TSpanKind::Operator},   {"\"a\"\"b\"", TSpanKind::Text},
-        {"&", TSpanKind::Operator},   {"foo", TSpanKind::Name}};
+        {"sin", TSpanKind::Builtin}, {"(", TSpanKind::Parenthesis},
+        {"X", TSpanKind::Variable},  {")", TSpanKind::Parenthesis},
+        {"+", TSpanKind::Operator},  {"12.5e3", TSpanKind::Number},
+        {"*", TSpanKind::Operator},  {"\"a\"\"b\"", TSpanKind::Text},
+        {"&", TSpanKind::Operator},  {"foo", TSpanKind::Name}};
     EXPECT_EQ(got, want);
     // A comma is a number's decimal separator where it is the locale's.
     const auto comma = ScanExpression(QStringLiteral("1,5;2"), u',', {});
@@ -320,7 +322,8 @@ TEST(KeypadNames, EveryFunctionKeyNamesABuiltin)
                 std::string name;
                 if (k.action == keypad::Action::Function)
                     name = std::string(k.caption);
-                else if (k.action == keypad::Action::Append && k.text.find('(') != std::string_view::npos)
+                else if (k.action == keypad::Action::Append &&
+                         k.text.find('(') != std::string_view::npos)
                     name = std::string(k.text.substr(0, k.text.find('(')));
                 if (name.empty())
                     continue; // not a function key (a digit, "(" itself)

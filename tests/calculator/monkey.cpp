@@ -112,8 +112,7 @@ int main(int argc, char* argv[])
             return Fail(step, seed, "step hung for more than 5 s");
         if (QWidget* modal = QApplication::activeModalWidget())
             return Fail(step, seed, "a dialog is left open:", modal->windowTitle());
-        const QString shown =
-            panel->CalcForm()->Display(panel->CalcStyle())->WholeText();
+        const QString shown = panel->CalcForm()->Display(panel->CalcStyle())->WholeText();
         const QString text = edit->text();
         if (shown != text && !(text.isEmpty() && shown == QLatin1String("0.")))
             return Fail(step, seed, "display differs from the expression:",

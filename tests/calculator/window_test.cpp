@@ -15,21 +15,21 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QLocale>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -432,8 +432,8 @@ TEST_F(WindowTest, ShippedHelpNeedsNoHorizontalScrollBar)
     QApplication::processEvents();
     EXPECT_GT(help->document()->characterCount(), 10000);
     EXPECT_EQ(help->horizontalScrollBar()->maximum(), 0)
-        << "window " << help->window()->width() << " px, text "
-        << help->document()->size().width() << " px";
+        << "window " << help->window()->width() << " px, text " << help->document()->size().width()
+        << " px";
     EXPECT_LE(help->window()->frameGeometry().width(),
               help->window()->screen()->availableGeometry().width());
     help->window()->close();

@@ -111,7 +111,8 @@ TEST_P(Runs, PrintAndReport)
 
 constexpr const char* kMixed = "1+1\n1/0\n# note\n\n2*3\n";
 // Blanks, a comment, an error and a result holding line breaks: one line out for each in.
-constexpr const char* kEveryKindOfLine = "1+1\n\n  # note\n1/0\n\"a\"&char(10)&\"b\"&char(13)\n\t\n7\n";
+constexpr const char* kEveryKindOfLine =
+    "1+1\n\n  # note\n1/0\n\"a\"&char(10)&\"b\"&char(13)\n\t\n7\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, Runs,
@@ -195,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "tallybox-eval: @IN@:2: note: rte is not set; read as the text \"rte\"\n", 0},
         RunCase{"QuietHasNoNote", "--quiet", kTypo, "5\n100\nrte!\n", "", 0},
         RunCase{"QuietShort", "-q", kTypo, "5\n100\nrte!\n", "", 0},
-        RunCase{"NoNoteForNamesSetOrInText", "-s Y=2", "Y*2\n\"rte\"\nTrue\nAns\n", "4\nrte\n-1\n-1\n",
-                "", 0},
+        RunCase{"NoNoteForNamesSetOrInText", "-s Y=2", "Y*2\n\"rte\"\nTrue\nAns\n",
+                "4\nrte\n-1\n-1\n", "", 0},
         RunCase{"NoNoteWhenTheLineFails", "", "rte\nrte&\"!\"\n", "rte!\n",
                 "tallybox-eval: 1: Variable not defined: rte\n"
                 "tallybox-eval: 2: note: rte is not set; read as the text \"rte\"\n",
@@ -220,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Runs,
     ::testing::Values(
-        RunCase{"TruthStaysTruth", "", "x := 3>2\nx*100\nx\nif(x,1,2)\n", "-1\n100\n-1\n1\n", "", 0},
+        RunCase{"TruthStaysTruth", "", "x := 3>2\nx*100\nx\nif(x,1,2)\n", "-1\n100\n-1\n1\n", "",
+                0},
         RunCase{"TruthAsString", "--bool string", "x := 3>2\nx*100\nAns\n1>2\nAns+1\n",
                 "True\n100\n100\nFalse\n1\n", "", 0},
         RunCase{"TruthAsNumber", "--bool numeric", "x := 1<2\nx*100\n", "1\n100\n", "", 0},
@@ -239,8 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"LengthInCharacters", "", "len(\"\303\244\303\266\")\nleft(\"\303\244bc\",1)\n",
                 "2\n\303\244\n", "", 0},
         RunCase{"CharWritesUtf8", "", "char(233)\ncode(\"\303\251\")\n", "\303\251\n233\n", "", 0},
-        RunCase{"ArgumentsToo", "\"len(\\\"\303\244\303\266\\\")\" \"\\\"\303\251\\\"&char(255)\"", "",
-                "2\n\303\251\303\277\n", "", 0},
+        RunCase{"ArgumentsToo", "\"len(\\\"\303\244\303\266\\\")\" \"\\\"\303\251\\\"&char(255)\"",
+                "", "2\n\303\251\303\277\n", "", 0},
         RunCase{"OutsideLatin1", "", "len(\"\342\202\254\")\n1 # \342\202\254 in a comment\n",
                 "1\n",
                 "tallybox-eval: 1: \"\342\202\254\" (U+20AC) at position 6 is not a Latin-1 "
@@ -250,8 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "error: invalid UTF-8 at position 3\nerror: invalid UTF-8 at position 2\n2\n", "",
                 1},
         RunCase{"BlanksOfEveryKind", "--inline-errors",
-                "\t1+1\n1+1\t# total\nx := \t5\n\t\n\f\n\v\n\r\r\n2*3\r\r\n", "2\n2\n5\n\n\n\n\n6\n",
-                "", 0},
+                "\t1+1\n1+1\t# total\nx := \t5\n\t\n\f\n\v\n\r\r\n2*3\r\r\n",
+                "2\n2\n5\n\n\n\n\n6\n", "", 0},
         RunCase{"TabsInsideTextStay", "", "len(\"a\tb\")\n", "3\n", "", 0},
         RunCase{"PositionsCountAsTyped", "", "\t2 3\n\"\303\244\" 3\n", "",
                 "tallybox-eval: 1: Syntax Error.  At position : 4\n"
@@ -277,23 +279,24 @@ TEST_P(UsageErrors, OneLineAndStatusTwo)
 
 INSTANTIATE_TEST_SUITE_P(
     Options, UsageErrors,
-    ::testing::Values(std::pair{"--angle turns 1", "--angle takes deg, rad or grad, not 'turns'"},
-                      std::pair{"--frobnicate 1", "unknown option '--frobnicate'"},
-                      std::pair{"-x 1", "unknown option '-x'"},
-                      std::pair{"--set X 1", "--set takes NAME=VALUE, not 'X'"},
-                      std::pair{"1 --bool", "option --bool needs a value"},
-                      std::pair{"1 -b", "option -b needs a value"},
-                      std::pair{"--decimal-point \";\" 1", "--decimal-point takes . or , not ';'"},
-                      std::pair{"-f @IN@ 1", "give expressions or --file, not both"},
-                      std::pair{"1 -1", "unknown option '-1'"},
-                      std::pair{"-s 1x=3 1", "--set takes a variable's name, not '1x'"},
-                      std::pair{"--set \"f(=3\" 1", "--set takes a variable's name, not 'f('"},
-                      std::pair{"--max-line-bytes 0 1", "--max-line-bytes takes a number of bytes, not '0'"},
-                      std::pair{"--max-line-bytes -5 1", "--max-line-bytes takes a number of bytes, not '-5'"},
-                      std::pair{"--functions a b", "--functions takes one FILTER at most"},
-                      std::pair{"-s X=\"\342\202\254\" 1",
-                                "--set X: \"\342\202\254\" (U+20AC) at position 1 is not a Latin-1 "
-                                "character, the only ones the calculator knows"}));
+    ::testing::Values(
+        std::pair{"--angle turns 1", "--angle takes deg, rad or grad, not 'turns'"},
+        std::pair{"--frobnicate 1", "unknown option '--frobnicate'"},
+        std::pair{"-x 1", "unknown option '-x'"},
+        std::pair{"--set X 1", "--set takes NAME=VALUE, not 'X'"},
+        std::pair{"1 --bool", "option --bool needs a value"},
+        std::pair{"1 -b", "option -b needs a value"},
+        std::pair{"--decimal-point \";\" 1", "--decimal-point takes . or , not ';'"},
+        std::pair{"-f @IN@ 1", "give expressions or --file, not both"},
+        std::pair{"1 -1", "unknown option '-1'"},
+        std::pair{"-s 1x=3 1", "--set takes a variable's name, not '1x'"},
+        std::pair{"--set \"f(=3\" 1", "--set takes a variable's name, not 'f('"},
+        std::pair{"--max-line-bytes 0 1", "--max-line-bytes takes a number of bytes, not '0'"},
+        std::pair{"--max-line-bytes -5 1", "--max-line-bytes takes a number of bytes, not '-5'"},
+        std::pair{"--functions a b", "--functions takes one FILTER at most"},
+        std::pair{"-s X=\"\342\202\254\" 1",
+                  "--set X: \"\342\202\254\" (U+20AC) at position 1 is not a Latin-1 "
+                  "character, the only ones the calculator knows"}));
 
 // The help, read once for all the tests about it.
 const Outcome& HelpOutput()
@@ -336,25 +339,21 @@ TEST_P(HelpShows, TheSurprise)
     EXPECT_NE(HelpOutput().out.find(GetParam().text), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Help, HelpShows,
-                         ::testing::Values(HelpLine{"Usage", "usage: tallybox-eval"},
-                                           HelpLine{"PowerGroupsFromTheLeft", "2^3^2 = 64"},
-                                           HelpLine{"TensExponent", "2**3 = 2000"},
-                                           HelpLine{"Percent", "50% = 0.5"},
-                                           HelpLine{"TrueIsMinusOne", "True is -1"},
-                                           HelpLine{"Concatenation", "& joins"},
-                                           HelpLine{"ExitStatus", "Exit status"},
-                                           HelpLine{"DecimalPoint", "--decimal-point"},
-                                           HelpLine{"Strict", "--strict"},
-                                           HelpLine{"Quiet", "--quiet"},
-                                           HelpLine{"MaxLineBytes", "--max-line-bytes"},
-                                           HelpLine{"Reference", "--describe NAME"},
-                                           HelpLine{"LineBreaks", "written \\n, \\r or \\0"},
-                                           HelpLine{"Operators",
-                                                    "Operators, tightest first: **, ^, * /"}),
-                         [](const ::testing::TestParamInfo<HelpLine>& paramInfo) {
-                             return std::string(paramInfo.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Help, HelpShows,
+    ::testing::Values(HelpLine{"Usage", "usage: tallybox-eval"},
+                      HelpLine{"PowerGroupsFromTheLeft", "2^3^2 = 64"},
+                      HelpLine{"TensExponent", "2**3 = 2000"}, HelpLine{"Percent", "50% = 0.5"},
+                      HelpLine{"TrueIsMinusOne", "True is -1"},
+                      HelpLine{"Concatenation", "& joins"}, HelpLine{"ExitStatus", "Exit status"},
+                      HelpLine{"DecimalPoint", "--decimal-point"}, HelpLine{"Strict", "--strict"},
+                      HelpLine{"Quiet", "--quiet"}, HelpLine{"MaxLineBytes", "--max-line-bytes"},
+                      HelpLine{"Reference", "--describe NAME"},
+                      HelpLine{"LineBreaks", "written \\n, \\r or \\0"},
+                      HelpLine{"Operators", "Operators, tightest first: **, ^, * /"}),
+    [](const ::testing::TestParamInfo<HelpLine>& paramInfo) {
+        return std::string(paramInfo.param.name);
+    });
 
 TEST(Version, ShortAndLongAgree)
 {
@@ -434,7 +433,8 @@ TEST(OutOfMemory, TheLineFailsAndReadingGoesOn)
     EXPECT_EQ(r.out, "2\n");
     EXPECT_EQ(r.err, "tallybox-eval: 1: Out of memory\n");
     EXPECT_EQ(r.status, 1);
-    r = Shell("(ulimit -v 400000; EVAL <@IN@)", "rept(\"x\",100000000)&rept(\"x\",100000000)\n1+1\n");
+    r = Shell("(ulimit -v 400000; EVAL <@IN@)",
+              "rept(\"x\",100000000)&rept(\"x\",100000000)\n1+1\n");
     EXPECT_EQ(r.out, "2\n");
     EXPECT_NE(r.err.find("tallybox-eval: 1: "), std::string::npos) << r.err;
     EXPECT_EQ(r.status, 1);
@@ -443,9 +443,10 @@ TEST(OutOfMemory, TheLineFailsAndReadingGoesOn)
 // A line past the default limit is refused without holding it, and reading goes on.
 TEST(LongLines, TheDefaultLimitIs64MiB)
 {
-    const Outcome r = Shell("{ head -c 67108864 /dev/zero | tr \"\\0\" \" \"; printf \"\\n\"; "
-                            "head -c 67108865 /dev/zero | tr \"\\0\" \" \"; printf \"\\n1+1\\n\"; } "
-                            "| EVAL --inline-errors");
+    const Outcome r =
+        Shell("{ head -c 67108864 /dev/zero | tr \"\\0\" \" \"; printf \"\\n\"; "
+              "head -c 67108865 /dev/zero | tr \"\\0\" \" \"; printf \"\\n1+1\\n\"; } "
+              "| EVAL --inline-errors");
     EXPECT_EQ(r.out, "\nerror: line too long (67108865 bytes)\n2\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 1);

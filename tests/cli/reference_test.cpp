@@ -11,7 +11,6 @@
 #include "engine/EvalObject.h"
 
 #include <algorithm>
-
 #include <fstream>
 #include <optional>
 #include <string>
@@ -39,10 +38,9 @@ void ReplaceAll(std::string& s, const std::string& from, const std::string& to)
 std::string Words(const std::string& path)
 {
     std::string page = Slurp(path);
-    for (const auto& [from, to] : {std::pair{"\\fB", ""}, std::pair{"\\fR", ""},
-                                   std::pair{"\\-", "-"}, std::pair{"\\&", ""},
-                                   std::pair{"\\(*p", "\xCF\x80"}, std::pair{"\\(mu", "\xC3\x97"},
-                                   std::pair{"\\e", "\\"}})
+    for (const auto& [from, to] :
+         {std::pair{"\\fB", ""}, std::pair{"\\fR", ""}, std::pair{"\\-", "-"}, std::pair{"\\&", ""},
+          std::pair{"\\(*p", "\xCF\x80"}, std::pair{"\\(mu", "\xC3\x97"}, std::pair{"\\e", "\\"}})
         ReplaceAll(page, from, to);
     return page;
 }
@@ -159,8 +157,9 @@ TEST(Builtins, FilterAndUnknownNames)
     EXPECT_EQ(FunctionList("nosuchfunction"), "");
     const std::string rounding = FunctionList("ROUND");
     EXPECT_EQ(std::count(rounding.begin(), rounding.end(), '\n'), 3) << rounding;
-    EXPECT_EQ(PlainSummary("{{mod(-7, 3) ~ -1}}; {{X*2 | X=3 ~ 6}}; [[2 ~ 2]] &amp; <code>a</code>"),
-              "mod(-7, 3) gives -1; X*2 gives 6 with X=3; 2 & a");
+    EXPECT_EQ(
+        PlainSummary("{{mod(-7, 3) ~ -1}}; {{X*2 | X=3 ~ 6}}; [[2 ~ 2]] &amp; <code>a</code>"),
+        "mod(-7, 3) gives -1; X*2 gives 6 with X=3; 2 & a");
 }
 
 struct ReadCase
@@ -208,16 +207,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Writing, MoneyTextsComeBackAsTheLocaleWroteThem)
 {
     NumberFormat format;
-    format.CurrencySymbol = "\xE2\x82\xAC";        // the euro sign
-    format.ThousandSeparator = "\xE2\x80\xAF";     // a narrow no-break space
-    format.CurrencyDecimalSeparator = "\xC2\xB7";  // a middle dot, in Latin-1
+    format.CurrencySymbol = "\xE2\x82\xAC";       // the euro sign
+    format.ThousandSeparator = "\xE2\x80\xAF";    // a narrow no-break space
+    format.CurrencyDecimalSeparator = "\xC2\xB7"; // a middle dot, in Latin-1
     OutputText text;
     text.TakeMoneyTexts(format);
     EXPECT_EQ(format.CurrencySymbol, "\x80");
     EXPECT_EQ(format.ThousandSeparator, "\x81");
     EXPECT_EQ(format.CurrencyDecimalSeparator, "\xB7");
-    EXPECT_EQ(text.ToUtf8("1\x81" "234\xB7" "50 \x80", false),
-              "1\xE2\x80\xAF" "234\xC2\xB7" "50 \xE2\x82\xAC");
+    EXPECT_EQ(text.ToUtf8("1\x81"
+                          "234\xB7"
+                          "50 \x80",
+                          false),
+              "1\xE2\x80\xAF"
+              "234\xC2\xB7"
+              "50 \xE2\x82\xAC");
     EXPECT_EQ(text.ToUtf8(std::string("\xE9\n\r\0!", 5), true), "\xC3\xA9\\n\\r\\0!");
     EXPECT_EQ(text.ToUtf8(std::string("a\nb", 3), false), "a\nb");
     EXPECT_EQ(OutputText().ToUtf8("\x80", false), "\xC2\x80");

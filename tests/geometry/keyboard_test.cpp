@@ -72,9 +72,9 @@ TEST_P(MnemonicTest, EveryCaptionInViewHasItsOwnAltLetter)
             const auto [at, isNew] = seen.emplace(letter, control);
             // The two base rows lie on one spot: only one of two buttons there is seen.
             const bool sameSpot = at->second->geometry() == control->geometry();
-            EXPECT_TRUE(isNew || sameSpot) << Str(control->objectName()) << " and "
-                                           << Str(at->second->objectName()) << " share Alt+"
-                                           << Str(QString(letter));
+            EXPECT_TRUE(isNew || sameSpot)
+                << Str(control->objectName()) << " and " << Str(at->second->objectName())
+                << " share Alt+" << Str(QString(letter));
         };
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
             check(button, button->text());
@@ -335,13 +335,13 @@ TEST_P(SpokenNameTest, ReadsAsWords)
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SpokenNameTest,
-    testing::Values(
-        TSpokenCase{"TrigBasicMnu", "TrigBasic", nullptr, "Option1", "sine of the angle in degrees"},
-        TSpokenCase{"TrigBasicMnu", "TrigBasic", nullptr, "Option6",
-                    "cotangent of the angle in degrees"},
-        TSpokenCase{"AreaMnu", "Area", "Command4", "C", "C, number of sides"},
-        TSpokenCase{"PerimeterMnu", "Perimeter", "Command4", "B", "B, number of sides"},
-        TSpokenCase{"AreaMnu", "Area", "Command4", "A", "A (apothem):"}),
+    testing::Values(TSpokenCase{"TrigBasicMnu", "TrigBasic", nullptr, "Option1",
+                                "sine of the angle in degrees"},
+                    TSpokenCase{"TrigBasicMnu", "TrigBasic", nullptr, "Option6",
+                                "cotangent of the angle in degrees"},
+                    TSpokenCase{"AreaMnu", "Area", "Command4", "C", "C, number of sides"},
+                    TSpokenCase{"PerimeterMnu", "Perimeter", "Command4", "B", "B, number of sides"},
+                    TSpokenCase{"AreaMnu", "Area", "Command4", "A", "A (apothem):"}),
     [](const testing::TestParamInfo<TSpokenCase>& paramInfo) {
         return Str(QString::fromLatin1(paramInfo.param.window) +
                    QString::fromLatin1(paramInfo.param.control));

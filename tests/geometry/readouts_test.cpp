@@ -155,8 +155,7 @@ TEST_P(NothingCutTest, InAnyChoice)
         const bool isChoice = name.startsWith(QLatin1String("Command")) ||
                               name.contains(QLatin1String("Base")) ||
                               name.startsWith(QLatin1String("Option"));
-        const bool hides =
-            Shown(button->text()) == "OK" || Shown(button->text()) == "Close";
+        const bool hides = Shown(button->text()) == "OK" || Shown(button->text()) == "Close";
         if (!isChoice || hides) {
             continue;
         }
@@ -255,10 +254,10 @@ TEST_P(LongWorkingTest, ShowsWholeAndSelectable)
     EXPECT_EQ(Str(working->text()), Str(working->toolTip()));
     EXPECT_TRUE(working->text().endsWith(QString::fromStdString(AnswerText(surface))));
     const QRect room = working->contentsRect();
-    const int needed = working->fontMetrics()
-                           .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap,
-                                         working->text())
-                           .height();
+    const int needed =
+        working->fontMetrics()
+            .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, working->text())
+            .height();
     EXPECT_LE(needed, room.height()) << Str(working->text());
     EXPECT_GE(working->font().pointSizeF(), 5.0);
     EXPECT_TRUE(working->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
@@ -268,12 +267,20 @@ TEST_P(LongWorkingTest, ShowsWholeAndSelectable)
 INSTANTIATE_TEST_SUITE_P(
     Windows, LongWorkingTest,
     testing::Values(
-        TLongWorkingCase{"Cylinder", "Command2", nullptr, "GoCmd4", {"2", "5", nullptr, nullptr},
-                         false},
-        TLongWorkingCase{"CylinderFullPi", "Command2", nullptr, "GoCmd4",
-                         {"2.123456789", "5.987654321", nullptr, nullptr}, true},
-        TLongWorkingCase{"PyramidOnPolygon", "Command3", "PolyBase2", "GoCmd7",
-                         {"123456.789", "987654.321", "55555.5", "12"}, false}),
+        TLongWorkingCase{
+            "Cylinder", "Command2", nullptr, "GoCmd4", {"2", "5", nullptr, nullptr}, false},
+        TLongWorkingCase{"CylinderFullPi",
+                         "Command2",
+                         nullptr,
+                         "GoCmd4",
+                         {"2.123456789", "5.987654321", nullptr, nullptr},
+                         true},
+        TLongWorkingCase{"PyramidOnPolygon",
+                         "Command3",
+                         "PolyBase2",
+                         "GoCmd7",
+                         {"123456.789", "987654.321", "55555.5", "12"},
+                         false}),
     [](const testing::TestParamInfo<TLongWorkingCase>& paramInfo) {
         return std::string(paramInfo.param.name);
     });

@@ -331,24 +331,69 @@ struct TRefusedCase
 
 // Dimensions no shape can have give a message naming the box and no answer.
 const TRefusedCase kRefusedCases[] = {
-    {"NegativeHeight", "AreaMnu", "Area", "Command1", "GoCmd1", {"-4", "3", "5", nullptr},
+    {"NegativeHeight",
+     "AreaMnu",
+     "Area",
+     "Command1",
+     "GoCmd1",
+     {"-4", "3", "5", nullptr},
      "A (height): must not be negative"},
-    {"NegativeRadius", "AreaMnu", "Area", "Command5", "GoCmd5", {"-5", nullptr, nullptr, nullptr},
+    {"NegativeRadius",
+     "AreaMnu",
+     "Area",
+     "Command5",
+     "GoCmd5",
+     {"-5", nullptr, nullptr, nullptr},
      "A (radius): must not be negative"},
-    {"NegativeSide", "PerimeterMnu", "Perimeter", "Command1", "GoCmd1", {"1", "2", "3", "-4"},
+    {"NegativeSide",
+     "PerimeterMnu",
+     "Perimeter",
+     "Command1",
+     "GoCmd1",
+     {"1", "2", "3", "-4"},
      "D (side 4): must not be negative"},
-    {"FractionalSides", "AreaMnu", "Area", "Command4", "GoCmd4", {"2", "3", "2.5", nullptr},
+    {"FractionalSides",
+     "AreaMnu",
+     "Area",
+     "Command4",
+     "GoCmd4",
+     {"2", "3", "2.5", nullptr},
      "C (# of sides): must be a whole number of at least 3"},
-    {"ZeroSides", "AreaMnu", "Area", "Command4", "GoCmd4", {"2", "3", "0", nullptr},
+    {"ZeroSides",
+     "AreaMnu",
+     "Area",
+     "Command4",
+     "GoCmd4",
+     {"2", "3", "0", nullptr},
      "C (# of sides): must be a whole number of at least 3"},
-    {"TwoSides", "PerimeterMnu", "Perimeter", "Command4", "GoCmd4", {"5", "2", nullptr, nullptr},
+    {"TwoSides",
+     "PerimeterMnu",
+     "Perimeter",
+     "Command4",
+     "GoCmd4",
+     {"5", "2", nullptr, nullptr},
      "B (# of sides): must be a whole number of at least 3"},
-    {"EmptySidesCountAsZero", "PerimeterMnu", "Perimeter", "Command4", "GoCmd4",
-     {"5", nullptr, nullptr, nullptr}, "B (# of sides): must be a whole number of at least 3"},
-    {"UnderflowToZero", "AreaMnu", "Area", "Command5", "GoCmd5",
-     {"1e-200", nullptr, nullptr, nullptr}, "The result is out of range."},
-    {"UnderflowOfAProduct", "AreaMnu", "Area", "Command2", "GoCmd2",
-     {"1e-300", "1e-300", nullptr, nullptr}, "The result is out of range."},
+    {"EmptySidesCountAsZero",
+     "PerimeterMnu",
+     "Perimeter",
+     "Command4",
+     "GoCmd4",
+     {"5", nullptr, nullptr, nullptr},
+     "B (# of sides): must be a whole number of at least 3"},
+    {"UnderflowToZero",
+     "AreaMnu",
+     "Area",
+     "Command5",
+     "GoCmd5",
+     {"1e-200", nullptr, nullptr, nullptr},
+     "The result is out of range."},
+    {"UnderflowOfAProduct",
+     "AreaMnu",
+     "Area",
+     "Command2",
+     "GoCmd2",
+     {"1e-300", "1e-300", nullptr, nullptr},
+     "The result is out of range."},
 };
 
 class RefusedTest : public ShapewrightTest, public testing::WithParamInterface<TRefusedCase>
@@ -771,29 +816,29 @@ TEST_P(GroupingLocaleTest, CircleRadius)
         EXPECT_EQ(AnswerText(area), GetParam().answer);
         return;
     }
-    EXPECT_EQ(TakeMessage(area), std::string("Box A (radius) does not hold a number:\n\"") +
-                                     GetParam().typed + "\"");
+    EXPECT_EQ(TakeMessage(area),
+              std::string("Box A (radius) does not hold a number:\n\"") + GetParam().typed + "\"");
     EXPECT_EQ(AnswerText(area), "");
     EXPECT_EQ(BoxText(area, "A"), GetParam().typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, GroupingLocaleTest,
-    testing::Values(TGroupingCase{"PointDecimal", '.', "0.125", "0.0490625"},
-                    TGroupingCase{"PointGrouped", '.', "1,250", "4906250"},
-                    TGroupingCase{"PointZeroGroup", '.', "0,125", nullptr},
-                    TGroupingCase{"PointLeadingGroup", '.', ",5", nullptr},
-                    TGroupingCase{"PointShortGroups", '.', "1,2,3", nullptr},
-                    TGroupingCase{"PointTwoDigitGroup", '.', "12,34", nullptr},
-                    TGroupingCase{"CommaDecimal", ',', "0,125", "0,0490625"},
-                    TGroupingCase{"CommaGrouped", ',', "1.250", "4906250"},
-                    TGroupingCase{"CommaZeroGroup", ',', "0.125", nullptr},
-                    TGroupingCase{"CommaLeadingGroup", ',', ".5", nullptr},
-                    TGroupingCase{"CommaShortGroups", ',', "1.2.3", nullptr},
-                    TGroupingCase{"CommaTwoDigitGroup", ',', "12.34", nullptr}),
-    [](const testing::TestParamInfo<TGroupingCase>& paramInfo) {
-        return std::string(paramInfo.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Numbers, GroupingLocaleTest,
+                         testing::Values(TGroupingCase{"PointDecimal", '.', "0.125", "0.0490625"},
+                                         TGroupingCase{"PointGrouped", '.', "1,250", "4906250"},
+                                         TGroupingCase{"PointZeroGroup", '.', "0,125", nullptr},
+                                         TGroupingCase{"PointLeadingGroup", '.', ",5", nullptr},
+                                         TGroupingCase{"PointShortGroups", '.', "1,2,3", nullptr},
+                                         TGroupingCase{"PointTwoDigitGroup", '.', "12,34", nullptr},
+                                         TGroupingCase{"CommaDecimal", ',', "0,125", "0,0490625"},
+                                         TGroupingCase{"CommaGrouped", ',', "1.250", "4906250"},
+                                         TGroupingCase{"CommaZeroGroup", ',', "0.125", nullptr},
+                                         TGroupingCase{"CommaLeadingGroup", ',', ".5", nullptr},
+                                         TGroupingCase{"CommaShortGroups", ',', "1.2.3", nullptr},
+                                         TGroupingCase{"CommaTwoDigitGroup", ',', "12.34",
+                                                       nullptr}),
+                         [](const testing::TestParamInfo<TGroupingCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 } // namespace
 } // namespace geometry::test
