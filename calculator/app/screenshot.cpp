@@ -18,6 +18,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QTabWidget>
@@ -164,6 +165,36 @@ int ShootLine(TCalculatorDlg& window, const QDir& out, const QString& suffix)
     return failures;
 }
 
+// The Scientific layout with its history on a dark palette (tallybox-dark.png): every caption,
+// the history's error entry and the display's lines keep their contrast.
+int ShootDark(TCalculatorDlg& window, const QDir& out, const QString& suffix)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::Link, QColor(0x6c, 0xb2, 0xff));
+    QApplication::setPalette(dark);
+    window.Scientific->trigger();
+    window.History1->trigger();
+    window.CalcPanel1->SetCalcText(QStringLiteral("sin(30)*(2+sqrt(2))"));
+    window.CalcPanel1->FocusExpression();
+    QTest::qWait(600);
+    const int failures =
+        Save(window.screen()->grabWindow(window.winId()),
+             out.filePath(QStringLiteral("tallybox-dark%1.png").arg(suffix)));
+    window.History1->trigger();
+    QApplication::setPalette(light);
+    return failures;
+}
+
 // The help window as F1 opens it.
 int ShootHelp(TCalculatorDlg& window, const QString& path)
 {
@@ -211,7 +242,8 @@ int main(int argc, char* argv[])
     // Keep the pointer off the keys: a raised key under it would show in the picture.
     QCursor::setPos(window.screen(), QPoint(0, 0));
     int failures = ShootLayouts(window, out, suffix) + ShootHistory(window, out, suffix) +
-                   ShootPlot(window, out, suffix) + ShootLine(window, out, suffix);
+                   ShootPlot(window, out, suffix) + ShootLine(window, out, suffix) +
+                   ShootDark(window, out, suffix);
     if (argc > 2)
         failures += ShootHelp(window, out.filePath(QString::fromLocal8Bit(argv[2])));
     if (argc > 3)
