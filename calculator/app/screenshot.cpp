@@ -187,9 +187,8 @@ int ShootDark(TCalculatorDlg& window, const QDir& out, const QString& suffix)
     window.CalcPanel1->SetCalcText(QStringLiteral("sin(30)*(2+sqrt(2))"));
     window.CalcPanel1->FocusExpression();
     QTest::qWait(600);
-    const int failures =
-        Save(window.screen()->grabWindow(window.winId()),
-             out.filePath(QStringLiteral("tallybox-dark%1.png").arg(suffix)));
+    const int failures = Save(window.screen()->grabWindow(window.winId()),
+                              out.filePath(QStringLiteral("tallybox-dark%1.png").arg(suffix)));
     window.History1->trigger();
     QApplication::setPalette(light);
     return failures;

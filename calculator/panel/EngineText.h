@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QString>
 
 namespace tallybox {
@@ -96,8 +97,9 @@ inline void ApplySystemLocale(NumberFormat& format)
 }
 
 // A number the user typed into a field: in the user's locale, or else with a decimal point.
-// Group separators are refused in both, so "1.5" can never be read as 15 where the point
-// groups thousands, nor "1,5" as 15 where the comma does.
+// A group separator counts only between groups of three digits after a first group of one to
+// three ("1.500" in German is 1500); anywhere else it is no group, so "1.5" is never read as
+// 15 where the point groups thousands, nor "1,5" as 15 where the comma does.
 inline bool ReadUserNumber(const QString& text, double& value)
 {
     const QString t = text.trimmed();
@@ -107,6 +109,18 @@ inline bool ReadUserNumber(const QString& text, double& value)
     value = user.toDouble(t, &ok);
     if (ok)
         return true;
+    const QString group = user.groupSeparator();
+    if (!group.isEmpty()) {
+        const QRegularExpression grouped(QStringLiteral("^[-+]?\\d{1,3}(%1\\d{3})+(%2\\d+)?$")
+                                             .arg(QRegularExpression::escape(group),
+                                                  QRegularExpression::escape(user.decimalPoint())));
+        if (grouped.match(t).hasMatch()) {
+            QString plain = t;
+            plain.remove(group);
+            value = user.toDouble(plain, &ok);
+            return ok;
+        }
+    }
     QLocale c = QLocale::c();
     c.setNumberOptions(c.numberOptions() | QLocale::RejectGroupSeparator);
     value = c.toDouble(t, &ok);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "LoanModel.h"
 
-#include "EngineText.h"
+#include "calculator/panel/EngineText.h"
 
 #include <cmath>
 

@@ -66,8 +66,8 @@ QStringList Labels(const std::vector<double>& ticks, const QLocale& locale, char
 }
 
 // The fewest places (from `from`, at most 17) that tell every label apart.
-QStringList DistinctLabels(const std::vector<double>& ticks, const QLocale& locale,
-                           char notation, int from)
+QStringList DistinctLabels(const std::vector<double>& ticks, const QLocale& locale, char notation,
+                           int from)
 {
     QStringList out;
     for (int places = std::max(0, from); places <= 17; ++places) {

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "PlotCommand.h"
 
-#include "EngineText.h"
 #include "PictureExport.h"
 #include "PlotPicture.h"
+#include "calculator/panel/EngineText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,15 +30,6 @@ int Fail(const QString& message)
 {
     std::fprintf(stderr, "tallybox: %s\n", message.toLocal8Bit().constData());
     return 1;
-}
-
-bool ReadNumber(const QString& text, double& value)
-{
-    bool ok = false;
-    value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok)
-        value = QLocale().toDouble(text.trimmed(), &ok);
-    return ok;
 }
 
 // Why a curve that was read has no point to draw: the engine's message at the range's start
@@ -127,11 +118,11 @@ std::optional<int> RunPlotExport(const QCommandLineParser& parser)
                                                 "at most %1 expressions can be plotted")
                         .arg(kCurveCount));
     PlotPicture picture;
-    if (parser.isSet(kFrom) && !ReadNumber(parser.value(kFrom), picture.X.Min))
+    if (parser.isSet(kFrom) && !ReadUserNumber(parser.value(kFrom), picture.X.Min))
         return Fail(
             QCoreApplication::translate("tallybox::plot::PlotCommand", "--from: not a number: %1")
                 .arg(parser.value(kFrom)));
-    if (parser.isSet(kTo) && !ReadNumber(parser.value(kTo), picture.X.Max))
+    if (parser.isSet(kTo) && !ReadUserNumber(parser.value(kTo), picture.X.Max))
         return Fail(
             QCoreApplication::translate("tallybox::plot::PlotCommand", "--to: not a number: %1")
                 .arg(parser.value(kTo)));

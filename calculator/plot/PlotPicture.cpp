@@ -323,8 +323,7 @@ void DrawPlot(QPainter& painter, const QRectF& rect, const PlotPicture& picture)
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setClipRect(area);
     for (int i = 0; i < kCurveCount; ++i)
-        DrawCurve(painter, axes.Plot, picture.Curves[static_cast<std::size_t>(i)],
-                  CurveColor(i));
+        DrawCurve(painter, axes.Plot, picture.Curves[static_cast<std::size_t>(i)], CurveColor(i));
     DrawLegend(painter, axes.Plot, picture);
     painter.restore();
 }

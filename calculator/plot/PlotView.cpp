@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "PlotView.h"
 
-#include "EngineText.h"
+#include "calculator/panel/EngineText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -255,9 +255,8 @@ void TPlotView::UpdateHover(QPointF pos)
     // X as finely as the values, and at least finely enough to tell two columns apart.
     const auto exponent = [](double v) { return static_cast<int>(std::floor(std::log10(v))); };
     const double column = std::max(tolerance, std::numeric_limits<double>::min());
-    const int digits =
-        std::clamp(exponent(std::max(std::fabs(x), column)) - exponent(column) + 2, kValueDigits,
-                   17);
+    const int digits = std::clamp(exponent(std::max(std::fabs(x), column)) - exponent(column) + 2,
+                                  kValueDigits, 17);
     QStringList parts{tr("X = %1").arg(locale.toString(x, 'g', digits))};
     for (int i = 0; i < kCurveCount; ++i) {
         const auto& samples = picture_.Curves[static_cast<std::size_t>(i)].Samples;

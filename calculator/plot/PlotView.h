@@ -42,8 +42,6 @@ public:
     bool IsIdle() const { return running_ == 0; }
     // A worker thread has not returned yet (a cancelled one returns at its next check).
     bool WorkersRunning() const;
-    // The text under the pointer: X and each curve's value.
-    QString HoverText() const { return hover_; }
     void Render(QPainter& painter, const QRectF& rect) const;
     // Data to pixels and back as the view draws the picture now.
     Frame CurrentFrame() const;

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "PlotWindow.h"
 
-#include "EngineText.h"
 #include "LoanChart.h"
 #include "LoanModel.h"
 #include "PictureExport.h"
 #include "PlotView.h"
+#include "calculator/panel/EngineText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +29,8 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSettings>
-#include <QSignalBlocker>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -41,14 +41,10 @@ namespace tallybox::plot {
 
 namespace {
 
-// A number typed in the user's locale, or in the C locale's form.
+// A number typed in a field: the one reading the window, the panel and the command share.
 bool ReadNumber(const QLineEdit* edit, double& value)
 {
-    bool ok = false;
-    value = QLocale().toDouble(edit->text().trimmed(), &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(edit->text().trimmed(), &ok);
-    return ok;
+    return ReadUserNumber(edit->text(), value);
 }
 
 QLineEdit* Field(const QString& name, const QString& accessible, const QString& text)
@@ -255,8 +251,8 @@ QWidget* TPlotWindow::BuildLoanTab()
     page->setObjectName(QStringLiteral("LoanTab"));
     const LoanInputs defaults;
     const char point = (context_ ? context_() : EvalContext{}).Format.DecimalSeparator;
-    rate_ = Field(QStringLiteral("LoanRate"), tr("Rate per period"),
-                  LocalForm(defaults.Rate, point));
+    rate_ =
+        Field(QStringLiteral("LoanRate"), tr("Rate per period"), LocalForm(defaults.Rate, point));
     periods_ = Field(QStringLiteral("LoanPeriods"), tr("Number of periods"),
                      LocalForm(defaults.Periods, point));
     presentValue_ = Field(QStringLiteral("LoanPresentValue"), tr("Present value"),
@@ -439,9 +435,9 @@ void TPlotWindow::ExportPictureClick()
 {
     //: default file names, without their suffix
     const QString name = OnLoanTab() ? tr("loan") : tr("plot");
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export Picture"),
-                                                      name + QStringLiteral(".png"),
-                                                      tr("PNG image (*.png);;SVG image (*.svg)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Export Picture"), name + QStringLiteral(".png"),
+                                     tr("PNG image (*.png);;SVG image (*.svg)"));
     QString error;
     if (!path.isEmpty() && !ExportPicture(path, error))
         QMessageBox::warning(this, tr("Plot"), error);

@@ -118,4 +118,28 @@ TEST_F(CommaLocale, TheCommaIsOnlyEverADecimalSeparator)
     }
 }
 
+// A number typed into a field (the plot's ranges, --from and --to): the locale's form, or a
+// decimal point; never a group misread as a decimal or a decimal as a group.
+TEST_F(CommaLocale, FieldNumbersAreNeverMisread)
+{
+    struct Case
+    {
+        const char* text;
+        bool read;
+        double value;
+    };
+    const Case cases[] = {{"1,5", true, 1.5},        {"1.5", true, 1.5},
+                          {" -2,25 ", true, -2.25},  {"1.500", true, 1500},
+                          {"1.500,5", true, 1500.5}, {"1,2,3", false, 0},
+                          {"12.34", true, 12.34},    {"abc", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        double value = -1;
+        EXPECT_EQ(ReadUserNumber(QString::fromLatin1(c.text), value), c.read);
+        if (c.read) {
+            EXPECT_DOUBLE_EQ(value, c.value);
+        }
+    }
+}
+
 } // namespace

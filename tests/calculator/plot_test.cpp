@@ -374,8 +374,8 @@ class TickLabelTest : public ::testing::TestWithParam<LabelCase>
 TEST_P(TickLabelTest, OneNotationNoTwoAlike)
 {
     const LabelCase& c = GetParam();
-    const QLocale locale(c.language, c.language == QLocale::German ? QLocale::Germany
-                                                                   : QLocale::UnitedStates);
+    const QLocale locale(c.language,
+                         c.language == QLocale::German ? QLocale::Germany : QLocale::UnitedStates);
     QStringList expected;
     for (const char* l : c.labels)
         expected << QString::fromUtf8(l);
@@ -397,11 +397,11 @@ INSTANTIATE_TEST_SUITE_P(
                   QLocale::English,
                   {"3.6E+07", "3.8E+07", "4.0E+07", "4.2E+07", "4.4E+07"}},
         LabelCase{"Small", {0, 0.0001}, QLocale::English, {"0", "0.00005", "0.00010"}},
-        LabelCase{"GermanDecimals",
-                  {-1, 1},
+        LabelCase{"GermanDecimals", {-1, 1}, QLocale::German, {"-1,0", "-0,5", "0", "0,5", "1,0"}},
+        LabelCase{"GermanGroups",
+                  {0, 20000},
                   QLocale::German,
-                  {"-1,0", "-0,5", "0", "0,5", "1,0"}},
-        LabelCase{"GermanGroups", {0, 20000}, QLocale::German, {"0", "5.000", "10.000", "15.000", "20.000"}}),
+                  {"0", "5.000", "10.000", "15.000", "20.000"}}),
     [](const ::testing::TestParamInfo<LabelCase>& p) { return std::string(p.param.name); });
 
 // Zoomed in below what the doubles can tell apart: the ticks and labels still differ.
@@ -433,15 +433,18 @@ TEST(PlotAxes, LabelsFitThePicture)
         ASSERT_FALSE(a.XLabels.isEmpty());
         for (const QString& t : a.YLabels)
             EXPECT_LE(fm.horizontalAdvance(t) + 5, area.left() - rect.left()) << S(t);
-        const double first = a.Plot.ToPixelX(a.Xs.front()) - fm.horizontalAdvance(a.XLabels.front()) / 2;
-        const double last = a.Plot.ToPixelX(a.Xs.back()) + fm.horizontalAdvance(a.XLabels.back()) / 2;
+        const double first =
+            a.Plot.ToPixelX(a.Xs.front()) - fm.horizontalAdvance(a.XLabels.front()) / 2;
+        const double last =
+            a.Plot.ToPixelX(a.Xs.back()) + fm.horizontalAdvance(a.XLabels.back()) / 2;
         EXPECT_GE(first, rect.left()) << S(a.XLabels.front());
         EXPECT_LE(last, rect.right()) << S(a.XLabels.back());
         // Neighbouring x labels do not touch.
         for (std::size_t i = 1; i < a.Xs.size(); ++i)
             EXPECT_GE(a.Plot.ToPixelX(a.Xs[i]) - a.Plot.ToPixelX(a.Xs[i - 1]),
                       (fm.horizontalAdvance(a.XLabels[static_cast<qsizetype>(i)]) +
-                       fm.horizontalAdvance(a.XLabels[static_cast<qsizetype>(i - 1)])) / 2)
+                       fm.horizontalAdvance(a.XLabels[static_cast<qsizetype>(i - 1)])) /
+                          2)
                 << S(a.XLabels[static_cast<qsizetype>(i)]);
     }
 }
@@ -506,8 +509,8 @@ TEST(PlotExport, LongLegendStaysInsideTheFrame)
 {
     PlotPicture pic = SinePicture();
     pic.Expressions[0] = QStringLiteral("sin(X)+0*") + QString(200, QLatin1Char('7'));
-    const QImage image = RenderImage(
-        QSize(400, 300), [&pic](QPainter& p, const QRectF& r) { DrawPlot(p, r, pic); });
+    const QImage image =
+        RenderImage(QSize(400, 300), [&pic](QPainter& p, const QRectF& r) { DrawPlot(p, r, pic); });
     const QRectF area =
         LayOutAxes(QRectF(image.rect()), pic.X, pic.ShownY(), QFontMetricsF(QFont())).Plot.Pixels();
     int outside = 0;

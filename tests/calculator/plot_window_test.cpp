@@ -7,6 +7,9 @@
 #include "calculator/plot/PlotView.h"
 #include "calculator/plot/PlotWindow.h"
 
+#include <array>
+#include <cmath>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,9 +29,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <array>
-#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -234,21 +234,23 @@ TEST_F(PlotWindowTest, LoanAmountsShowInCentsAndAddUp)
     for (int r = 0; r < 36; ++r) {
         for (int c = 1; c <= 4; ++c) {
             const QString cell = table->model()->index(r, c).data().toString();
-            ASSERT_TRUE(money.match(cell).hasMatch()) << r << "," << c << ": " << cell.toStdString();
+            ASSERT_TRUE(money.match(cell).hasMatch())
+                << r << "," << c << ": " << cell.toStdString();
             if (c <= 3)
-                sums[static_cast<std::size_t>(c - 1)] +=
-                    std::llround(QLocale::c().toDouble(QString(cell).remove(QLatin1Char(','))) * 100);
+                sums[static_cast<std::size_t>(c - 1)] += std::llround(
+                    QLocale::c().toDouble(QString(cell).remove(QLatin1Char(','))) * 100);
         }
     }
     const QString totals = w.findChild<QLabel*>(QStringLiteral("LoanTotals"))->text();
     const auto cents = [](long long v) {
         return QLocale::c().toString(static_cast<double>(v) / 100, 'f', 2);
     };
-    EXPECT_EQ(totals.toStdString(), QStringLiteral("paid %1, interest %2, principal %3")
-                                        .arg(QLocale().toString(static_cast<double>(sums[0]) / 100, 'f', 2),
-                                             QLocale().toString(static_cast<double>(sums[1]) / 100, 'f', 2),
-                                             QLocale().toString(static_cast<double>(sums[2]) / 100, 'f', 2))
-                                        .toStdString());
+    EXPECT_EQ(totals.toStdString(),
+              QStringLiteral("paid %1, interest %2, principal %3")
+                  .arg(QLocale().toString(static_cast<double>(sums[0]) / 100, 'f', 2),
+                       QLocale().toString(static_cast<double>(sums[1]) / 100, 'f', 2),
+                       QLocale().toString(static_cast<double>(sums[2]) / 100, 'f', 2))
+                  .toStdString());
     EXPECT_EQ(cents(sums[0]).toStdString(), "-10789.56");
 }
 
