@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
+#include <QTextDocument>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSysInfo>
@@ -75,10 +76,12 @@ TAboutBox::TAboutBox(QWidget* parent)
     Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Five lines, the system's name among them, fit the designed box without scrolling.
+    Memo1->document()->setDocumentMargin(2);
     QPalette pal = Memo1->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));
     Memo1->setPalette(pal);
-    Memo1->setPlainText(QStringLiteral("Tallybox %1\n%2\n%3\n%4\nQt %5\n%6")
+    Memo1->setPlainText(QStringLiteral("Tallybox %1\n%2\n%3\n%4, Qt %5\n%6")
                             .arg(QStringLiteral(PROJECT_VERSION_STRING),
                                  tr("Expression calculator"), tr("© 2026 The Tallybox authors"),
                                  tr("MIT License"), QString::fromLatin1(qVersion()),
