@@ -10,10 +10,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
-#include <QTextDocument>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSysInfo>
+#include <QTextDocument>
 
 namespace tallybox {
 
