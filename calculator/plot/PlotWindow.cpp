@@ -292,12 +292,21 @@ QWidget* TPlotWindow::BuildLoanTab()
     chart_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(chart_, &QWidget::customContextMenuRequested, this,
             [this](QPoint pos) { ShowContextMenu(chart_, pos); });
-    auto* split = new QSplitter(Qt::Vertical);
+    // The inputs and the chart on the left, the schedule on the right at the page's full
+    // height, so that a year of rows shows at the window's default size.
+    auto* left = new QWidget;
+    auto* column = new QVBoxLayout(left);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(form);
+    column->addWidget(loanMessage_);
+    column->addWidget(chart_, 1);
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->setObjectName(QStringLiteral("LoanSplit"));
+    split->addWidget(left);
     split->addWidget(table_);
-    split->addWidget(chart_);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 3);
     auto* layout = new QVBoxLayout(page);
-    layout->addLayout(form);
-    layout->addWidget(loanMessage_);
     layout->addWidget(split, 1);
 
     loanTimer_ = new QTimer(this);

@@ -257,7 +257,6 @@ TEST_F(PlotWindowTest, LoanAmountsShowInCentsAndAddUp)
 // At the window's first size the table shows a dozen rows.
 TEST_F(PlotWindowTest, TableShowsTwelveRowsAtTheDefaultSize)
 {
-    GTEST_SKIP() << "not mended yet: the Loan tab's layout shows 2 rows at 720x560";
     TPlotWindow w(&PlotWindowTest::Degrees);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
