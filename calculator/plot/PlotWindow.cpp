@@ -287,6 +287,8 @@ QWidget* TPlotWindow::BuildLoanTab()
     table_->setAccessibleName(tr("Schedule"));
     table_->setModel(model_);
     table_->verticalHeader()->hide();
+    // Amounts show whole, on one line each.
+    table_->setWordWrap(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     chart_ = new TLoanChart;
     chart_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -300,14 +302,12 @@ QWidget* TPlotWindow::BuildLoanTab()
     column->addLayout(form);
     column->addWidget(loanMessage_);
     column->addWidget(chart_, 1);
-    auto* split = new QSplitter(Qt::Horizontal);
-    split->setObjectName(QStringLiteral("LoanSplit"));
-    split->addWidget(left);
-    split->addWidget(table_);
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 3);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(split, 1);
+    // The schedule takes the width the inputs leave; the totals wrap rather than widen them.
+    left->setMaximumWidth(290);
+    totals_->setWordWrap(true);
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(left);
+    layout->addWidget(table_, 1);
 
     loanTimer_ = new QTimer(this);
     loanTimer_->setSingleShot(true);
