@@ -22,7 +22,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -486,24 +485,6 @@ void TCalculatorDlg::Cut1Click()
     CalcPanel1->CutSelection();
 }
 
-// A number grouped in the user's way ("1.234,5" in German), which the expression language
-// would not read, loses its group separators.
-QString TCalculatorDlg::Ungrouped(const QString& text)
-{
-    const QLocale locale;
-    const QString group = QRegularExpression::escape(locale.groupSeparator());
-    const QString point = QRegularExpression::escape(locale.decimalPoint());
-    if (group.isEmpty())
-        return text;
-    const QRegularExpression grouped(
-        QStringLiteral("^[-+]?\\d{1,3}(%1\\d{3})+(%2\\d+)?$").arg(group, point));
-    if (!grouped.match(text).hasMatch())
-        return text;
-    QString out = text;
-    out.remove(locale.groupSeparator());
-    return out;
-}
-
 // What the system clipboard holds, which after a Copy here is that copy; the window's own
 // buffer only when the clipboard has no text (or there is none).
 void TCalculatorDlg::Paste1Click()
@@ -516,7 +497,7 @@ void TCalculatorDlg::Paste1Click()
         text.remove(u'\r');
         text.replace(u'\n', u' ');
         text.replace(u'\t', u' ');
-        text = Ungrouped(text.trimmed());
+        text = Ungrouped(text.trimmed(), QLocale());
     }
     CalcPanel1->InsertText(text);
 }

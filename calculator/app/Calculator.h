@@ -116,7 +116,6 @@ private:
     QAction* AddViewItem(QMenu* menu, const QString& caption, const char* name, TCalcStyles tag);
     QAction* AddItem(QMenu* menu, const QString& caption, const char* name, QKeySequence shortcut);
     void CopyText(const QString& text);
-    static QString Ungrouped(const QString& text);
     void UpdatePaste();
     void ShowAngleUnit();
     void ShowModifiers();

@@ -54,10 +54,7 @@ std::vector<TCompletion::Candidate> TCompletion::Candidates(const QString& prefi
     }
     for (const THostFunction& f : panel_->HostFunctions())
         if (starts(f.name))
-            out.push_back(
-                {f.name,
-                 f.summary.isEmpty() ? f.callForm : f.callForm + QStringLiteral(": ") + f.summary,
-                 true});
+            out.push_back({f.name, EntryLine(f.callForm, f.summary), true});
     return out;
 }
 

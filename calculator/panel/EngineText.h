@@ -96,34 +96,39 @@ inline void ApplySystemLocale(NumberFormat& format)
     format.NegativeInParentheses = minus.startsWith(u'(');
 }
 
+// A number grouped the way the locale groups it ("1.234,5" in German: a group separator only
+// between groups of three after a first group of one to three) without its group separators;
+// any other text as it is.
+inline QString Ungrouped(const QString& text, const QLocale& locale)
+{
+    const QString group = locale.groupSeparator();
+    if (group.isEmpty())
+        return text;
+    const QRegularExpression grouped(QStringLiteral("^[-+]?\\d{1,3}(%1\\d{3})+(%2\\d+)?$")
+                                         .arg(QRegularExpression::escape(group),
+                                              QRegularExpression::escape(locale.decimalPoint())));
+    if (!grouped.match(text).hasMatch())
+        return text;
+    QString out = text;
+    out.remove(group);
+    return out;
+}
+
 // A number the user typed into a field: in the user's locale, or else with a decimal point.
-// A group separator counts only between groups of three digits after a first group of one to
+// A group separator counts only between groups of three after a first group of one to
 // three ("1.500" in German is 1500); anywhere else it is no group, so "1.5" is never read as
 // 15 where the point groups thousands, nor "1,5" as 15 where the comma does.
 inline bool ReadUserNumber(const QString& text, double& value)
 {
-    const QString t = text.trimmed();
-    bool ok = false;
     QLocale user;
     user.setNumberOptions(user.numberOptions() | QLocale::RejectGroupSeparator);
-    value = user.toDouble(t, &ok);
+    bool ok = false;
+    value = user.toDouble(Ungrouped(text.trimmed(), user), &ok);
     if (ok)
         return true;
-    const QString group = user.groupSeparator();
-    if (!group.isEmpty()) {
-        const QRegularExpression grouped(QStringLiteral("^[-+]?\\d{1,3}(%1\\d{3})+(%2\\d+)?$")
-                                             .arg(QRegularExpression::escape(group),
-                                                  QRegularExpression::escape(user.decimalPoint())));
-        if (grouped.match(t).hasMatch()) {
-            QString plain = t;
-            plain.remove(group);
-            value = user.toDouble(plain, &ok);
-            return ok;
-        }
-    }
     QLocale c = QLocale::c();
     c.setNumberOptions(c.numberOptions() | QLocale::RejectGroupSeparator);
-    value = c.toDouble(t, &ok);
+    value = c.toDouble(text.trimmed(), &ok);
     return ok;
 }
 

@@ -19,10 +19,9 @@ QString FirstSentence(const QString& summary)
     return s;
 }
 
-QString EntryLine(const TFunctionEntry& entry)
+QString EntryLine(const QString& callForm, const QString& summary)
 {
-    return entry.summary.isEmpty() ? entry.callForm
-                                   : entry.callForm + QStringLiteral(": ") + entry.summary;
+    return summary.isEmpty() ? callForm : callForm + QStringLiteral(": ") + summary;
 }
 
 std::vector<TFunctionEntry> BuiltinEntries(QChar decimal, QChar separator)

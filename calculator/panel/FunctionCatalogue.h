@@ -24,6 +24,10 @@ std::vector<TFunctionEntry> BuiltinEntries(QChar decimal, QChar separator);
 QString FirstSentence(const QString& summary);
 // How an entry reads to a screen reader and in lists: "pmt(rate; nper; pv; fv; type): Payment
 // per period."
-QString EntryLine(const TFunctionEntry& entry);
+QString EntryLine(const QString& callForm, const QString& summary);
+inline QString EntryLine(const TFunctionEntry& entry)
+{
+    return EntryLine(entry.callForm, entry.summary);
+}
 
 } // namespace tallybox

@@ -131,8 +131,7 @@ void TFunctionsView::Reload()
         host->setSelectable(false);
         model_->appendRow(host);
         for (const THostFunction& f : panel_->HostFunctions()) {
-            const QString line =
-                f.summary.isEmpty() ? f.callForm : f.callForm + QStringLiteral(": ") + f.summary;
+            const QString line = EntryLine(f.callForm, f.summary);
             auto* item = new QStandardItem(line);
             item->setData(f.name, kNameRole);
             item->setData(line, Qt::AccessibleTextRole);
