@@ -302,8 +302,9 @@ QWidget* TPlotWindow::BuildLoanTab()
     column->addLayout(form);
     column->addWidget(loanMessage_);
     column->addWidget(chart_, 1);
-    // The schedule takes the width the inputs leave; the totals wrap rather than widen them.
-    left->setMaximumWidth(290);
+    // The schedule takes the width the inputs leave; the totals wrap rather than widen them,
+    // but every input keeps its whole caption (a longer language widens the column).
+    left->setMaximumWidth(std::max(290, form->sizeHint().width()));
     totals_->setWordWrap(true);
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(left);
