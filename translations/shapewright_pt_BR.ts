@@ -1,4 +1,631 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
+<context>
+    <name>geometry::Messages</name>
+    <message>
+        <source>The number in box %1 is out of range.</source>
+        <translation>O número na caixa %1 está fora do intervalo.</translation>
+    </message>
+    <message>
+        <source>Box %1 does not hold a number:
+&quot;%2&quot;</source>
+        <translation>A caixa %1 não contém um número:
+“%2”</translation>
+    </message>
+    <message>
+        <source>The result is out of range.</source>
+        <translation>O resultado está fora do intervalo.</translation>
+    </message>
+</context>
+<context>
+    <name>geometry::TAnswerBox</name>
+    <message>
+        <source>Answer</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>geometry::TMain</name>
+    <message>
+        <source>Geometry formula calculator: choose a tool from the Tools menu.</source>
+        <translation>Calculadora de fórmulas geométricas: escolha uma ferramenta no menu Ferramentas.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Area</source>
+        <translation>Á&amp;rea</translation>
+    </message>
+    <message>
+        <source>&amp;Perimeter</source>
+        <translation>&amp;Perímetro</translation>
+    </message>
+    <message>
+        <source>&amp;Surface Area</source>
+        <translation>Área da &amp;superfície</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>T&amp;rigonometry</source>
+        <translation>&amp;Trigonometria</translation>
+    </message>
+    <message>
+        <source>&amp;Basic functions</source>
+        <translation>Funções &amp;básicas</translation>
+    </message>
+    <message>
+        <source>The &amp;Works (coming soon)</source>
+        <translation>&amp;Completa (em breve)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;About Shapewright</source>
+        <translation>&amp;Sobre o Shapewright</translation>
+    </message>
+    <message>
+        <source>About Shapewright</source>
+        <translation>Sobre o Shapewright</translation>
+    </message>
+    <message>
+        <source>Geometry formula calculator: areas, perimeters, surface areas, volumes and the basic trigonometric functions.</source>
+        <translation>Calculadora de fórmulas geométricas: áreas, perímetros, áreas de superfície, volumes e as funções trigonométricas básicas.</translation>
+    </message>
+</context>
+<context>
+    <name>geometry::TShapeForm</name>
+    <message>
+        <source>A (height):</source>
+        <translation>A (altura):</translation>
+    </message>
+    <message>
+        <source>B (base 1):</source>
+        <translation>B (base 1):</translation>
+    </message>
+    <message>
+        <source>C (base 2):</source>
+        <translation>C (base 2):</translation>
+    </message>
+    <message>
+        <source>Shapewright - Area of Trapezoid</source>
+        <translation>Shapewright - Área do trapézio</translation>
+    </message>
+    <message>
+        <source>B (base):</source>
+        <translation>B (base):</translation>
+    </message>
+    <message>
+        <source>Shapewright - Area of Parallelogram</source>
+        <translation>Shapewright - Área do paralelogramo</translation>
+    </message>
+    <message>
+        <source>Shapewright - Area of Triangle</source>
+        <translation>Shapewright - Área do triângulo</translation>
+    </message>
+    <message>
+        <source>A (apothem):</source>
+        <translation>A (apótema):</translation>
+    </message>
+    <message>
+        <source>B (side):</source>
+        <translation>B (lado):</translation>
+    </message>
+    <message>
+        <source>C (# of sides):</source>
+        <translation>C (nº de lados):</translation>
+    </message>
+    <message>
+        <source>Shapewright - Area of Polygon</source>
+        <translation>Shapewright - Área do polígono</translation>
+    </message>
+    <message>
+        <source>Shapewright - Area of Circle</source>
+        <translation>Shapewright - Área do círculo</translation>
+    </message>
+    <message>
+        <source>Shapewright - Area</source>
+        <translation>Shapewright - Área</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Trapézio</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>Paralelogramo</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triângulo</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polígono</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>A (side 1):</source>
+        <translation>A (lado 1):</translation>
+    </message>
+    <message>
+        <source>B (side 2):</source>
+        <translation>B (lado 2):</translation>
+    </message>
+    <message>
+        <source>C (side 3):</source>
+        <translation>C (lado 3):</translation>
+    </message>
+    <message>
+        <source>D (side 4):</source>
+        <translation>D (lado 4):</translation>
+    </message>
+    <message>
+        <source>Shapewright - Perimeter of Trapezoid</source>
+        <translation>Shapewright - Perímetro do trapézio</translation>
+    </message>
+    <message>
+        <source>Shapewright - Perimeter of Parallelogram</source>
+        <translation>Shapewright - Perímetro do paralelogramo</translation>
+    </message>
+    <message>
+        <source>Shapewright - Perimeter of Triangle</source>
+        <translation>Shapewright - Perímetro do triângulo</translation>
+    </message>
+    <message>
+        <source>A (side):</source>
+        <translation>A (lado):</translation>
+    </message>
+    <message>
+        <source>B (# of sides):</source>
+        <translation>B (nº de lados):</translation>
+    </message>
+    <message>
+        <source>Shapewright - Perimeter of Polygon</source>
+        <translation>Shapewright - Perímetro do polígono</translation>
+    </message>
+    <message>
+        <source>Shapewright - Circumference of circle</source>
+        <translation>Shapewright - Circunferência do círculo</translation>
+    </message>
+    <message>
+        <source>Shapewright - Perimeter</source>
+        <translation>Shapewright - Perímetro</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <source>Refer to image above</source>
+        <translation>Veja a figura acima</translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <translation>IR</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <comment>empties the boxes</comment>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unidade:</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no unit</comment>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Choose a base first</source>
+        <translation>Escolha uma base primeiro</translation>
+    </message>
+    <message>
+        <source>Prism</source>
+        <translation>Prisma</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Cilindro</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Pirâmide</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Esfera</translation>
+    </message>
+    <message>
+        <source>Triangular base</source>
+        <translation>Base triangular</translation>
+    </message>
+    <message>
+        <source>Rectangular base</source>
+        <translation>Base retangular</translation>
+    </message>
+    <message>
+        <source>Polygonal base</source>
+        <translation>Base poligonal</translation>
+    </message>
+    <message>
+        <source>A (length of base):</source>
+        <translation>A (comprimento da base):</translation>
+    </message>
+    <message>
+        <source>B (width of base):</source>
+        <translation>B (largura da base):</translation>
+    </message>
+    <message>
+        <source>C (height):</source>
+        <translation>C (altura):</translation>
+    </message>
+    <message>
+        <source>Shapewright - Volume of Prism</source>
+        <translation>Shapewright - Volume do prisma</translation>
+    </message>
+    <message>
+        <source>B (height):</source>
+        <translation>B (altura):</translation>
+    </message>
+    <message>
+        <source>C (length of a side):</source>
+        <translation>C (comprimento de um lado):</translation>
+    </message>
+    <message>
+        <source>D (# of sides):</source>
+        <translation>D (nº de lados):</translation>
+    </message>
+    <message>
+        <source>A (radius):</source>
+        <translation>A (raio):</translation>
+    </message>
+    <message>
+        <source>Shapewright - Volume of Cylinder</source>
+        <translation>Shapewright - Volume do cilindro</translation>
+    </message>
+    <message>
+        <source>A (width of base):</source>
+        <translation>A (largura da base):</translation>
+    </message>
+    <message>
+        <source>B (length of base):</source>
+        <translation>B (comprimento da base):</translation>
+    </message>
+    <message>
+        <source>Shapewright - Volume of Pyramid</source>
+        <translation>Shapewright - Volume da pirâmide</translation>
+    </message>
+    <message>
+        <source>B (length of a side):</source>
+        <translation>B (comprimento de um lado):</translation>
+    </message>
+    <message>
+        <source>Shapewright - Volume of Cone</source>
+        <translation>Shapewright - Volume do cone</translation>
+    </message>
+    <message>
+        <source>Shapewright - Volume of Sphere</source>
+        <translation>Shapewright - Volume da esfera</translation>
+    </message>
+    <message>
+        <source>A (height of base):</source>
+        <translation>A (altura da base):</translation>
+    </message>
+    <message>
+        <source>C (perimeter of base):</source>
+        <translation>C (perímetro da base):</translation>
+    </message>
+    <message>
+        <source>D (height):</source>
+        <translation>D (altura):</translation>
+    </message>
+    <message>
+        <source>Shapewright - Surface Area of Prism</source>
+        <translation>Shapewright - Área da superfície do prisma</translation>
+    </message>
+    <message>
+        <source>A (length of apothem):</source>
+        <translation>A (comprimento do apótema):</translation>
+    </message>
+    <message>
+        <source>B (height of prism):</source>
+        <translation>B (altura do prisma):</translation>
+    </message>
+    <message>
+        <source>Shapewright - Surface Area of Cylinder</source>
+        <translation>Shapewright - Área da superfície do cilindro</translation>
+    </message>
+    <message>
+        <source>C (slant height):</source>
+        <translation>C (altura inclinada):</translation>
+    </message>
+    <message>
+        <source>D (perimeter of base):</source>
+        <translation>D (perímetro da base):</translation>
+    </message>
+    <message>
+        <source>Shapewright - Surface Area of Pyramid</source>
+        <translation>Shapewright - Área da superfície da pirâmide</translation>
+    </message>
+    <message>
+        <source>B (slant height):</source>
+        <translation>B (geratriz):</translation>
+    </message>
+    <message>
+        <source>Shapewright - Surface Area of Cone</source>
+        <translation>Shapewright - Área da superfície do cone</translation>
+    </message>
+    <message>
+        <source>Shapewright - Surface Area of Sphere</source>
+        <translation>Shapewright - Área da superfície da esfera</translation>
+    </message>
+    <message>
+        <source>Shapewright - Surface Area</source>
+        <translation>Shapewright - Área da superfície</translation>
+    </message>
+    <message>
+        <source>Shapewright - Volume</source>
+        <translation>Shapewright - Volume</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Perímetro</translation>
+    </message>
+    <message>
+        <source>Circumference</source>
+        <translation>Circunferência</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <comment>pi to 15 digits</comment>
+        <translation>completo</translation>
+    </message>
+    <message>
+        <source>must be a whole number of at least 3</source>
+        <translation>deve ser um número inteiro de no mínimo 3</translation>
+    </message>
+    <message>
+        <source>must not be negative</source>
+        <translation>não pode ser negativo</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Surface area</source>
+        <translation>Área da superfície</translation>
+    </message>
+    <message>
+        <source>Value of π:</source>
+        <translation>Valor de π:</translation>
+    </message>
+    <message>
+        <source>%1 (red edge)</source>
+        <comment>the base&apos;s edges drawn in red</comment>
+        <translation>%1 (aresta vermelha)</translation>
+    </message>
+    <message>
+        <source>%1, number of sides</source>
+        <translation>%1, número de lados</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>escolhido</translation>
+    </message>
+</context>
+<context>
+    <name>geometry::TTrigBasic</name>
+    <message>
+        <source>degree --&gt; SIN</source>
+        <translation>graus --&gt; SIN</translation>
+    </message>
+    <message>
+        <source>degree --&gt; COS</source>
+        <translation>graus --&gt; COS</translation>
+    </message>
+    <message>
+        <source>degree --&gt; TAN</source>
+        <translation>graus --&gt; TAN</translation>
+    </message>
+    <message>
+        <source>degree --&gt; CSC</source>
+        <translation>graus --&gt; CSC</translation>
+    </message>
+    <message>
+        <source>degree --&gt; SEC</source>
+        <translation>graus --&gt; SEC</translation>
+    </message>
+    <message>
+        <source>degree --&gt; COT</source>
+        <translation>graus --&gt; COT</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exato</translation>
+    </message>
+    <message>
+        <source>More Exact</source>
+        <translation>Mais exato</translation>
+    </message>
+    <message>
+        <source>Most Exact</source>
+        <translation>O mais exato</translation>
+    </message>
+    <message>
+        <source>Shapewright - Trigonometry (Basic functions)</source>
+        <translation>Shapewright - Trigonometria (funções básicas)</translation>
+    </message>
+    <message>
+        <source>Please select one:</source>
+        <translation>Selecione uma:</translation>
+    </message>
+    <message>
+        <source>Degree:</source>
+        <comment>angle in degrees</comment>
+        <translation>Graus:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <source>Choose format of answer:</source>
+        <translation>Formato do resultado:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <comment>empties the box</comment>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Calculate!</source>
+        <translation>Calcular!</translation>
+    </message>
+    <message>
+        <source>The chosen function of the angle in degrees</source>
+        <translation>A função escolhida do ângulo em graus</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <comment>angle in degrees</comment>
+        <translation>Graus</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Indefinido</translation>
+    </message>
+    <message>
+        <source>sine of the angle in degrees</source>
+        <translation>seno do ângulo em graus</translation>
+    </message>
+    <message>
+        <source>cosine of the angle in degrees</source>
+        <translation>cosseno do ângulo em graus</translation>
+    </message>
+    <message>
+        <source>tangent of the angle in degrees</source>
+        <translation>tangente do ângulo em graus</translation>
+    </message>
+    <message>
+        <source>cosecant of the angle in degrees</source>
+        <translation>cossecante do ângulo em graus</translation>
+    </message>
+    <message>
+        <source>secant of the angle in degrees</source>
+        <translation>secante do ângulo em graus</translation>
+    </message>
+    <message>
+        <source>cotangent of the angle in degrees</source>
+        <translation>cotangente do ângulo em graus</translation>
+    </message>
+</context>
+<context>
+    <name>geometry::TTrigIsComing</name>
+    <message>
+        <source>Trigonometry (The Works)</source>
+        <translation>Trigonometria (completa)</translation>
+    </message>
+    <message>
+        <source>This section is not available yet.
+
+It will solve any triangle from the sides and angles you know of it.</source>
+        <translation>Esta seção ainda não está disponível.
+
+Ela resolverá qualquer triângulo a partir dos lados e ângulos conhecidos.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>geometry::TWorkingLine</name>
+    <message>
+        <source>Working</source>
+        <extracomment>The line that shows how the answer was worked out.</extracomment>
+        <translation>Cálculo</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Shows the program in the language &lt;code&gt; (de, en, ...) instead of the user&apos;s language.</source>
+        <translation>Mostra o programa no idioma &lt;código&gt; (de, en, …) em vez do idioma do usuário.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <comment>placeholder of --lang</comment>
+        <translation>código</translation>
+    </message>
+    <message>
+        <source>Geometry formula calculator.</source>
+        <translation>Calculadora de fórmulas geométricas.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own option.</source>
+        <translation>Uma opção do Qt.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>Unknown argument: %1</source>
+        <translation>Argumento desconhecido: %1</translation>
+    </message>
+    <message>
+        <source>Unknown language: %1</source>
+        <translation>Idioma desconhecido: %1</translation>
+    </message>
+</context>
 </TS>
