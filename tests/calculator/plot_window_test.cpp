@@ -353,8 +353,6 @@ TEST_F(PlotWindowTest, AngleUnitOfTheCalculatorIsFollowed)
 // Ctrl+E opens the export wherever the focus is, a line edit's too.
 TEST_F(PlotWindowTest, CtrlEExportsFromAnywhere)
 {
-    GTEST_SKIP() << "not settled yet: no file dialog is seen after Ctrl+E under the offscreen "
-                    "platform, from any widget";
     TPlotWindow w(&PlotWindowTest::Degrees);
     w.show();
     w.activateWindow();
@@ -369,6 +367,9 @@ TEST_F(PlotWindowTest, CtrlEExportsFromAnywhere)
                  {0, "PlotView", "plot.png"},  {1, "LoanRate", "loan.png"},
                  {1, "LoanTable", "loan.png"}, {1, "LoanType", "loan.png"}};
     for (const auto& c : cases) {
+        // The closed dialog leaves no window active offscreen.
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         tabs->setCurrentIndex(c.tab);
         auto* target = w.findChild<QWidget*>(QString::fromLatin1(c.focus));
         ASSERT_NE(target, nullptr) << c.focus;
