@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: The Tallybox authors
 # SPDX-License-Identifier: MIT
-"""Writes tallybox.hlp, the help file of Tallybox, next to this script.
+"""Writes tallybox.hlp, the help file of Tallybox, next to this script, and one page per
+language, tallybox_<code>.hlp, from the catalogue help_<code>.po beside it.
 
 Every example result in the help is the output of the real engine: the script runs each
 example through the command-line evaluator tallybox-eval (C locale, angles in degrees as in
@@ -11,7 +12,10 @@ shows up here instead of slipping into the help unnoticed.
 
 Usage (from anywhere):
     calculator/app/help/make-help.py            build tallybox-eval if needed, write tallybox.hlp
-    calculator/app/help/make-help.py --check    exit 1 if tallybox.hlp is not what would be written
+    calculator/app/help/make-help.py --check    exit 1 if a page or a catalogue is not what would be written
+    calculator/app/help/make-help.py --add-language CODE   start the catalogue help_CODE.po
+    calculator/app/help/make-help.py --finished CODE       exit 1 if help_CODE.po has an
+                                                           untranslated, fuzzy or stale entry
     calculator/app/help/make-help.py --eval PATH   use that tallybox-eval
     calculator/app/help/make-help.py --tables PATH use that tallybox_tables (prints the built-ins
                                                    and the keypad layouts)
@@ -26,9 +30,15 @@ The help's text lives beside this script: help-template.html is the page, with @
 the generated parts go, and help-prose.txt the prose that goes with the generated tables (each
 family of functions, each keypad, each error message). Both may hold {{expression}} and
 [[expression]], which are replaced with the engine's results.
+
+The languages: every paragraph, heading, list item and table cell of the template and the
+prose, every function's summary and every text this script adds is looked up in the
+language's catalogue (translations/README.md describes its form); one without a translation
+stays English. Running the script brings every catalogue up to date with the English texts.
 """
 
 import argparse
+import glob
 import html
 import json
 import math
@@ -43,12 +53,170 @@ OUTPUT = os.path.join(HERE, "tallybox.hlp")
 TEMPLATE_FILE = os.path.join(HERE, "help-template.html")
 PROSE_FILE = os.path.join(HERE, "help-prose.txt")
 BUILD = os.path.join(ROOT, "build", "help")
+CATALOGUE = os.path.join(HERE, "help_%s.po")
 
 EVAL = None          # path of tallybox-eval, set in main()
 TABLES = None        # path of tallybox_tables, set in main()
 CHANGED = []         # examples whose output differs from what the text expects
 _cache = {}
 _tables = None       # what tallybox_tables printed
+TEXTS = {}           # every English text of the help (as a msgid) -> where it is
+LANGUAGE = None      # the catalogue of the page being written: msgid -> msgstr; None for English
+
+
+# ---------------------------------------------------------------------------------------
+# The catalogues: a subset of gettext's PO format (see translations/README.md).
+
+def po_unquote(line, path, number):
+    m = re.fullmatch(r'"((?:[^"\\]|\\.)*)"', line.strip())
+    if not m:
+        sys.exit('%s:%d: a quoted string was expected' % (path, number))
+    return re.sub(r'\\(.)', lambda e: {"n": "\n", "t": "\t"}.get(e.group(1), e.group(1)), m.group(1))
+
+
+def read_catalogue(path):
+    """[{'comments': [...], 'fuzzy': bool, 'obsolete': bool, 'msgid': str, 'msgstr': str}]"""
+    entries, entry, field = [], None, None
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    for number, raw in enumerate(lines, 1):
+        obsolete = raw.startswith("#~")
+        line = raw[2:].strip() if obsolete else raw.strip()
+        if not line:
+            entry, field = None, None
+            continue
+        if line.startswith("#") and not obsolete:
+            if entry is None or field is not None:
+                entry = {"comments": [], "fuzzy": False, "obsolete": False, "msgid": None, "msgstr": ""}
+                entries.append(entry)
+                field = None
+            if line.startswith("#,") and "fuzzy" in line:
+                entry["fuzzy"] = True
+            elif line.startswith("#."):
+                entry["comments"].append(line[2:].strip())
+            continue
+        for key in ("msgid", "msgstr"):
+            if line.startswith(key + " "):
+                if key == "msgid" and (entry is None or entry["msgid"] is not None):
+                    entry = {"comments": [], "fuzzy": False, "obsolete": False, "msgid": None, "msgstr": ""}
+                    entries.append(entry)
+                if entry is None:
+                    sys.exit("%s:%d: msgstr without msgid" % (path, number))
+                field = key
+                entry["obsolete"] = entry["obsolete"] or obsolete
+                entry[key] = po_unquote(line[len(key):], path, number)
+                break
+        else:
+            if line.startswith('"') and entry is not None and field is not None:
+                entry[field] += po_unquote(line, path, number)
+            else:
+                sys.exit("%s:%d: not a line of a PO file" % (path, number))
+    # Comments alone (the file's head) are no entry.
+    return [e for e in entries if e["msgid"] is not None]
+
+
+def po_quote(text, prefix=""):
+    """The lines of a PO string: one line when short, else continued lines broken at blanks."""
+    def q(t):
+        return '"%s"' % t.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n").replace("\t", "\\t")
+    if len(text) <= 70 and "\n" not in text:
+        return [q(text)]
+    parts = re.findall(r"[^\n]*?(?: |\n|$)", text)
+    lines, current = [], ""
+    for part in parts:
+        if current and len(current) + len(part) > 76:
+            lines.append(current)
+            current = ""
+        current += part
+        if part.endswith("\n"):
+            lines.append(current)
+            current = ""
+    if current:
+        lines.append(current)
+    return ['""'] + [prefix + q(l) for l in lines]
+
+
+def write_catalogue(code, old):
+    """The catalogue for code, its entries in the order of TEXTS, translations kept from old."""
+    known = {e["msgid"]: e for e in old}
+    header = known.get("") or {"msgstr": "Language: %s\nMIME-Version: 1.0\nContent-Type: text/plain; "
+                                          "charset=UTF-8\nContent-Transfer-Encoding: 8bit\n" % code}
+    out = ["# The help of Tallybox in the language %s: translations/README.md describes this file." % code,
+           "# make-help.py adds the new English texts and moves the unused ones to the end.",
+           'msgid ""', "msgstr " + "\n".join(po_quote(header["msgstr"])), ""]
+    for msgid, where in TEXTS.items():
+        e = known.get(msgid, {"msgstr": "", "fuzzy": False})
+        out.append("#. " + where)
+        if e["fuzzy"]:
+            out.append("#, fuzzy")
+        out.append("msgid " + "\n".join(po_quote(msgid)))
+        out.append("msgstr " + "\n".join(po_quote(e["msgstr"])))
+        out.append("")
+    for e in old:
+        if e["msgid"] and e["msgid"] not in TEXTS and e["msgstr"]:
+            out.append("#~ msgid " + "\n#~ ".join(po_quote(e["msgid"])))
+            out.append("#~ msgstr " + "\n#~ ".join(po_quote(e["msgstr"])))
+            out.append("")
+    return "\n".join(out)
+
+
+def unfinished(entries):
+    """The entries a translator still has to do: untranslated, fuzzy or stale."""
+    return [e for e in entries if e["msgid"] and (not e["msgstr"] or e["fuzzy"] or e["obsolete"])]
+
+
+def languages():
+    """The codes of the catalogues beside this script."""
+    return sorted(os.path.basename(p)[len("help_"):-len(".po")] for p in glob.glob(CATALOGUE % "*"))
+
+
+def T(text, where):
+    """The text in the page's language: its translation, or the English text itself."""
+    key = " ".join(text.split())
+    if not key:
+        return text
+    TEXTS.setdefault(key, where)
+    if LANGUAGE is None:
+        return text
+    return LANGUAGE.get(key) or text
+
+
+def subst(text, *values):
+    """Fills %1, %2, ... in one pass, so a value holding "%2" stays as it is."""
+    return re.sub(r"%(\d)", lambda m: values[int(m.group(1)) - 1], text)
+
+
+# A unit of translation runs from one block tag to the next; inline tags (a, b, code, ...)
+# stay in it. What lies in <style> and <pre> is never translated.
+BLOCK_TAGS = {"html", "head", "title", "style", "body", "h1", "h2", "h3", "h4", "p", "ul", "ol",
+              "li", "table", "tr", "th", "td", "pre", "div", "hr", "meta", "caption", "dl", "dt", "dd"}
+BOUNDARY = re.compile(r"<!--.*?-->|<![^>]*>|<(/?)([A-Za-z][A-Za-z0-9]*)\b[^>]*>", re.S)
+EDGE = re.compile(r'^(\s*(?:<a name="[^"]*"></a>\s*)*)(.*?)(\s*)$', re.S)
+
+
+def translate_html(text, where):
+    out, at, skip = [], 0, None
+
+    def unit(chunk):
+        if skip:
+            return chunk
+        lead, core, trail = EDGE.match(chunk).groups()
+        bare = re.sub(r"<[^>]*>|&\w+;|@@\w+@@|\{\{.*?\}\}|\[\[.*?\]\]", "", core)
+        if not re.search(r"[A-Za-z]", bare):
+            return chunk
+        return lead + T(core, where) + trail
+
+    for m in BOUNDARY.finditer(text):
+        name = (m.group(2) or "").lower()
+        if m.group(2) is not None and name not in BLOCK_TAGS:
+            continue
+        out.append(unit(text[at:m.start()]))
+        out.append(m.group(0))
+        at = m.end()
+        if name in ("style", "pre"):
+            skip = None if m.group(1) else name
+    out.append(unit(text[at:]))
+    return "".join(out)
 
 
 def build_tool(folder, target):
@@ -130,7 +298,7 @@ def fill(text):
         expr, sets, expected = parse_marker(m.group(1))
         got = run(expr, sets)
         check(expr, sets, expected, got)
-        return "%s gives %s" % (code(expr), code(got))
+        return subst(T("%1 gives %2", "an example in the text"), code(expr), code(got))
 
     def bare(m):
         expr, sets, expected = parse_marker(m.group(1))
@@ -202,10 +370,11 @@ def function_tables():
     parts = []
     names = []
     for family, anchor, title, intro in FAMILIES:
-        parts.append('<h3><a name="%s"></a>%s</h3>' % (anchor, title))
-        parts.append(fill(intro))
+        parts.append('<h3><a name="%s"></a>%s</h3>' % (anchor, T(title, "the title of a family of functions")))
+        parts.append(fill(translate_html(intro, "the introduction of the family " + family)))
         parts.append('<table border="1" cellspacing="0" cellpadding="4" width="100%">')
-        parts.append('<tr><th width="62%">Function and what it does</th><th width="38%">Example</th></tr>')
+        parts.append('<tr><th width="62%%">%s</th><th width="38%%">%s</th></tr>'
+                     % (T("Function and what it does", "a table's head"), T("Example", "a table's head")))
         for row in sorted((r for r in builtins if r["family"] == family), key=lambda r: r["name"]):
             name, example, expected = row["name"], row["example"], row["expected"]
             names.append((name, anchor))
@@ -218,15 +387,19 @@ def function_tables():
                     ok = False
                 if not ok:
                     CHANGED.append("%s: expected a number from %g up to %g, engine gives %r" % (example, lo, hi, got))
-                result = '<code><span class="random">%s</span></code>, for example' % esc(got)
+                result = subst(T("%1, for example", "a random result"),
+                               '<code><span class="random">%s</span></code>' % esc(got))
             else:
                 check(example, (), expected, got)
                 result = code(got)
             forms = "<br>".join("<b>%s</b>" % code(f) for f in row["forms"])
-            parts.append('<tr><td><a name="f-%s"></a>%s<br>%s</td><td>%s<br>gives %s</td></tr>'
-                         % (name, forms, fill(row["summary"]), code(example), result))
+            summary = fill(T(row["summary"], "what the function %s does" % name))
+            example = subst(T("%1<br>gives %2", "a function's example"), code(example), result)
+            parts.append('<tr><td><a name="f-%s"></a>%s<br>%s</td><td>%s</td></tr>'
+                         % (name, forms, summary, example))
         parts.append("</table>")
-        parts.append('<p class="top"><a href="#contents">Contents</a> &middot; <a href="#index">Function index</a></p>')
+        parts.append(translate_html('<p class="top"><a href="#contents">Contents</a> &middot; '
+                                    '<a href="#index">Function index</a></p>', "a link"))
     listed = len(names)
     assert listed == len(builtins), "the help lists %d of the %d built-ins" % (listed, len(builtins))
     return "\n".join(parts), names
@@ -286,8 +459,8 @@ def layouts_section():
     parts = []
     for layout in keypad_layouts():
         name = layout["name"]
-        parts.append('<h3><a name="lay-%s"></a>%s</h3>' % (name.lower(), name))
-        parts.append("<p>%s</p>" % LAYOUT_TEXT[name])
+        parts.append('<h3><a name="lay-%s"></a>%s</h3>' % (name.lower(), T(name, "a keypad's name")))
+        parts.append("<p>%s</p>" % T(LAYOUT_TEXT[name], "the keypad " + name))
         parts.append(keypad_table(layout))
     return "\n".join(parts)
 
@@ -325,10 +498,12 @@ def messages_rows():
         got = run(expr, sets)
         check(expr, sets, expected, got)
         plain = html.unescape(message)
-        shown = "%s (three blanks)" % code(expr) if not expr.strip() else code(expr)
-        example = "Example: %s" % shown
+        shown = subst(T("%1 (three blanks)", "an example of a message"), code(expr)) if not expr.strip() else code(expr)
         if got != plain:
-            example += " gives %s" % code(got)
+            example = subst(T("Example: %1 gives %2", "an example of a message"), shown, code(got))
+        else:
+            example = subst(T("Example: %1", "an example of a message"), shown)
+        meaning = T(meaning, "what the message %s means" % plain.strip())
         generic = re.sub(r" (n|X|NAME\.|name\()$", lambda m: " <i>%s</i>" % m.group(1), esc(plain))
         rows.append("<tr><td><code>%s</code></td><td>%s<br>%s</td></tr>" % (generic, meaning, example))
     return "\n".join(rows)
@@ -341,11 +516,15 @@ def operator_rows():
         symbols = " ".join(code(s) for s in op["symbols"].split(" "))
         example = fill("{{%s ~ %s}}" % (op["example"], op["expected"]))
         rows.append("<tr><td>%d</td><td>%s</td><td>%s</td><td>%s</td></tr>"
-                    % (order, symbols, esc(op["meaning"]), example))
+                    % (order, symbols, esc(T(op["meaning"], "an operator's meaning")), example))
     return "\n".join(rows)
 
 
 def generate():
+    """The page in the language of LANGUAGE."""
+    # The template first, so that the catalogues list its texts in the page's order.
+    with open(TEMPLATE_FILE, encoding="utf-8") as f:
+        template = translate_html(f.read(), "the page")
     functions, names = function_tables()
     usage, samples = cli_section()
     parts = {
@@ -359,8 +538,7 @@ def generate():
         "messages": messages_rows(),
         "operators": operator_rows(),
     }
-    with open(TEMPLATE_FILE, encoding="utf-8") as f:
-        text = fill(f.read())
+    text = fill(template)
     for name, value in parts.items():
         text = text.replace("@@%s@@" % name, value)
     # Plain ASCII keeps the file readable whatever encoding the help window assumes.
@@ -371,27 +549,68 @@ def mask_random(text):
     return re.sub(r'<span class="random">[^<]*</span>', '<span class="random"></span>', text)
 
 
+def page_file(code):
+    return OUTPUT if code is None else os.path.join(HERE, "tallybox_%s.hlp" % code)
+
+
 def main():
-    global EVAL, TABLES
-    ap = argparse.ArgumentParser(description="Write the Tallybox help file from the engine's own results.")
+    global EVAL, TABLES, LANGUAGE
+    ap = argparse.ArgumentParser(description="Write the Tallybox help pages from the engine's own results.")
     ap.add_argument("--eval", help="path of tallybox-eval (default: build it in build/help)")
     ap.add_argument("--tables", help="path of tallybox_tables (default: build it in build/help)")
-    ap.add_argument("--check", action="store_true", help="only compare with the committed tallybox.hlp")
+    ap.add_argument("--check", action="store_true",
+                    help="only compare with the committed pages and catalogues")
+    ap.add_argument("--add-language", metavar="CODE", help="start the catalogue help_CODE.po")
+    ap.add_argument("--finished", metavar="CODE",
+                    help="only check that help_CODE.po has no untranslated, fuzzy or stale entry")
     args = ap.parse_args()
+    if args.finished:
+        todo = unfinished(read_catalogue(CATALOGUE % args.finished))
+        for e in todo:
+            print("help_%s.po: not finished: %s" % (args.finished, e["msgid"][:100]), file=sys.stderr)
+        print("help_%s.po: %d entries to translate" % (args.finished, len(todo)), file=sys.stderr)
+        return 1 if todo else 0
+    if args.add_language:
+        if not re.fullmatch(r"[a-z]{2,3}(_[A-Z]{2})?", args.add_language):
+            sys.exit("a language code is two or three small letters, maybe _ and a region: de, pt_BR")
+        if not os.path.exists(CATALOGUE % args.add_language):
+            with open(CATALOGUE % args.add_language, "w", encoding="utf-8") as f:
+                f.write("")
     EVAL = args.eval or build_tool("cli", "tallybox-eval")
     TABLES = args.tables or build_tool(os.path.join("tools", "tables"), "tallybox_tables")
 
-    text = generate()
-    for line in CHANGED:
+    # English first: it collects every text the catalogues hold.
+    wanted = {None: generate()}
+    catalogues = {}
+    for code in languages():
+        old = read_catalogue(CATALOGUE % code)
+        catalogues[code] = write_catalogue(code, old)
+        LANGUAGE = {e["msgid"]: e["msgstr"] for e in old
+                    if e["msgid"] and e["msgstr"] and not e["fuzzy"] and not e["obsolete"]}
+        wanted[code] = generate().replace("<html>", '<html lang="%s">' % code.replace("_", "-"), 1)
+    LANGUAGE = None
+    for line in sorted(set(CHANGED)):
         print("CHANGED " + line, file=sys.stderr)
+    files = {page_file(code): text for code, text in wanted.items()}
+    files.update({CATALOGUE % code: text for code, text in catalogues.items()})
     if args.check:
-        with open(OUTPUT, encoding="ascii") as f:
-            same = mask_random(f.read()) == mask_random(text)
-        print("tallybox.hlp is up to date" if same else "tallybox.hlp differs: run make-help.py", file=sys.stderr)
-        return 0 if same and not CHANGED else 1
-    with open(OUTPUT, "w", encoding="ascii", newline="\n") as f:
-        f.write(text)
-    print("wrote %s (%d examples run)" % (OUTPUT, len(_cache)), file=sys.stderr)
+        stale = []
+        for path, text in files.items():
+            try:
+                with open(path, encoding="utf-8") as f:
+                    now = f.read()
+            except FileNotFoundError:
+                now = None
+            if now is None or mask_random(now) != mask_random(text):
+                stale.append(os.path.basename(path))
+        print("%s differ: run make-help.py" % ", ".join(stale) if stale else
+              "the help's pages and catalogues are up to date", file=sys.stderr)
+        return 0 if not stale and not CHANGED else 1
+    for path, text in files.items():
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    print("wrote %d pages and %d catalogues (%d examples run)" % (len(wanted), len(catalogues), len(_cache)),
+          file=sys.stderr)
     return 1 if CHANGED else 0
 
 
