@@ -3,6 +3,8 @@
 // The geometry formulas.
 #include "Formulas.h"
 
+#include "NumberText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -205,6 +207,189 @@ int LettersUsed(TFormula id)
         }
     }
     return used;
+}
+
+namespace {
+
+// The formula as a polynomial in one box: coefficients of its powers 0 to 3, the other boxes
+// put in. Every formula divides by numbers only, never by a box.
+using TPolynomial = std::array<double, 4>;
+
+TPolynomial Times(const TPolynomial& a, const TPolynomial& b)
+{
+    TPolynomial out{};
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (std::size_t j = 0; i + j < out.size(); ++j) {
+            out[i + j] += a[i] * b[j];
+        }
+    }
+    return out;
+}
+
+TPolynomial InBox(const std::vector<TNode>& nodes, int index, std::span<const double> values,
+                  std::size_t box, double pi)
+{
+    const TNode& node = nodes[static_cast<std::size_t>(index)];
+    const auto operand = [&](int which) { return InBox(nodes, which, values, box, pi); };
+    TPolynomial out{};
+    switch (node.op) {
+    case 'n':
+        out[0] = node.number;
+        break;
+    case 'p':
+        out[0] = pi;
+        break;
+    case 'v':
+        if (node.letter == box) {
+            out[1] = 1;
+        } else {
+            out[0] = node.letter < values.size() ? values[node.letter] : 0;
+        }
+        break;
+    case '+':
+    case '-': {
+        const TPolynomial left = operand(node.left);
+        const TPolynomial right = operand(node.right);
+        const double sign = node.op == '+' ? 1 : -1;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            out[i] = left[i] + sign * right[i];
+        }
+        break;
+    }
+    case '*':
+        out = Times(operand(node.left), operand(node.right));
+        break;
+    case '/': {
+        const TPolynomial left = operand(node.left);
+        const double divisor = operand(node.right)[0];
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            out[i] = left[i] / divisor;
+        }
+        break;
+    }
+    case '2':
+        out = Times(operand(node.left), operand(node.left));
+        break;
+    case '3': {
+        const TPolynomial x = operand(node.left);
+        out = Times(Times(x, x), x);
+        break;
+    }
+    default:
+        break;
+    }
+    return out;
+}
+
+double ValueAt(const TPolynomial& p, double x)
+{
+    return ((p[3] * x + p[2]) * x + p[1]) * x + p[0];
+}
+
+// The one non-negative root of p(x) = wanted where p grows for x >= 0 and p(0) <= wanted.
+double ByHalving(const TPolynomial& p, double wanted)
+{
+    double low = 0;
+    double high = 1;
+    while (ValueAt(p, high) < wanted && std::isfinite(high)) {
+        high *= 2;
+    }
+    for (int i = 0; i < 2000 && low < high; ++i) {
+        const double middle = low + (high - low) / 2;
+        if (middle == low || middle == high) {
+            break;
+        }
+        (ValueAt(p, middle) < wanted ? low : high) = middle;
+    }
+    return high;
+}
+
+class TWorkingText
+{
+public:
+    explicit TWorkingText(std::string_view decimalSeparator)
+        : separator_(decimalSeparator)
+    {}
+
+    // A number as an operand: in parentheses where a sign or exponent would run into an
+    // operator.
+    std::string operator()(double value) const
+    {
+        const std::string text = FormatGeneral15(value, separator_);
+        return text.find_first_of("-+E") == std::string::npos ? text : "(" + text + ")";
+    }
+
+private:
+    std::string separator_;
+};
+
+} // namespace
+
+TSolution Solve(TFormula id, std::span<const double> values, std::size_t box, double wanted,
+                double pi, std::string_view decimalSeparator)
+{
+    const std::vector<TNode> nodes = TParser(FormulaText(id)).Parse();
+    const TPolynomial p = InBox(nodes, static_cast<int>(nodes.size()) - 1, values, box, pi);
+    const TWorkingText number(decimalSeparator);
+    const std::string letter(1, static_cast<char>('A' + box));
+    TSolution solution;
+    if (std::any_of(p.begin(), p.end(), [](double c) { return c < 0 || !std::isfinite(c); })) {
+        solution.problem = TSolveProblem::OutOfRange;
+        return solution;
+    }
+    if (p[1] == 0 && p[2] == 0 && p[3] == 0) {
+        solution.problem = TSolveProblem::NoSingleValue;
+        return solution;
+    }
+    double rest = wanted - p[0];
+    // What rounding leaves of an exact match is no shortfall.
+    if (rest < 0 && -rest <= 1e-12 * p[0]) {
+        rest = 0;
+    }
+    if (rest < 0) {
+        solution.problem = TSolveProblem::BelowTheRest;
+        solution.least = p[0];
+        return solution;
+    }
+    const std::string restText =
+        p[0] == 0 ? number(wanted) : "(" + number(wanted) + " - " + number(p[0]) + ")";
+    const auto over = [&](double divisor) {
+        return divisor == 1 ? restText : restText + " / " + number(divisor);
+    };
+    std::string working;
+    if (p[2] == 0 && p[3] == 0) {
+        solution.value = rest / p[1];
+        const bool bare = p[1] == 1 && p[0] != 0; // "314 - 60" needs no parentheses
+        working = letter + " = " + (bare ? restText.substr(1, restText.size() - 2) : over(p[1]));
+    } else if (p[3] == 0 && p[1] == 0) {
+        solution.value = std::sqrt(rest / p[2]);
+        working = letter + " = √(" + over(p[2]) + ")";
+    } else if (p[3] == 0) {
+        // The textbook root, worked in the form that loses no digits to cancellation.
+        // p1 is factored out of the root, so its square cannot overflow.
+        const double inRoot = 4 * p[2] * rest / p[1] / p[1];
+        solution.value = std::isfinite(inRoot) ? 2 * rest / (p[1] * (1 + std::sqrt(1 + inRoot)))
+                                               : std::sqrt(rest / p[2]);
+        working = letter + " = (√(" + number(p[1]) + "² + 4 × " + number(p[2]) + " × " + restText +
+                  ") - " + number(p[1]) + ") / (2 × " + number(p[2]) + ")";
+    } else if (p[1] == 0 && p[2] == 0) {
+        solution.value = std::cbrt(rest / p[3]);
+        working = letter + " = ∛(" + over(p[3]) + ")";
+    } else {
+        solution.value = ByHalving(p, wanted);
+        working = letter + " where " + FormulaShown(id, number(pi)) + " = " + number(wanted);
+    }
+    solution.working = working;
+    // The value goes back into the formula: it must give the wanted answer.
+    std::vector<double> check(values.begin(), values.end());
+    check.resize(std::max(check.size(), box + 1));
+    check[box] = solution.value;
+    const double back = Compute(id, check, pi);
+    if (!std::isfinite(solution.value) ||
+        std::fabs(back - wanted) > 1e-9 * std::max(std::fabs(wanted), p[0])) {
+        solution.problem = TSolveProblem::OutOfRange;
+    }
+    return solution;
 }
 
 namespace {

@@ -105,6 +105,31 @@ inline constexpr std::array<TFormulaInfo, 28> kFormulas{{
 // How many boxes the formula reads: the highest letter it names.
 [[nodiscard]] int LettersUsed(TFormula id);
 
+// Why a box cannot be solved for.
+enum class TSolveProblem
+{
+    None,
+    BelowTheRest,  // the other boxes alone already give more than the wanted answer
+    NoSingleValue, // the box does not change the answer (another box is 0)
+    OutOfRange,
+};
+
+struct TSolution
+{
+    double value = 0;
+    TSolveProblem problem = TSolveProblem::None;
+    double least = 0;    // with BelowTheRest: the answer the other boxes give alone
+    std::string working; // the rearranged formula with the numbers: "A = √(314 / 3.14)"
+};
+
+// The value of the box (0 for A ... 3 for D) that makes the formula give the wanted answer,
+// the other boxes as given (at least 0). A formula of the box's square or cube has its closed
+// form, anything else the box's one non-negative root, found by halving: with no negative
+// input every formula grows with each box. Numbers in the working are written with the
+// decimal separator.
+[[nodiscard]] TSolution Solve(TFormula id, std::span<const double> values, std::size_t box,
+                              double wanted, double pi, std::string_view decimalSeparator);
+
 // Trigonometry in degrees
 enum class TTrigFunction
 {

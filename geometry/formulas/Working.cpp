@@ -3,6 +3,10 @@
 // The working and the units.
 #include "Working.h"
 
+#include "NumberText.h"
+
+#include <cmath>
+
 namespace geometry {
 
 namespace {
@@ -37,6 +41,42 @@ std::string WithUnit(std::string_view number, std::size_t unit, int power)
         out += "³";
     }
     return out;
+}
+
+double Convert(double value, std::size_t from, std::size_t to, int power)
+{
+    // Whole powers of the exact factors, so 10 cm to m is 10 × 10 / 1000.
+    return value * std::pow(kUnitMillimetres[from], power) / std::pow(kUnitMillimetres[to], power);
+}
+
+std::string ConversionStep(std::string_view value, std::size_t from, std::size_t to, int power,
+                           std::string_view result, std::string_view decimalSeparator)
+{
+    const std::string up =
+        FormatGeneral15(kUnitMillimetres[from] / kUnitMillimetres[to], decimalSeparator);
+    const std::string down =
+        FormatGeneral15(kUnitMillimetres[to] / kUnitMillimetres[from], decimalSeparator);
+    // A plain factor reads better than an exponent, a short one better than a long one.
+    const auto weight = [](const std::string& factor) {
+        return factor.size() + (factor.find('E') == std::string::npos ? 0 : 100);
+    };
+    const bool times = weight(up) <= weight(down);
+    std::string step = WithUnit(value, from, power);
+    step += " = ";
+    step += Operand(std::string(value));
+    step += times ? " × " : " / ";
+    step += Operand(times ? up : down);
+    if (power == 2) {
+        step += "²";
+    }
+    if (power == 3) {
+        step += "³";
+    }
+    step += ' ';
+    step += WithUnit("", to, power).substr(1);
+    step += " = ";
+    step += WithUnit(result, to, power);
+    return step;
 }
 
 std::string Working(std::string_view formula, std::span<const std::string> values,

@@ -323,3 +323,173 @@ INSTANTIATE_TEST_SUITE_P(Trig, TrigRadianTest, testing::ValuesIn(kRadianCases),
                          });
 
 } // namespace
+
+// Solving backwards: every box of every formula, its value put back into the formula.
+struct TSolveBox
+{
+    TFormula formula;
+    std::size_t box;
+    double pi;
+};
+
+class SolveEveryBoxTest : public testing::TestWithParam<TSolveBox>
+{
+};
+
+TEST_P(SolveEveryBoxTest, GivesBackTheValueThatMakesTheAnswer)
+{
+    const TSolveBox& c = GetParam();
+    // Whole numbers of at least 3, so a box that counts sides holds a count too.
+    for (const std::vector<double>& values :
+         {std::vector<double>{3, 4, 6, 5}, std::vector<double>{12.5, 0.75, 7, 1000}}) {
+        const double wanted = Compute(c.formula, values, c.pi);
+        std::vector<double> others = values;
+        others[c.box] = 0;
+        const TSolution solution = Solve(c.formula, others, c.box, wanted, c.pi, ".");
+        ASSERT_EQ(solution.problem, TSolveProblem::None) << solution.working;
+        EXPECT_NEAR(solution.value, values[c.box], 1e-12 * values[c.box]) << solution.working;
+        others[c.box] = solution.value;
+        EXPECT_NEAR(Compute(c.formula, others, c.pi), wanted, 1e-12 * wanted);
+        EXPECT_TRUE(
+            solution.working.starts_with(std::string(1, static_cast<char>('A' + c.box)) + " = "))
+            << solution.working;
+    }
+}
+
+std::vector<TSolveBox> EveryBox()
+{
+    std::vector<TSolveBox> boxes;
+    for (const TFormulaInfo& formula : kFormulas) {
+        for (int box = 0; box < LettersUsed(formula.id); ++box) {
+            for (const double pi : {kPi314, kPiFull}) {
+                boxes.push_back({formula.id, static_cast<std::size_t>(box), pi});
+            }
+        }
+    }
+    return boxes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulas, SolveEveryBoxTest, testing::ValuesIn(EveryBox()),
+                         [](const testing::TestParamInfo<TSolveBox>& paramInfo) {
+                             const TSolveBox& c = paramInfo.param;
+                             return "Formula" + std::to_string(static_cast<int>(c.formula)) + "_" +
+                                    std::string(1, static_cast<char>('A' + c.box)) +
+                                    (c.pi == kPi314 ? "_Pi314" : "_PiFull");
+                         });
+
+struct TSolveCase
+{
+    const char* name;
+    TFormula formula;
+    std::vector<double> values; // the box solved for holds 0
+    std::size_t box;
+    double wanted;
+    TSolveProblem problem;
+    const char* working; // the rearranged formula, then its value
+};
+
+class SolveTest : public testing::TestWithParam<TSolveCase>
+{
+};
+
+TEST_P(SolveTest, RearrangesOrRefuses)
+{
+    const TSolveCase& c = GetParam();
+    const TSolution solution = Solve(c.formula, c.values, c.box, c.wanted, kPi314, ",");
+    EXPECT_EQ(solution.problem, c.problem);
+    if (c.problem == TSolveProblem::None) {
+        EXPECT_EQ(solution.working + " = " + FormatGeneral15(solution.value, ","), c.working);
+    }
+}
+
+const TSolveCase kSolveCases[] = {
+    {"CircleRadiusFromArea",
+     TFormula::AreaCircle,
+     {0},
+     0,
+     314,
+     TSolveProblem::None,
+     "A = √(314 / 3,14) = 10"},
+    {"CylinderHeightFromVolume",
+     TFormula::VolumeCylinder,
+     {2, 0},
+     1,
+     62.8,
+     TSolveProblem::None,
+     "B = 62,8 / 12,56 = 5"},
+    {"SideFromPerimeter",
+     TFormula::PerimeterPolygon,
+     {0, 6},
+     0,
+     30,
+     TSolveProblem::None,
+     "A = 30 / 6 = 5"},
+    {"LastSideOfATrapezoid",
+     TFormula::PerimeterTrapezoid,
+     {1, 2, 0, 4},
+     2,
+     10,
+     TSolveProblem::None,
+     "C = 10 - 7 = 3"},
+    {"PrismHeightPastTheBases",
+     TFormula::SurfacePrismTriangle,
+     {4, 3, 12, 0},
+     3,
+     72,
+     TSolveProblem::None,
+     "D = (72 - 12) / 12 = 5"},
+    {"CylinderRadiusFromSurfaceIsQuadratic",
+     TFormula::SurfaceCylinder,
+     {0, 5},
+     0,
+     87.92,
+     TSolveProblem::None,
+     "A = (√(31,4² + 4 × 6,28 × 87,92) - 31,4) / (2 × 6,28) = 2"},
+    {"SphereRadiusFromVolumeIsACubeRoot",
+     TFormula::VolumeSphere,
+     {0},
+     0,
+     4.0 / 3.0 * 3.14 * 27,
+     TSolveProblem::None,
+     "A = ∛(113,04 / 4,18666666666667) = 3"},
+    {"AnswerBelowWhatTheOtherBoxesGive",
+     TFormula::PerimeterTriangle,
+     {5, 6, 0},
+     2,
+     10,
+     TSolveProblem::BelowTheRest,
+     nullptr},
+    {"AnotherBoxZeroLeavesNoSingleValue",
+     TFormula::AreaParallelogram,
+     {0, 0},
+     1,
+     10,
+     TSolveProblem::NoSingleValue,
+     nullptr},
+    {"ValueBeyondADoubleIsOutOfRange",
+     TFormula::AreaParallelogram,
+     {1e-300, 0},
+     1,
+     1e300,
+     TSolveProblem::OutOfRange,
+     nullptr},
+    {"HugeOtherBoxKeepsTheQuadraticRoot",
+     TFormula::SurfaceCylinder,
+     {0, 1e200},
+     0,
+     6.28e200,
+     TSolveProblem::None,
+     "A = (√((6,28E+200)² + 4 × 6,28 × (6,28E+200)) - (6,28E+200)) / (2 × 6,28) = 1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Solve, SolveTest, testing::ValuesIn(kSolveCases),
+                         [](const testing::TestParamInfo<TSolveCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
+
+TEST(SolveTest, BelowTheRestTellsTheLeastAnswer)
+{
+    EXPECT_EQ(
+        Solve(TFormula::PerimeterTriangle, std::vector<double>{5, 6, 0}, 2, 10, kPi314, ".").least,
+        11);
+}

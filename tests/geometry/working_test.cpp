@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Tallybox authors
 // SPDX-License-Identifier: MIT
 // The working line and the units, as text.
+#include "NumberText.h"
 #include "Working.h"
 
 #include <string>
@@ -82,6 +83,50 @@ const TUnitCase kUnitCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Units, WithUnitTest, testing::ValuesIn(kUnitCases),
                          [](const testing::TestParamInfo<TUnitCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
+
+} // namespace
+
+namespace {
+
+struct TConversionCase
+{
+    const char* name;
+    double value;
+    std::size_t from;
+    std::size_t to;
+    int power;
+    const char* converted; // to 15 digits, '.' separator
+    const char* step;
+};
+
+class ConversionTest : public testing::TestWithParam<TConversionCase>
+{
+};
+
+// Exact decimal factors: the converted value shows no binary noise in 15 digits.
+TEST_P(ConversionTest, ConvertsAndShowsTheStep)
+{
+    const TConversionCase& c = GetParam();
+    const std::string value = geometry::FormatGeneral15(c.value, ".");
+    const std::string converted =
+        geometry::FormatGeneral15(geometry::Convert(c.value, c.from, c.to, c.power), ".");
+    EXPECT_EQ(converted, c.converted);
+    EXPECT_EQ(geometry::ConversionStep(value, c.from, c.to, c.power, converted, "."), c.step);
+}
+
+const TConversionCase kConversionCases[] = {
+    {"AreaCentimetresToMetres", 314, 2, 3, 2, "0.0314", "314 cm² = 314 / 100² m² = 0.0314 m²"},
+    {"LengthInchesToCentimetres", 5, 5, 2, 1, "12.7", "5 in = 5 × 2.54 cm = 12.7 cm"},
+    {"VolumeYardsToFeet", 2, 7, 6, 3, "54", "2 yd³ = 2 × 3³ ft³ = 54 ft³"},
+    {"FeetToMetresTakesTheShorterFactor", 10, 6, 3, 1, "3.048", "10 ft = 10 × 0.3048 m = 3.048 m"},
+    {"MillimetresToInches", 254, 1, 5, 1, "10", "254 mm = 254 / 25.4 in = 10 in"},
+    {"KilometresToMillimetresCubed", 1, 4, 1, 3, "1E+18", "1 km³ = 1 × 1000000³ mm³ = 1E+18 mm³"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Units, ConversionTest, testing::ValuesIn(kConversionCases),
+                         [](const testing::TestParamInfo<TConversionCase>& paramInfo) {
                              return std::string(paramInfo.param.name);
                          });
 
