@@ -19,12 +19,12 @@
     <message>
         <source>Start with this keypad: standard, scientific, financial, statistical or extended.</source>
         <extracomment>The layout names stay English: they are what --layout takes.</extracomment>
-        <translation>Avvia con questa tastiera: standard, scientific, financial, statistical o extended.</translation>
+        <translation>Avvia con questo tastierino: standard, scientific, financial, statistical o extended.</translation>
     </message>
     <message>
         <source>keypad</source>
         <comment>placeholder of --layout</comment>
-        <translation>tastiera</translation>
+        <translation>tastierino</translation>
     </message>
     <message>
         <source>Start from the default settings.</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>tallybox: unknown keypad layout &apos;%1&apos; (use %2)</source>
-        <translation>tallybox: tastiera “%1” sconosciuta (usare %2)</translation>
+        <translation>tallybox: tastierino “%1” sconosciuto (usare %2)</translation>
     </message>
 </context>
 <context>
