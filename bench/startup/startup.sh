@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: The Tallybox authors
 # SPDX-License-Identifier: MIT
 # Start-up time and resident memory of desktop programs, side by side with the bare Qt
-# window (bare_window), on an Xvfb server of its own, with empty settings and a full
+# window (bare_window) and, when built beside it, the bare window with one line of text
+# (text_window: the font system's start is in it), on an Xvfb server of its own, with empty settings and a full
 # Tallybox history (1,000 entries).
 #
 #   bench/startup/startup.sh [-n runs] [--bare path/to/bare_window] program...
@@ -57,7 +58,11 @@ export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-all=("$bare" "${programs[@]}")
+# The floor of a window that shows text: the font system's start is in it.
+text=$(dirname "$bare")/text_window
+all=("$bare")
+[ -x "$text" ] && all+=("$text")
+all+=("${programs[@]}")
 
 # One start: prints "<microseconds> <kib>".
 measure() {

@@ -4,6 +4,8 @@
 
 #include "AboutCalculator.h"
 #include "HelpWindow.h"
+#include "Language.h"
+#include "LanguageDialog.h"
 #include "calculator/keypad/KeypadLayouts.h"
 #include "calculator/panel/FunctionsView.h"
 #include "calculator/plot/PlotWindow.h"
@@ -16,6 +18,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -29,6 +32,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 namespace tallybox {
 
@@ -61,7 +65,6 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent)
 {
     setObjectName(QStringLiteral("CalculatorDlg"));
     setWindowTitle(tr("Tallybox: %1").arg(LayoutName(ccExtended)));
-    setWindowIcon(QIcon(QStringLiteral(":/tallybox/tallybox.png")));
     // A small face, as the keys' captions are long for their size.
     QFont small = font();
     small.setPointSize(8);
@@ -69,7 +72,7 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent)
 
     client_ = new QWidget(this);
     setCentralWidget(client_);
-    CalcPanel1 = new TCalcPanel(client_);
+    CalcPanel1 = new TCalcPanel(client_, ccExtended);
     CalcPanel1->setObjectName(QStringLiteral("CalcPanel1"));
     CalcPanel1->SetHelpContext(32);
     CalcPanel1->SetAngleUnit(Degrees);
@@ -86,6 +89,8 @@ TCalculatorDlg::TCalculatorDlg(QWidget* parent)
     QMenu* help = MainMenu1->addMenu(tr("&Help"));
     Helptopics1 = help->addAction(tr("&Help Topics"), this, &TCalculatorDlg::Helptopics1Click);
     Helptopics1->setObjectName(QStringLiteral("Helptopics1"));
+    Language1 = help->addAction(tr("&Language..."), this, &TCalculatorDlg::Language1Click);
+    Language1->setObjectName(QStringLiteral("Language1"));
     N1 = help->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
     AboutCalculator1 =
@@ -234,8 +239,23 @@ void TCalculatorDlg::Plot1Click()
 
 void TCalculatorDlg::FormCreate()
 {
-    helpFile_ =
-        FindDataFile(QDir(QCoreApplication::applicationDirPath()), QStringLiteral("tallybox.hlp"));
+    helpFile_ = FindHelpFile(QDir(QCoreApplication::applicationDirPath()), LoadedLanguage());
+}
+
+QString TCalculatorDlg::FindHelpFile(const QDir& programDir, const QString& language)
+{
+    if (!language.isEmpty()) {
+        QStringList codes{language};
+        if (language.contains(QLatin1Char('_')))
+            codes << language.section(QLatin1Char('_'), 0, 0);
+        for (const QString& code : codes) {
+            const QString page =
+                FindDataFile(programDir, QStringLiteral("tallybox_%1.hlp").arg(code));
+            if (QFileInfo::exists(page))
+                return page;
+        }
+    }
+    return FindDataFile(programDir, QStringLiteral("tallybox.hlp"));
 }
 
 QString TCalculatorDlg::FindDataFile(const QDir& programDir, const QString& fileName)
@@ -275,6 +295,9 @@ void TCalculatorDlg::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     const bool first = topMargin_ < 0;
+    // Decoding the icon waits for the window's first frame: the keys show sooner.
+    if (first && windowHandle())
+        windowHandle()->installEventFilter(this);
     copyBuffer_.clear();
     FitToPanel();
     if (first && !positioned_) {
@@ -377,7 +400,12 @@ void TCalculatorDlg::DragHistory(int dividerX)
 
 bool TCalculatorDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == functionsView_ && event->type() == QEvent::Hide) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(
+            0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/tallybox/tallybox.png"))); });
+    } else if (watched == functionsView_ && event->type() == QEvent::Hide) {
         // Closed by its own close box: the View item follows.
         Functions1->setChecked(false);
     } else if (watched == client_ && event->type() == QEvent::Resize && History1->isChecked()) {
@@ -674,6 +702,13 @@ void TCalculatorDlg::SaveSettings() const
     settings.setValue(QStringLiteral("resultPreview"), ResultPreview1->isChecked());
     settings.setValue(QStringLiteral("historyWidth"), historyWidth_);
     settings.setValue(QStringLiteral("position"), pos());
+}
+
+void TCalculatorDlg::Language1Click()
+{
+    auto* dialog = new TLanguageDlg(TranslationFolders(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void TCalculatorDlg::Helptopics1Click()

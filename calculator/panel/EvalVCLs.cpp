@@ -14,7 +14,7 @@
 
 namespace tallybox {
 
-TCalcPanel::TCalcPanel(QWidget* owner)
+TCalcPanel::TCalcPanel(QWidget* owner, TCalcStyles style)
     : QFrame(owner)
 {
     InstallAccessibleFactory<TCalcPanel, GroupAccessible>();
@@ -31,7 +31,7 @@ TCalcPanel::TCalcPanel(QWidget* owner)
     ev.ErrorException = false;
     errorException_ = false;
 
-    style_ = ccStandard;
+    style_ = style >= ccStandard && style <= ccExtended ? style : ccStandard;
     SizeToLayout();
     TakeControls();
     setFocusProxy(form_->editCalc);

@@ -40,7 +40,9 @@ class TCalcPanel : public QFrame
     Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
 
 public:
-    explicit TCalcPanel(QWidget* owner = nullptr);
+    // The keypad starts in `style`: a host that wants another layout than Standard names it
+    // here, so the Standard one is not built for nothing.
+    explicit TCalcPanel(QWidget* owner = nullptr, TCalcStyles style = ccStandard);
     ~TCalcPanel() override;
 
     TAngleTypes AngleUnit() const;

@@ -77,6 +77,13 @@ TEST_F(WindowTest, StartsExtendedInDegrees)
     EXPECT_EQ(w->centralWidget()->height(), w->TopMargin() + GrownLayout({225, 312}).height());
 }
 
+// The icon is decoded after the first frame, but it comes.
+TEST_F(WindowTest, IconFollowsTheFirstFrame)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->windowIcon().isNull(); }));
+    EXPECT_EQ(w->windowIcon().availableSizes().value(0), QSize(256, 256));
+}
+
 TEST_F(WindowTest, MenuTexts)
 {
     const std::vector<std::pair<QAction*, const char*>> items = {
