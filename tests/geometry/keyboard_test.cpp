@@ -60,10 +60,12 @@ TEST_P(MnemonicTest, EveryCaptionInViewHasItsOwnAltLetter)
             Click(window, click);
         }
         std::map<QChar, const QWidget*> seen;
+        int captions = 0;
         const auto check = [&](const QWidget* control, const QString& caption) {
             if (!control->isVisibleTo(window) || caption.isEmpty()) {
                 return;
             }
+            ++captions;
             const QChar letter = Mnemonic(caption);
             EXPECT_FALSE(letter.isNull()) << Str(control->objectName()) << " " << Str(caption);
             if (letter.isNull()) {
@@ -90,6 +92,8 @@ TEST_P(MnemonicTest, EveryCaptionInViewHasItsOwnAltLetter)
                 check(frame, frame->title());
             }
         }
+        // A window whose captions were all missed would pass unseen.
+        EXPECT_GT(captions, 0) << GetParam().window;
     }
 }
 

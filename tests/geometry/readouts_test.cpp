@@ -150,6 +150,7 @@ TEST_P(NothingCutTest, InAnyChoice)
 {
     QWidget* window = Open(GetParam().menuItem, GetParam().window);
     ExpectNothingCut(window, "created");
+    int choices = 0;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         const QString name = button->objectName();
         const bool isChoice = name.startsWith(QLatin1String("Command")) ||
@@ -162,8 +163,11 @@ TEST_P(NothingCutTest, InAnyChoice)
         if (button->isEnabled() && button->isVisibleTo(window)) {
             QTest::mouseClick(button, Qt::LeftButton);
             ExpectNothingCut(window, Str(name));
+            ++choices;
         }
     }
+    // Every window but the placeholder has choices; none found would test only the first view.
+    EXPECT_EQ(choices > 0, GetParam().window != std::string("TrigIsComing"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NothingCutTest,
