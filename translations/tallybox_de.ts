@@ -306,6 +306,10 @@
         <source>Functions</source>
         <translation>Funktionen</translation>
     </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Sprache...</translation>
+    </message>
 </context>
 <context>
     <name>tallybox::TCompletion</name>
@@ -419,6 +423,25 @@
     <message>
         <source>Angle unit: %1</source>
         <translation>Winkeleinheit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::TLanguageDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Die Sprache des Systems</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the windows and the help:</source>
+        <translation>&amp;Sprache der Fenster und der Hilfe:</translation>
+    </message>
+    <message>
+        <source>Tallybox speaks the chosen language from its next start.</source>
+        <translation>Tallybox spricht die gewählte Sprache ab dem nächsten Start.</translation>
     </message>
 </context>
 <context>

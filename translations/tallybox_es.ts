@@ -5,1115 +5,1138 @@
     <name>main</name>
     <message>
         <source>Shows the program in the language &lt;code&gt; (de, en, ...) instead of the user&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el programa en el idioma &lt;code&gt; (de, en, es…) en lugar del idioma del usuario.</translation>
     </message>
     <message>
         <source>code</source>
         <comment>placeholder of --lang</comment>
-        <translation type="unfinished"></translation>
+        <translation>código</translation>
     </message>
     <message>
         <source>Start with this keypad: standard, scientific, financial, statistical or extended.</source>
         <extracomment>The layout names stay English: they are what --layout takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar con este teclado: standard, scientific, financial, statistical o extended.</translation>
     </message>
     <message>
         <source>keypad</source>
         <comment>placeholder of --layout</comment>
-        <translation type="unfinished"></translation>
+        <translation>teclado</translation>
     </message>
     <message>
         <source>Start from the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar con la configuración predeterminada.</translation>
     </message>
     <message>
         <source>Tallybox, an expression calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallybox, una calculadora de expresiones.</translation>
     </message>
     <message>
         <source>tallybox: unknown keypad layout &apos;%1&apos; (use %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>tallybox: teclado desconocido «%1» (use %2)</translation>
     </message>
 </context>
 <context>
     <name>tallybox::TAboutBox</name>
     <message>
         <source>About Tallybox</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tallybox</translation>
     </message>
     <message>
         <source>Expression calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora de expresiones</translation>
     </message>
     <message>
         <source>© 2026 The Tallybox authors</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Los autores de Tallybox</translation>
     </message>
     <message>
         <source>MIT License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia MIT</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>tallybox::TCalcDisplay</name>
     <message>
         <source>Evaluated expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresión calculada</translation>
     </message>
     <message>
         <source>Angle unit in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de ángulo en uso</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
 </context>
 <context>
     <name>tallybox::TCalcForm</name>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresión</translation>
     </message>
     <message>
         <source>Display</source>
         <comment>the calculator&apos;s result display</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>Angle unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de ángulo</translation>
     </message>
     <message>
         <source>Function modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones inversas e hiperbólicas</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Seno</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Coseno</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangente</translation>
     </message>
     <message>
         <source>Hyperbolic sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Seno hiperbólico</translation>
     </message>
     <message>
         <source>Hyperbolic cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Coseno hiperbólico</translation>
     </message>
     <message>
         <source>Hyperbolic tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangente hiperbólica</translation>
     </message>
     <message>
         <source>Inverse sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcoseno</translation>
     </message>
     <message>
         <source>Inverse cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcocoseno</translation>
     </message>
     <message>
         <source>Inverse tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcotangente</translation>
     </message>
     <message>
         <source>Inverse hyperbolic sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Seno hiperbólico inverso</translation>
     </message>
     <message>
         <source>Inverse hyperbolic cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Coseno hiperbólico inverso</translation>
     </message>
     <message>
         <source>Inverse hyperbolic tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangente hiperbólica inversa</translation>
     </message>
 </context>
 <context>
     <name>tallybox::TCalcPanel</name>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora</translation>
     </message>
 </context>
 <context>
     <name>tallybox::TCalculatorDlg</name>
     <message>
         <source>Tallybox: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallybox: %1</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temas de ayuda</translation>
     </message>
     <message>
         <source>&amp;About Tallybox</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Tallybox</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Clear &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el &amp;historial</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grados (Deg)</translation>
     </message>
     <message>
         <source>&amp;Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radianes (Rad)</translation>
     </message>
     <message>
         <source>&amp;Grads</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra&amp;dianes (Grad)</translation>
     </message>
     <message>
         <source>&amp;Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones &amp;inversas</translation>
     </message>
     <message>
         <source>H&amp;yperbolic</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones &amp;hiperbólicas</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>Hist&amp;orial</translation>
     </message>
     <message>
         <source>&amp;Plot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;presentación gráfica...</translation>
     </message>
     <message>
         <source>F&amp;unctions</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;unciones</translation>
     </message>
     <message>
         <source>Result Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa del resultado</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>Clear all %1 entries?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar las %1 entradas?</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>Copy &amp;Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el &amp;resultado</translation>
     </message>
     <message>
         <source>Copy &amp;Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la &amp;expresión</translation>
     </message>
     <message>
         <source>The help file %1 cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo de ayuda %1.</translation>
     </message>
     <message>
         <source>Tallybox Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Tallybox</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones</translation>
     </message>
     <message>
         <source>%1 : error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : error: %2</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>S&amp;tandard</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;stándar</translation>
     </message>
     <message>
         <source>Scientific</source>
-        <translation type="unfinished"></translation>
+        <translation>Científico</translation>
     </message>
     <message>
         <source>&amp;Scientific</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Científico</translation>
     </message>
     <message>
         <source>Financial</source>
-        <translation type="unfinished"></translation>
+        <translation>Financiero</translation>
     </message>
     <message>
         <source>&amp;Financial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Financiero</translation>
     </message>
     <message>
         <source>Statistical</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadístico</translation>
     </message>
     <message>
         <source>St&amp;atistical</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;tadístico</translation>
     </message>
     <message>
         <source>Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Extendido</translation>
     </message>
     <message>
         <source>&amp;Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extendido</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Idioma...</translation>
     </message>
 </context>
 <context>
     <name>tallybox::TCompletion</name>
     <message>
         <source>Completions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencias</translation>
     </message>
 </context>
 <context>
     <name>tallybox::TFunctionsView</name>
     <message>
         <source>Mathematics</source>
-        <translation type="unfinished"></translation>
+        <translation>Matemáticas</translation>
     </message>
     <message>
         <source>Financial</source>
-        <translation type="unfinished"></translation>
+        <translation>Finanzas</translation>
     </message>
     <message>
         <source>Statistical</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadística</translation>
     </message>
     <message>
         <source>Logical</source>
-        <translation type="unfinished"></translation>
+        <translation>Lógicas</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Unit conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión de unidades</translation>
     </message>
     <message>
         <source>Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits</translation>
     </message>
     <message>
         <source>Numerals and words</source>
-        <translation type="unfinished"></translation>
+        <translation>Números romanos y en letras</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones</translation>
     </message>
     <message>
         <source>Filter functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar funciones</translation>
     </message>
     <message>
         <source>Example: %1 gives %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo: %1 da %2</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa anfitrión</translation>
     </message>
 </context>
 <context>
     <name>tallybox::THelpBrowser</name>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar:</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No encontrado</translation>
     </message>
 </context>
 <context>
     <name>tallybox::THistory</name>
     <message>
         <source>The history file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de historial %1.</translation>
     </message>
     <message>
         <source>The history file could not be read; it was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de historial; se conservó como %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n damaged entries were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se omitió %n entrada dañada.</numerusform>
+            <numerusform>Se omitieron %n entradas dañadas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n damaged entries were skipped; the file was kept as %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se omitió %n entrada dañada; el archivo se conservó como %1.</numerusform>
+            <numerusform>Se omitieron %n entradas dañadas; el archivo se conservó como %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The history cannot be saved in %1; new entries last until Tallybox closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el historial en %1; las entradas nuevas se perderán al cerrar Tallybox.</translation>
     </message>
     <message>
         <source>Angle unit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de ángulo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::TLanguageDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>El idioma del sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the windows and the help:</source>
+        <translation>&amp;Idioma de las ventanas y de la ayuda:</translation>
+    </message>
+    <message>
+        <source>Tallybox speaks the chosen language from its next start.</source>
+        <translation>Tallybox usará el idioma elegido a partir del próximo inicio.</translation>
     </message>
 </context>
 <context>
     <name>tallybox::keypad</name>
     <message>
         <source>Delete the character before the caret</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el carácter antes del cursor</translation>
     </message>
     <message>
         <source>Clear the expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la expresión</translation>
     </message>
     <message>
         <source>Digit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 0</translation>
     </message>
     <message>
         <source>Digit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 1</translation>
     </message>
     <message>
         <source>Digit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 2</translation>
     </message>
     <message>
         <source>Digit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 3</translation>
     </message>
     <message>
         <source>Digit 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 4</translation>
     </message>
     <message>
         <source>Digit 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 5</translation>
     </message>
     <message>
         <source>Digit 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 6</translation>
     </message>
     <message>
         <source>Digit 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 7</translation>
     </message>
     <message>
         <source>Digit 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 8</translation>
     </message>
     <message>
         <source>Digit 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígito 9</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumar</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Restar</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicar</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Argument separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador de argumentos</translation>
     </message>
     <message>
         <source>Open parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir paréntesis</translation>
     </message>
     <message>
         <source>Close parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar paréntesis</translation>
     </message>
     <message>
         <source>Variable X</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable X</translation>
     </message>
     <message>
         <source>Variable Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable Y</translation>
     </message>
     <message>
         <source>Variable Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable Z</translation>
     </message>
     <message>
         <source>Store the result in X</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el resultado en X</translation>
     </message>
     <message>
         <source>Store the result in Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el resultado en Y</translation>
     </message>
     <message>
         <source>Store the result in Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el resultado en Z</translation>
     </message>
     <message>
         <source>Evaluate the expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular la expresión</translation>
     </message>
     <message>
         <source>Change the sign of the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el signo del resultado</translation>
     </message>
     <message>
         <source>Reciprocal of the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverso del resultado</translation>
     </message>
     <message>
         <source>Pi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pi</translation>
     </message>
     <message>
         <source>Power: x to the power y</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia: x elevado a y</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Raíz cuadrada</translation>
     </message>
     <message>
         <source>Natural logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmo natural</translation>
     </message>
     <message>
         <source>Logarithm to a base</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmo en una base</translation>
     </message>
     <message>
         <source>Factorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Factorial</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Seno</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Coseno</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangente</translation>
     </message>
     <message>
         <source>Exponential function</source>
-        <translation type="unfinished"></translation>
+        <translation>Función exponencial</translation>
     </message>
     <message>
         <source>Absolute value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor absoluto</translation>
     </message>
     <message>
         <source>Truncate to a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>Truncar a un número entero</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo</translation>
     </message>
     <message>
         <source>Inverse functions on the sin, cos and tan keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones inversas en las teclas sin, cos y tan</translation>
     </message>
     <message>
         <source>Hyperbolic functions on the sin, cos and tan keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones hiperbólicas en las teclas sin, cos y tan</translation>
     </message>
     <message>
         <source>Angles in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulos en grados</translation>
     </message>
     <message>
         <source>Angles in radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulos en radianes</translation>
     </message>
     <message>
         <source>Angles in gradians</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulos en gradianes</translation>
     </message>
     <message>
         <source>Fixed declining balance depreciation</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortización por saldo decreciente fijo</translation>
     </message>
     <message>
         <source>Number of periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de períodos</translation>
     </message>
     <message>
         <source>Interest rate per period</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de interés por período</translation>
     </message>
     <message>
         <source>Credit card type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de tarjeta de crédito</translation>
     </message>
     <message>
         <source>Double declining balance depreciation</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortización por doble saldo decreciente</translation>
     </message>
     <message>
         <source>Payment per period</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago por período</translation>
     </message>
     <message>
         <source>Straight-line depreciation</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortización lineal</translation>
     </message>
     <message>
         <source>Future value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor futuro</translation>
     </message>
     <message>
         <source>Principal part of a payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de capital de un pago</translation>
     </message>
     <message>
         <source>Sum-of-years&apos; digits depreciation</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortización por suma de dígitos de los años</translation>
     </message>
     <message>
         <source>Interest part of a payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de intereses de un pago</translation>
     </message>
     <message>
         <source>Present value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor actual</translation>
     </message>
     <message>
         <source>Variable declining balance depreciation</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortización por saldo decreciente variable</translation>
     </message>
     <message>
         <source>Average absolute deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación absoluta media</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana</translation>
     </message>
     <message>
         <source>Standard deviation of a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación estándar de una muestra</translation>
     </message>
     <message>
         <source>Number of combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de combinaciones</translation>
     </message>
     <message>
         <source>Smallest value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor mínimo</translation>
     </message>
     <message>
         <source>Standard deviation of a population</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación estándar de una población</translation>
     </message>
     <message>
         <source>Kurtosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Curtosis</translation>
     </message>
     <message>
         <source>Most frequent value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor más frecuente</translation>
     </message>
     <message>
         <source>Variance of a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Varianza de una muestra</translation>
     </message>
     <message>
         <source>Largest value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor máximo</translation>
     </message>
     <message>
         <source>Number of permutations</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de permutaciones</translation>
     </message>
     <message>
         <source>Variance of a population</source>
-        <translation type="unfinished"></translation>
+        <translation>Varianza de una población</translation>
     </message>
     <message>
         <source>Common logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmo decimal</translation>
     </message>
     <message>
         <source>Hyperbolic sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Seno hiperbólico</translation>
     </message>
     <message>
         <source>Hyperbolic cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Coseno hiperbólico</translation>
     </message>
     <message>
         <source>Hyperbolic tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangente hiperbólica</translation>
     </message>
     <message>
         <source>Inverse functions on the trigonometric keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones inversas en las teclas trigonométricas</translation>
     </message>
 </context>
 <context>
     <name>tallybox::plot::PictureExport</name>
     <message>
         <source>Tallybox plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de Tallybox</translation>
     </message>
     <message>
         <source>%1: the file name must end in .png or .svg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el nombre del archivo debe terminar en .png o .svg</translation>
     </message>
 </context>
 <context>
     <name>tallybox::plot::PlotCommand</name>
     <message>
         <source>no value in the range is a number</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún valor del intervalo es un número</translation>
     </message>
     <message>
         <source>Plot this expression of X (up to three times).</source>
-        <translation type="unfinished"></translation>
+        <translation>Representar esta expresión en X (hasta tres veces).</translation>
     </message>
     <message>
         <source>expression</source>
         <comment>placeholder of an option</comment>
-        <translation type="unfinished"></translation>
+        <translation>expresión</translation>
     </message>
     <message>
         <source>The plot&apos;s X starts here (default -10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí empieza X en el gráfico (predeterminado -10).</translation>
     </message>
     <message>
         <source>number</source>
         <comment>placeholder of an option</comment>
-        <translation type="unfinished"></translation>
+        <translation>número</translation>
     </message>
     <message>
         <source>The plot&apos;s X ends here (default 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí termina X en el gráfico (predeterminado 10).</translation>
     </message>
     <message>
         <source>Angle unit of the plot: deg, rad or grad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de ángulo del gráfico: deg, rad o grad.</translation>
     </message>
     <message>
         <source>unit</source>
         <comment>placeholder of an option</comment>
-        <translation type="unfinished"></translation>
+        <translation>unidad</translation>
     </message>
     <message>
         <source>Write the plot to this .png or .svg file, show no window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir el gráfico en este archivo .png o .svg, sin mostrar ninguna ventana.</translation>
     </message>
     <message>
         <source>file</source>
         <comment>placeholder of an option</comment>
-        <translation type="unfinished"></translation>
+        <translation>archivo</translation>
     </message>
     <message>
         <source>Size of the exported picture (default 800x600).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la imagen exportada (predeterminado 800x600).</translation>
     </message>
     <message>
         <source>WxH</source>
         <comment>placeholder of an option</comment>
-        <translation type="unfinished"></translation>
+        <translation>AnxAl</translation>
     </message>
     <message>
         <source>--plot needs --export FILE.png or FILE.svg</source>
-        <translation type="unfinished"></translation>
+        <translation>--plot necesita --export ARCHIVO.png o ARCHIVO.svg</translation>
     </message>
     <message>
         <source>--export needs at least one --plot EXPRESSION</source>
-        <translation type="unfinished"></translation>
+        <translation>--export necesita al menos un --plot EXPRESIÓN</translation>
     </message>
     <message>
         <source>at most %1 expressions can be plotted</source>
-        <translation type="unfinished"></translation>
+        <translation>se pueden representar como máximo %1 expresiones</translation>
     </message>
     <message>
         <source>--from: not a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--from: no es un número: %1</translation>
     </message>
     <message>
         <source>--to: not a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--to: no es un número: %1</translation>
     </message>
     <message>
         <source>--from must be below --to</source>
-        <translation type="unfinished"></translation>
+        <translation>--from debe ser menor que --to</translation>
     </message>
     <message>
         <source>--angle: use deg, rad or grad, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--angle: use deg, rad o grad, no %1</translation>
     </message>
     <message>
         <source>--size: WIDTHxHEIGHT from 100x80 to 10000x10000, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--size: ANCHOxALTO de 100x80 a 10000x10000, no %1</translation>
     </message>
 </context>
 <context>
     <name>tallybox::plot::TLoanChart</name>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses</translation>
     </message>
     <message>
         <source>Interest and principal per period</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses y capital por período</translation>
     </message>
 </context>
 <context>
     <name>tallybox::plot::TLoanModel</name>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital</translation>
     </message>
     <message>
         <source>Balance</source>
         <extracomment>what is still owed after the period</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
     <name>tallybox::plot::TPlotView</name>
     <message>
         <source>Function plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de funciones</translation>
     </message>
     <message>
         <source>X = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>X = %1</translation>
     </message>
     <message>
         <source>f%1 = none</source>
         <extracomment>f1, f2, f3: the curves of Function 1, 2, 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>f%1 = sin valor</translation>
     </message>
     <message>
         <source>f%1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>f%1 = %2</translation>
     </message>
 </context>
 <context>
     <name>tallybox::plot::TPlotWindow</name>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa</translation>
     </message>
     <message>
         <source>Periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Períodos</translation>
     </message>
     <message>
         <source>Present value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor actual</translation>
     </message>
     <message>
         <source>Future value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor futuro</translation>
     </message>
     <message>
         <source>At a rate of 0 pmt, ipmt and ppmt give no result; the schedule has no interest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con una tasa de 0, pmt, ipmt y ppmt no dan resultado; el cuadro de amortización no tiene intereses.</translation>
     </message>
     <message>
         <source>Degrees (Deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados (Deg)</translation>
     </message>
     <message>
         <source>Radians (Rad)</source>
-        <translation type="unfinished"></translation>
+        <translation>Radianes (Rad)</translation>
     </message>
     <message>
         <source>Gradians (Grad)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradianes (Grad)</translation>
     </message>
     <message>
         <source>a whole number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un número entero de 1 a %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>a field of the loan, then what is wrong with it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Función</translation>
     </message>
     <message>
         <source>Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo</translation>
     </message>
     <message>
         <source>Function %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Función %1</translation>
     </message>
     <message>
         <source>Function &amp;%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Función &amp;%1:</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;utomático</translation>
     </message>
     <message>
         <source>Y from</source>
-        <translation type="unfinished"></translation>
+        <translation>Y desde</translation>
     </message>
     <message>
         <source>Y to</source>
-        <translation type="unfinished"></translation>
+        <translation>Y hasta</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Angle unit:</source>
         <extracomment>the calculator&apos;s angle unit, which the trigonometric functions of the plot use</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de ángulo:</translation>
     </message>
     <message>
         <source>Values under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores bajo el puntero</translation>
     </message>
     <message>
         <source>Function %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Función %1: %2</translation>
     </message>
     <message>
         <source>Rate per period</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa por período</translation>
     </message>
     <message>
         <source>Number of periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de períodos</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencimiento</translation>
     </message>
     <message>
         <source>0: at the end of each period</source>
-        <translation type="unfinished"></translation>
+        <translation>0: al final de cada período</translation>
     </message>
     <message>
         <source>1: at the beginning of each period</source>
-        <translation type="unfinished"></translation>
+        <translation>1: al principio de cada período</translation>
     </message>
     <message>
         <source>&amp;Rate per period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tasa por período:</translation>
     </message>
     <message>
         <source>&amp;Number of periods:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Número de períodos:</translation>
     </message>
     <message>
         <source>&amp;Present value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor a&amp;ctual:</translation>
     </message>
     <message>
         <source>F&amp;uture value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor &amp;futuro:</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Venc&amp;imiento:</translation>
     </message>
     <message>
         <source>Payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago:</translation>
     </message>
     <message>
         <source>Totals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales:</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de amortización</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Export Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar imagen...</translation>
     </message>
     <message>
         <source>Export &amp;Table as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;tabla como CSV...</translation>
     </message>
     <message>
         <source>&amp;Copy Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar imagen</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>From and To must be numbers, From below To.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde y Hasta deben ser números, Desde menor que Hasta.</translation>
     </message>
     <message>
         <source>The range of Y must be two numbers, the first below the second.</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo de Y debe ser dos números, el primero menor que el segundo.</translation>
     </message>
     <message>
         <source>paid %1, interest %2, principal %3</source>
-        <translation type="unfinished"></translation>
+        <translation>pagado %1, intereses %2, capital %3</translation>
     </message>
     <message>
         <source>loan</source>
         <extracomment>default file names, without their suffix</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prestamo</translation>
     </message>
     <message>
         <source>plot</source>
-        <translation type="unfinished"></translation>
+        <translation>grafico</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagen</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG image (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png);;Imagen SVG (*.svg)</translation>
     </message>
     <message>
         <source>Export Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tabla</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla CSV (*.csv)</translation>
     </message>
     <message>
         <source>&amp;Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista &amp;inicial</translation>
     </message>
 </context>
 </TS>

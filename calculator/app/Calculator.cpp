@@ -706,7 +706,8 @@ void TCalculatorDlg::SaveSettings() const
 
 void TCalculatorDlg::Language1Click()
 {
-    auto* dialog = new TLanguageDlg(TranslationFolders(), this);
+    auto* dialog = new TLanguageDlg(
+        translationFolders_.isEmpty() ? TranslationFolders() : translationFolders_, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

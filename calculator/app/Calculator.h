@@ -42,6 +42,7 @@ public:
     QAction* Standard = nullptr;
     QAction* Statistical = nullptr;
     QAction* Helptopics1 = nullptr;
+    QAction* Language1 = nullptr;
     QAction* N1 = nullptr;
     QAction* AboutCalculator1 = nullptr;
     QAction* Undo1 = nullptr;
@@ -80,9 +81,14 @@ public:
     const QString& HelpFile() const { return helpFile_; }
     // Tests and hosts may point the help elsewhere.
     void SetHelpFile(const QString& path) { helpFile_ = path; }
+    // Where Help > Language looks for translations (TranslationFolders() unless set).
+    void SetTranslationFolders(const QStringList& folders) { translationFolders_ = folders; }
     // A data file of the program in programDir: beside it (the build tree), else under
     // ../share/tallybox/ (installed); where neither has it, the path beside it.
     static QString FindDataFile(const QDir& programDir, const QString& fileName);
+    // The help page for a language ("pt_BR": tallybox_pt_BR.hlp, else tallybox_pt.hlp), found
+    // as FindDataFile does; the English tallybox.hlp where the language has none.
+    static QString FindHelpFile(const QDir& programDir, const QString& language);
     // The text of the open help window, if any (its window() is the window).
     QTextBrowser* HelpWindow() const { return helpWindow_; }
     // The top margin above the panel (a quarter of the frame's height).
@@ -96,6 +102,8 @@ public slots:
     void StatisticalClick();
     void Helptopics1Click();
     void AboutCalculator1Click();
+    // Help > Language: the dialog that chooses the language of the next start.
+    void Language1Click();
     void FitToPanel();
     void Undo1Click();
     void ClearHistory1Click();
@@ -133,6 +141,7 @@ private:
     QWidget* client_ = nullptr;
     QString copyBuffer_;
     QString helpFile_;
+    QStringList translationFolders_;
     QPointer<QTextBrowser> helpWindow_;
     int topMargin_ = -1;
     bool copied_ = false;

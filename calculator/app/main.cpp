@@ -26,14 +26,16 @@ QCommandLineOption LanguageOption()
             QCoreApplication::translate("main", "code", "placeholder of --lang")};
 }
 
-// The language given with --lang, read before the help text is translated.
+// The language given with --lang, else the one chosen in Help > Language; read before the
+// help text is translated.
 QString ChosenLanguage()
 {
     QCommandLineParser parser;
     const QCommandLineOption lang = LanguageOption();
     parser.addOption(lang);
     (void)parser.parse(QCoreApplication::arguments());
-    return parser.value(lang);
+    return parser.isSet(lang) ? parser.value(lang)
+                              : tallybox::SavedLanguage(tallybox::TranslationFolders());
 }
 
 // What --layout takes, in the panel's style order.

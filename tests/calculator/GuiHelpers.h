@@ -9,8 +9,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -106,6 +110,38 @@ inline std::string LayoutName(const ::testing::TestParamInfo<tallybox::TCalcStyl
     static const char* const names[] = {"Standard", "Scientific", "Financial", "Statistical",
                                         "Extended"};
     return names[info.param];
+}
+
+// Every caption in view fits its control: labels that do not wrap, check boxes, combo
+// boxes and table headers.
+inline void ExpectNothingCut(QWidget* window, const std::string& state)
+{
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty())
+            continue;
+        EXPECT_LE(label->sizeHint().width(), label->width())
+            << state << ": \"" << S(label->text()) << '"';
+    }
+    for (QCheckBox* box : window->findChildren<QCheckBox*>()) {
+        if (box->isVisibleTo(window)) {
+            EXPECT_LE(box->sizeHint().width(), box->width()) << state << ": " << S(box->text());
+        }
+    }
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        if (box->isVisibleTo(window)) {
+            EXPECT_LE(box->sizeHint().width(), box->width()) << state << ": combo box";
+        }
+    }
+    for (QTableView* table : window->findChildren<QTableView*>()) {
+        if (!table->isVisibleTo(window))
+            continue;
+        QHeaderView* head = table->horizontalHeader();
+        for (int c = 0; c < head->count(); ++c) {
+            const QString text = table->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_LE(head->fontMetrics().horizontalAdvance(text) + 8, head->sectionSize(c))
+                << state << ": " << S(text);
+        }
+    }
 }
 
 } // namespace guitest
