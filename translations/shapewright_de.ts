@@ -458,6 +458,59 @@
         <source>chosen</source>
         <translation>gewählt</translation>
     </message>
+    <message>
+        <source>Answer in:</source>
+        <translation>Ergebnis in:</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <comment>the answer in the unit of the inputs</comment>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>Choose a shape first.</source>
+        <translation>Zuerst eine Form wählen.</translation>
+    </message>
+    <message>
+        <source>Choose a base first.</source>
+        <translation>Zuerst eine Grundfläche wählen.</translation>
+    </message>
+    <message>
+        <source>To find a box from the answer, leave that one box empty (%1 are empty now). To work out the answer, empty the Answer box.</source>
+        <translation>Um ein Feld aus dem Ergebnis zu bestimmen, lassen Sie genau dieses eine Feld leer (jetzt sind %1 leer). Um das Ergebnis auszurechnen, leeren Sie das Ergebnisfeld.</translation>
+    </message>
+    <message>
+        <source>the other boxes alone give %1, more than the answer</source>
+        <translation>die anderen Felder allein ergeben schon %1, mehr als das Ergebnis</translation>
+    </message>
+    <message>
+        <source>no single value gives this answer while another box is 0</source>
+        <translation>kein einzelner Wert ergibt dieses Ergebnis, solange ein anderes Feld 0 ist</translation>
+    </message>
+    <message>
+        <source>the value that gives this answer is out of range</source>
+        <translation>der Wert für dieses Ergebnis liegt außerhalb des Wertebereichs</translation>
+    </message>
+    <message>
+        <source>no whole number of sides gives this answer (it would take %1)</source>
+        <translation>keine ganze Seitenzahl ergibt dieses Ergebnis (es wären %1)</translation>
+    </message>
+    <message>
+        <source>this answer takes %1 sides, and a shape has at least 3</source>
+        <translation>dieses Ergebnis bräuchte %1 Seiten, eine Form hat aber mindestens 3</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>To find a dimension from the answer: leave its box empty, type the answer you want here and press GO.</source>
+        <translation>Um ein Maß aus dem Ergebnis zu bestimmen: sein Feld leer lassen, das gewünschte Ergebnis hier eingeben und LOS drücken.</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the inputs first.</source>
+        <translation>Zuerst die Einheit der Eingaben wählen.</translation>
+    </message>
 </context>
 <context>
     <name>geometry::TTrigBasic</name>

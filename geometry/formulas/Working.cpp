@@ -45,6 +45,9 @@ std::string WithUnit(std::string_view number, std::size_t unit, int power)
 
 double Convert(double value, std::size_t from, std::size_t to, int power)
 {
+    if (from == to || from == 0 || to == 0) {
+        return value; // no unit converts to nothing else
+    }
     // Whole powers of the exact factors, so 10 cm to m is 10 × 10 / 1000.
     return value * std::pow(kUnitMillimetres[from], power) / std::pow(kUnitMillimetres[to], power);
 }

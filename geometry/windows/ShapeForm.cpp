@@ -13,10 +13,12 @@
 #include <string_view>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 
@@ -48,6 +50,11 @@ bool IsCountRow(const TChoiceDesign& choice, int row)
 {
     const char* label = choice.labels[static_cast<size_t>(row)];
     return label != nullptr && std::string_view(label).find("# of sides") != std::string_view::npos;
+}
+
+std::string DecimalSeparator()
+{
+    return QLocale::system().decimalPoint().toStdString();
 }
 
 // A result that a double cannot tell from 0 although no input was 0 has lost its value.
@@ -170,7 +177,7 @@ void TShapeForm::OrderTabs()
         order.push_back(boxes_[static_cast<size_t>(r)]);
     }
     order.insert(order.end(), goButtons_.begin(), goButtons_.end());
-    order.insert(order.end(), {unit_, pi_, answer_, working_, ok_, clear_});
+    order.insert(order.end(), {unit_, answerIn_, pi_, answer_, working_, ok_, clear_});
     for (size_t i = 0; i + 1 < order.size(); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
@@ -219,6 +226,8 @@ void TShapeForm::BuildReadouts()
     answer_ = new TAnswerBox(this);
     Place(answer_,
           {answer.left, answer.top, design_.window.width - answer.left - kMargin, answer.height});
+    connect(answer_, &QLineEdit::textEdited, this, &TShapeForm::AnswerEdited);
+    connect(answer_, &QLineEdit::returnPressed, this, &TShapeForm::PressGo);
     working_ = new TWorkingLine(this);
     Place(working_, {kMargin * 2, answer.top + answer.height + kWorkingGap,
                      design_.window.width - kMargin * 4, kWorkingHeight});
@@ -254,6 +263,37 @@ void TShapeForm::BuildReadouts()
     pi_->setCurrentIndex(
         std::max(0, pi_->findData(QSettings().value(SettingKey(this, "Pi")).toString())));
     connect(pi_, &QComboBox::currentIndexChanged, this, &TShapeForm::PiChanged);
+
+    // The answer converted to another unit, or in the unit of the inputs ("same").
+    const int answerInTop = piTop + (piTop - picture.top);
+    QLabel* answerInCaption = MakeLabel(this, "AnswerInLabel", tr("Answer in:"),
+                                        {unitLeft, answerInTop, kUnitWidth, kLabelHeight});
+    answerIn_ = new QComboBox(this);
+    answerIn_->setObjectName(QStringLiteral("AnswerIn"));
+    answerIn_->addItem(tr("same", "the answer in the unit of the inputs"), QStringLiteral("same"));
+    for (size_t unit = 1; unit < kUnits.size(); ++unit) {
+        answerIn_->addItem(QString::fromLatin1(kUnits[unit]), QString::fromLatin1(kUnits[unit]));
+    }
+    answerInCaption->setBuddy(answerIn_);
+    FitCaption(answerInCaption);
+    Place(answerIn_, {unitLeft, answerInTop + kLabelHeight + 30, kUnitWidth, 345});
+    answerIn_->setCurrentIndex(std::max(
+        0, answerIn_->findData(QSettings().value(SettingKey(this, "AnswerIn")).toString())));
+    connect(answerIn_, &QComboBox::currentIndexChanged, this, [this] {
+        QSettings().setValue(SettingKey(this, "AnswerIn"), answerIn_->currentData());
+        ShowAnswer();
+    });
+    UnitChanged();
+}
+
+// The unit the answer is shown in: the inputs' own, or the one chosen to convert to.
+std::size_t TShapeForm::AnswerUnit() const
+{
+    const auto unit = static_cast<std::size_t>(unit_->currentIndex());
+    if (unit == 0 || answerIn_->currentIndex() <= 0) {
+        return unit;
+    }
+    return static_cast<std::size_t>(answerIn_->currentIndex());
 }
 
 double TShapeForm::Pi() const
@@ -299,6 +339,7 @@ void TShapeForm::Load()
     clear_->setEnabled(design_.hasBases);
     setWindowTitle(tr(design_.caption));
     DisableBases();
+    SetAnswerTypable(false, tr("Choose a shape first."));
     // A sizable window keeps room for every control.
     setMinimumSize(size());
 }
@@ -359,6 +400,7 @@ void TShapeForm::ShowBaseRow(int row)
         base->setAccessibleDescription(QString());
     }
     setWindowTitle(tr(design_.baseRowCaptions[shown]));
+    SetAnswerTypable(false, tr("Choose a base first."));
 }
 
 // The picture's legend says what the labels say: "A (radius):" becomes "A: radius".
@@ -417,12 +459,17 @@ void TShapeForm::ApplyChoice(const TChoiceDesign& choice, int goIndex,
     }
     clear_->setEnabled(true);
     setWindowTitle(tr(choice.caption));
+    SetAnswerTypable(true, QString());
     boxes_[0]->setFocus();
     boxes_[0]->selectAll();
 }
 
 void TShapeForm::GoClick(int index)
 {
+    if (answerTyped_ && !answer_->text().trimmed().isEmpty()) {
+        SolveClick(index);
+        return;
+    }
     const TChoiceDesign& choice = design_.choices[static_cast<size_t>(index)];
     const int used = ChoiceRows(choice);
     for (int r = 0; r < used; ++r) {
@@ -447,15 +494,18 @@ void TShapeForm::GoClick(int index)
                                : result)) {
         return;
     }
-    shown_ = TShown{index, result, inputs, pi};
+    shown_ = TShown{index, result, inputs, pi, -1, {}};
     ShowAnswer();
 }
 
 // Dimensions no shape can have are refused by the box's name: a negative length, a number of
 // sides that is not whole or below 3.
-bool TShapeForm::CheckInputs(const TChoiceDesign& choice, const TInputs& inputs)
+bool TShapeForm::CheckInputs(const TChoiceDesign& choice, const TInputs& inputs, int skipRow)
 {
     for (int r = 0; r < ChoiceRows(choice); ++r) {
+        if (r == skipRow) {
+            continue;
+        }
         const double value = inputs[static_cast<size_t>(r)];
         QString problem;
         if (IsCountRow(choice, r) && (value < 3 || value != std::floor(value))) {
@@ -472,35 +522,207 @@ bool TShapeForm::CheckInputs(const TChoiceDesign& choice, const TInputs& inputs)
     return true;
 }
 
+// The one empty box gets the value that makes the formula give the typed answer. Whatever
+// is refused leaves every box and the typed answer as they are.
+void TShapeForm::SolveClick(int index)
+{
+    const TChoiceDesign& choice = design_.choices[static_cast<size_t>(index)];
+    const int used = ChoiceRows(choice);
+    int empty = -1;
+    int emptyCount = 0;
+    for (int r = 0; r < used; ++r) {
+        if (boxes_[static_cast<size_t>(r)]->text().isEmpty()) {
+            empty = r;
+            ++emptyCount;
+        }
+    }
+    if (emptyCount != 1) {
+        ShowMessage(this, tr("To find a box from the answer, leave that one box empty (%1 are "
+                             "empty now). To work out the answer, empty the Answer box.")
+                              .arg(emptyCount));
+        return;
+    }
+    TInputs inputs{};
+    for (int r = 0; r < used; ++r) {
+        const auto i = static_cast<size_t>(r);
+        if (r == empty) {
+            continue;
+        }
+        const std::optional<double> value = ReadBox(this, boxes_[i], BoxName(r));
+        if (!value) {
+            return;
+        }
+        inputs[i] = *value;
+    }
+    if (!CheckInputs(choice, inputs, empty)) {
+        return;
+    }
+    const std::optional<double> typed = ReadWanted();
+    if (!typed) {
+        return;
+    }
+    const auto unit = static_cast<size_t>(unit_->currentIndex());
+    const double wanted = Convert(*typed, AnswerUnit(), unit, design_.unitPower);
+    const double pi = Pi();
+    const TSolution solution =
+        Solve(choice.formula, inputs, static_cast<size_t>(empty), wanted, pi, DecimalSeparator());
+    double value = solution.value;
+    QString problem;
+    switch (solution.problem) {
+    case TSolveProblem::BelowTheRest:
+        problem = tr("the other boxes alone give %1, more than the answer")
+                      .arg(QString::fromStdString(WithUnit(
+                          ShowGeneral(solution.least).toStdString(), unit, design_.unitPower)));
+        break;
+    case TSolveProblem::NoSingleValue:
+        problem = tr("no single value gives this answer while another box is 0");
+        break;
+    case TSolveProblem::OutOfRange:
+        problem = tr("the value that gives this answer is out of range");
+        break;
+    case TSolveProblem::None:
+        break;
+    }
+    if (problem.isEmpty() && IsCountRow(choice, empty)) {
+        const double whole = std::round(value);
+        if (std::fabs(value - whole) > 1e-9 * std::max(1.0, whole)) {
+            problem = tr("no whole number of sides gives this answer (it would take %1)")
+                          .arg(ShowGeneral(value));
+        } else if (whole < 3) {
+            problem = tr("this answer takes %1 sides, and a shape has at least 3")
+                          .arg(ShowGeneral(whole));
+        }
+        value = whole;
+    }
+    if (problem.isEmpty() && !CheckResult(this, value)) {
+        return;
+    }
+    if (!problem.isEmpty()) {
+        ShowMessage(this, QStringLiteral("%1: %2").arg(BoxName(empty), problem));
+        answer_->setFocus();
+        return;
+    }
+    filling_ = true;
+    boxes_[static_cast<size_t>(empty)]->setText(ShowGeneral(value));
+    filling_ = false;
+    inputs[static_cast<size_t>(empty)] = value;
+    shown_ = TShown{index, wanted, inputs, pi, empty, solution.working};
+    ShowAnswer();
+}
+
+// The typed answer: a number in the user's locale, its unit after it or not.
+std::optional<double> TShapeForm::ReadWanted()
+{
+    QString text = answer_->text().trimmed();
+    const QString unit =
+        QString::fromStdString(WithUnit("", AnswerUnit(), design_.unitPower)).trimmed();
+    if (!unit.isEmpty() && text.endsWith(unit)) {
+        text.chop(unit.size());
+    }
+    const TReadNumber read = ReadLocaleNumber(text);
+    QString problem;
+    if (read.outOfRange) {
+        problem = QCoreApplication::translate("geometry::Messages",
+                                              "The number in box %1 is out of range.")
+                      .arg(tr("Answer"));
+    } else if (!read.value) {
+        problem = QCoreApplication::translate("geometry::Messages",
+                                              "Box %1 does not hold a number:\n\"%2\"")
+                      .arg(tr("Answer"), answer_->text());
+    } else if (*read.value < 0) {
+        problem = QStringLiteral("%1: %2").arg(tr("Answer"), tr("must not be negative"));
+    }
+    if (!problem.isEmpty()) {
+        ShowMessage(this, problem);
+        answer_->setFocus();
+        return std::nullopt;
+    }
+    return read.value;
+}
+
 void TShapeForm::ShowAnswer()
 {
     if (!shown_) {
         return;
     }
+    answerTyped_ = false;
     const TChoiceDesign& choice = design_.choices[static_cast<size_t>(shown_->choice)];
-    const std::string answer =
-        WithUnit(ShowGeneral(shown_->result).toStdString(),
-                 static_cast<std::size_t>(unit_->currentIndex()), design_.unitPower);
-    std::vector<std::string> values;
-    for (int r = 0; r < ChoiceRows(choice); ++r) {
-        values.push_back(ShowGeneral(shown_->inputs[static_cast<size_t>(r)]).toStdString());
+    const auto unit = static_cast<size_t>(unit_->currentIndex());
+    const int power = design_.unitPower;
+    const std::string inUnit = ShowGeneral(shown_->result).toStdString();
+    std::string answer = WithUnit(inUnit, unit, power);
+    // The step from the unit of the inputs to the unit of the answer, where they differ.
+    std::string conversion;
+    const size_t answerUnit = AnswerUnit();
+    const double converted = Convert(shown_->result, unit, answerUnit, power);
+    if (answerUnit != unit && std::isfinite(converted) && (converted != 0 || shown_->result == 0)) {
+        const std::string convertedText = ShowGeneral(converted).toStdString();
+        answer = WithUnit(convertedText, answerUnit, power);
+        conversion = shown_->solvedRow >= 0 ? ConversionStep(convertedText, answerUnit, unit, power,
+                                                             inUnit, DecimalSeparator())
+                                            : ConversionStep(inUnit, unit, answerUnit, power,
+                                                             convertedText, DecimalSeparator());
     }
-    const std::string pi = ShowGeneral(shown_->pi).toStdString();
-    const std::string formula = FormulaShown(choice.formula, shown_->pi == kPi314 ? pi : "π");
+    std::string working;
+    if (shown_->solvedRow >= 0) {
+        const auto row = static_cast<size_t>(shown_->solvedRow);
+        const int rowPower = IsCountRow(choice, shown_->solvedRow) ? 0 : 1;
+        working = conversion.empty() ? std::string() : conversion + "; ";
+        working += shown_->solveWorking + " = " +
+                   WithUnit(ShowGeneral(shown_->inputs[row]).toStdString(), unit, rowPower);
+    } else {
+        std::vector<std::string> values;
+        for (int r = 0; r < ChoiceRows(choice); ++r) {
+            values.push_back(ShowGeneral(shown_->inputs[static_cast<size_t>(r)]).toStdString());
+        }
+        const std::string pi = ShowGeneral(shown_->pi).toStdString();
+        const std::string formula = FormulaShown(choice.formula, shown_->pi == kPi314 ? pi : "π");
+        working = Working(formula, values, WithUnit(inUnit, unit, power), pi);
+        if (!conversion.empty()) {
+            working += conversion.substr(conversion.find(" = "));
+        }
+    }
     answer_->ShowAnswer(QString::fromStdString(answer));
-    working_->ShowWorking(QString::fromStdString(Working(formula, values, answer, pi)));
+    working_->ShowWorking(QString::fromStdString(working));
 }
 
+// A typed answer stays until it is used or the boxes are emptied; an answer worked out goes
+// as soon as an input changes.
 void TShapeForm::ForgetAnswer()
 {
+    if (filling_) {
+        return;
+    }
     shown_.reset();
-    answer_->ShowAnswer(QString());
+    if (!answerTyped_) {
+        answer_->ShowAnswer(QString());
+    }
     working_->ShowWorking(QString());
+}
+
+void TShapeForm::AnswerEdited()
+{
+    answerTyped_ = !answer_->text().isEmpty();
+    shown_.reset();
+    working_->ShowWorking(QString());
+}
+
+// Where no shape is chosen, the answer cannot be typed, and its tooltip says why.
+void TShapeForm::SetAnswerTypable(bool typable, const QString& why)
+{
+    answer_->setReadOnly(!typable);
+    answer_->setToolTip(typable ? tr("To find a dimension from the answer: leave its box empty, "
+                                     "type the answer you want here and press GO.")
+                                : why);
 }
 
 void TShapeForm::UnitChanged()
 {
     QSettings().setValue(SettingKey(this, "Unit"), unit_->currentData());
+    // Without a unit for the inputs there is nothing to convert from.
+    const bool converts = unit_->currentIndex() != 0;
+    answerIn_->setEnabled(converts);
+    answerIn_->setToolTip(converts ? QString() : tr("Choose the unit of the inputs first."));
     ShowAnswer();
 }
 
@@ -542,6 +764,7 @@ void TShapeForm::OkClick()
         shape->setAccessibleDescription(QString());
     }
     setWindowTitle(tr(design_.caption));
+    SetAnswerTypable(false, tr("Choose a shape first."));
     hide();
 }
 
@@ -572,6 +795,7 @@ void TShapeForm::EmptyInputs()
     for (int r = 0; r < design_.rows.count; ++r) {
         boxes_[static_cast<size_t>(r)]->clear();
     }
+    answerTyped_ = false;
     ForgetAnswer();
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <QWidget>
@@ -109,9 +110,11 @@ private:
     struct TShown
     {
         int choice;
-        double result;
+        double result; // in the unit of the inputs
         std::array<double, kMaxRows> inputs;
         double pi;
+        int solvedRow = -1;       // the box found from a wanted answer, if any
+        std::string solveWorking; // and its rearranged formula
     };
 
     void Build();
@@ -125,6 +128,11 @@ private:
     void ShapeClick(int index);
     void BaseClick(int row, int index);
     void GoClick(int index);
+    void SolveClick(int index);
+    [[nodiscard]] std::optional<double> ReadWanted();
+    void AnswerEdited();
+    void SetAnswerTypable(bool typable, const QString& why);
+    [[nodiscard]] std::size_t AnswerUnit() const;
     void OkClick();
     void ClearClick();
     void PressGo();
@@ -132,7 +140,8 @@ private:
     void PiChanged();
     [[nodiscard]] double Pi() const;
     [[nodiscard]] QString FormulaTip(const TChoiceDesign& choice) const;
-    [[nodiscard]] bool CheckInputs(const TChoiceDesign& choice, const TInputs& inputs);
+    [[nodiscard]] bool CheckInputs(const TChoiceDesign& choice, const TInputs& inputs,
+                                   int skipRow = -1);
     void ShowAnswer();
     void ForgetAnswer();
 
@@ -160,7 +169,10 @@ private:
     TWorkingLine* working_ = nullptr;
     QComboBox* unit_ = nullptr;
     QComboBox* pi_ = nullptr;
+    QComboBox* answerIn_ = nullptr;
     std::optional<TShown> shown_;
+    bool answerTyped_ = false; // the Answer box holds a wanted answer the user typed
+    bool filling_ = false;     // a solved value is being put into its box
     QPushButton* ok_ = nullptr;
     QPushButton* clear_ = nullptr;
     std::array<std::array<QPushButton*, 3>, 2> bases_{};
