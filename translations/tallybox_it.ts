@@ -306,6 +306,10 @@
         <source>Functions</source>
         <translation>Funzioni</translation>
     </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Lingua...</translation>
+    </message>
 </context>
 <context>
     <name>tallybox::TCompletion</name>
@@ -419,6 +423,25 @@
     <message>
         <source>Angle unit: %1</source>
         <translation>Unità angolare: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::TLanguageDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>La lingua del sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the windows and the help:</source>
+        <translation>&amp;Lingua delle finestre e della guida:</translation>
+    </message>
+    <message>
+        <source>Tallybox speaks the chosen language from its next start.</source>
+        <translation>Tallybox userà la lingua scelta dal prossimo avvio.</translation>
     </message>
 </context>
 <context>
@@ -918,7 +941,7 @@
     </message>
     <message>
         <source>At a rate of 0 pmt, ipmt and ppmt give no result; the schedule has no interest.</source>
-        <translation>Con un tasso pari a 0 pmt, ipmt e ppmt non danno risultato; il piano non ha interessi.</translation>
+        <translation>Con un tasso pari a 0, pmt, ipmt e ppmt non danno risultato; il piano non ha interessi.</translation>
     </message>
     <message>
         <source>a whole number from 1 to %1</source>

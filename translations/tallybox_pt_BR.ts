@@ -306,6 +306,10 @@
         <source>Functions</source>
         <translation>Funções</translation>
     </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Idioma...</translation>
+    </message>
 </context>
 <context>
     <name>tallybox::TCompletion</name>
@@ -419,6 +423,25 @@
     <message>
         <source>Angle unit: %1</source>
         <translation>Unidade de ângulo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tallybox::TLanguageDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>O idioma do sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the windows and the help:</source>
+        <translation>&amp;Idioma das janelas e da ajuda:</translation>
+    </message>
+    <message>
+        <source>Tallybox speaks the chosen language from its next start.</source>
+        <translation>O Tallybox usará o idioma escolhido a partir da próxima inicialização.</translation>
     </message>
 </context>
 <context>
