@@ -458,6 +458,59 @@
         <source>chosen</source>
         <translation>scelto</translation>
     </message>
+    <message>
+        <source>Answer in:</source>
+        <translation>Risultato in:</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <comment>the answer in the unit of the inputs</comment>
+        <translation>stessa</translation>
+    </message>
+    <message>
+        <source>Choose a shape first.</source>
+        <translation>Scegliere prima una figura.</translation>
+    </message>
+    <message>
+        <source>Choose a base first.</source>
+        <translation>Scegliere prima una base.</translation>
+    </message>
+    <message>
+        <source>To find a box from the answer, leave that one box empty (%1 are empty now). To work out the answer, empty the Answer box.</source>
+        <translation>Per trovare una casella dal risultato, lasciare vuota solo quella casella (ora ne sono vuote %1). Per calcolare il risultato, svuotare la casella Risultato.</translation>
+    </message>
+    <message>
+        <source>the other boxes alone give %1, more than the answer</source>
+        <translation>le altre caselle da sole danno %1, più del risultato</translation>
+    </message>
+    <message>
+        <source>no single value gives this answer while another box is 0</source>
+        <translation>nessun valore dà da solo questo risultato finché un&apos;altra casella è 0</translation>
+    </message>
+    <message>
+        <source>the value that gives this answer is out of range</source>
+        <translation>il valore che dà questo risultato è fuori dall&apos;intervallo consentito</translation>
+    </message>
+    <message>
+        <source>no whole number of sides gives this answer (it would take %1)</source>
+        <translation>nessun numero intero di lati dà questo risultato (ne servirebbero %1)</translation>
+    </message>
+    <message>
+        <source>this answer takes %1 sides, and a shape has at least 3</source>
+        <translation>questo risultato richiede %1 lati, ma una figura ne ha almeno 3</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>To find a dimension from the answer: leave its box empty, type the answer you want here and press GO.</source>
+        <translation>Per trovare una misura dal risultato: lasciare vuota la sua casella, digitare qui il risultato voluto e premere VAI.</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the inputs first.</source>
+        <translation>Scegliere prima l&apos;unità dei valori inseriti.</translation>
+    </message>
 </context>
 <context>
     <name>geometry::TTrigBasic</name>

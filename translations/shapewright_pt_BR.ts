@@ -458,6 +458,59 @@
         <source>chosen</source>
         <translation>escolhido</translation>
     </message>
+    <message>
+        <source>Answer in:</source>
+        <translation>Resultado em:</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <comment>the answer in the unit of the inputs</comment>
+        <translation>mesma</translation>
+    </message>
+    <message>
+        <source>Choose a shape first.</source>
+        <translation>Escolha uma figura primeiro.</translation>
+    </message>
+    <message>
+        <source>Choose a base first.</source>
+        <translation>Escolha uma base primeiro.</translation>
+    </message>
+    <message>
+        <source>To find a box from the answer, leave that one box empty (%1 are empty now). To work out the answer, empty the Answer box.</source>
+        <translation>Para achar uma caixa a partir do resultado, deixe só essa caixa vazia (agora %1 estão vazias). Para calcular o resultado, esvazie a caixa Resultado.</translation>
+    </message>
+    <message>
+        <source>the other boxes alone give %1, more than the answer</source>
+        <translation>as outras caixas sozinhas já dão %1, mais que o resultado</translation>
+    </message>
+    <message>
+        <source>no single value gives this answer while another box is 0</source>
+        <translation>nenhum valor sozinho dá este resultado enquanto outra caixa for 0</translation>
+    </message>
+    <message>
+        <source>the value that gives this answer is out of range</source>
+        <translation>o valor que dá este resultado está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>no whole number of sides gives this answer (it would take %1)</source>
+        <translation>nenhum número inteiro de lados dá este resultado (seriam precisos %1)</translation>
+    </message>
+    <message>
+        <source>this answer takes %1 sides, and a shape has at least 3</source>
+        <translation>este resultado exige %1 lados, mas uma figura tem pelo menos 3</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>To find a dimension from the answer: leave its box empty, type the answer you want here and press GO.</source>
+        <translation>Para achar uma medida a partir do resultado: deixe a caixa dela vazia, digite aqui o resultado desejado e pressione IR.</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the inputs first.</source>
+        <translation>Escolha primeiro a unidade das entradas.</translation>
+    </message>
 </context>
 <context>
     <name>geometry::TTrigBasic</name>
