@@ -75,7 +75,9 @@ QString AnswerCommandLine(int argc, char* argv[])
     const QCoreApplication app(argc, argv);
     SetNames();
     const QString language = ChosenLanguage();
-    geometry::InstallTranslations(language, geometry::TranslationFolders());
+    geometry::InstallTranslations(
+        language.isEmpty() ? geometry::SavedLanguage(geometry::TranslationFolders()) : language,
+        geometry::TranslationFolders());
     const auto makeParser = [](QCommandLineParser& parser, bool qtShown) {
         parser.setApplicationDescription(
             QCoreApplication::translate("main", "Geometry formula calculator."));
@@ -122,7 +124,10 @@ int main(int argc, char* argv[])
     const QString language = AnswerCommandLine(argc, argv);
     QApplication app(argc, argv);
     SetNames();
-    geometry::InstallTranslations(language, geometry::TranslationFolders());
+    // --lang wins over the language chosen in Help > Language.
+    geometry::InstallTranslations(
+        language.isEmpty() ? geometry::SavedLanguage(geometry::TranslationFolders()) : language,
+        geometry::TranslationFolders());
     QApplication::setDesktopFileName(QStringLiteral("shapewright"));
 
     geometry::TMain main;

@@ -19,8 +19,9 @@ TLanguageDlg::TLanguageDlg(const QStringList& folders, QWidget* parent)
     LanguageBox = new QComboBox(this);
     LanguageBox->setObjectName(QStringLiteral("LanguageBox"));
     LanguageBox->addItem(tr("The system's language"), QString());
-    for (const QString& code : AvailableLanguages(folders))
+    for (const QString& code : AvailableLanguages(folders)) {
         LanguageBox->addItem(LanguageName(code), code);
+    }
     LanguageBox->setCurrentIndex(std::max(0, LanguageBox->findData(SavedLanguage(folders))));
     auto* label = new QLabel(tr("&Language of the windows and the help:"), this);
     label->setBuddy(LanguageBox);

@@ -14,7 +14,7 @@ class TLanguageDlg : public QDialog
     Q_OBJECT
 public:
     // The languages with a translation in the folders, and the user's own as the first choice.
-    TLanguageDlg(const QStringList& folders, QWidget* parent = nullptr);
+    explicit TLanguageDlg(const QStringList& folders, QWidget* parent = nullptr);
 
     QComboBox* LanguageBox = nullptr;
 

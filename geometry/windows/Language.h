@@ -21,4 +21,16 @@ namespace geometry {
 // Returns the language loaded, or an empty string for English.
 QString InstallTranslations(const QString& language, const QStringList& folders);
 
+// English ("en") and every language with a translation in the folders, English first, the
+// others in the order of their own names.
+[[nodiscard]] QStringList AvailableLanguages(const QStringList& folders);
+
+// A language by its own name: "English", "Deutsch", "Português (Brasil)".
+[[nodiscard]] QString LanguageName(const QString& code);
+
+// The language chosen in Help > Language (kept in the settings), or an empty string for the
+// user's languages; one whose translation is gone counts as none.
+[[nodiscard]] QString SavedLanguage(const QStringList& folders);
+void SaveLanguage(const QString& code);
+
 } // namespace geometry

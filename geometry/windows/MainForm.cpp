@@ -4,6 +4,8 @@
 #include "MainForm.h"
 
 #include "FormParts.h"
+#include "Language.h"
+#include "LanguageDialog.h"
 #include "ShapeForm.h"
 #include "TrigBasic.h"
 #include "TrigIsComing.h"
@@ -103,8 +105,18 @@ void TMain::BuildMenu()
 
     QMenu* help = AddMenu(bar, "HelpMnu", tr("&Help"));
     bar->addMenu(help);
+    connect(AddItem(help, "LanguageMnu", tr("&Language...")), &QAction::triggered, this,
+            &TMain::ShowLanguage);
     connect(AddItem(help, "AboutMnu", tr("&About Shapewright")), &QAction::triggered, this,
             &TMain::ShowAbout);
+}
+
+void TMain::ShowLanguage()
+{
+    auto* dialog = new TLanguageDlg(
+        translationFolders_.isEmpty() ? TranslationFolders() : translationFolders_, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void TMain::ShowAbout()

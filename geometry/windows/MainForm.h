@@ -33,6 +33,8 @@ public:
 
     // Shows the window, creating it first if it does not exist.
     QWidget* ShowWindow(TWindow window);
+    // Where Help > Language looks for translations (TranslationFolders() unless set).
+    void SetTranslationFolders(const QStringList& folders) { translationFolders_ = folders; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -41,7 +43,10 @@ protected:
 private:
     void BuildMenu();
     void ShowAbout();
+    void ShowLanguage();
     void Unload();
+
+    QStringList translationFolders_;
 
     std::array<QPointer<QWidget>, 6> windows_;
 };
