@@ -5,584 +5,782 @@
     <name>geometry::Messages</name>
     <message>
         <source>The number in box %1 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de la case %1 est hors limites.</translation>
     </message>
     <message>
         <source>Box %1 does not hold a number:
 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>La case %1 ne contient pas de nombre&#xa0;:
+«&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>The result is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat est hors limites.</translation>
     </message>
 </context>
 <context>
     <name>geometry::TAnswerBox</name>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>geometry::THelpWindow</name>
+    <message>
+        <source>Shapewright Help</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shapewright works out areas, perimeters, surface areas and volumes of common shapes, and the basic trigonometric functions of an angle. Choose a tool from the Tools menu. Each window has a section here; F1 in a window opens its section.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Aire</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Périmètre</translation>
+    </message>
+    <message>
+        <source>Surface Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding a dimension from the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value of π</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using a shape window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a shape with the buttons across the top; on Surface Area and Volume a prism or a pyramid also needs its base. The picture shows which length each letter stands for. Type the lengths into the boxes A to D and press GO or Enter. An empty box counts as 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer appears in the Answer box, and the line under it shows the working: the formula, the formula with your numbers, and the result. Ctrl+C copies the answer with its unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type numbers as your language writes them: 2.5 in English, 2,5 in German. A thousands separator is accepted only between groups of three digits, so 0,125 is never read as 125. Lengths cannot be negative, and a number of sides must be a whole number of at least 3: a message names the box that is wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK resets the window and hides it; Clear empties the boxes and the answer. Escape does what OK does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can also work backwards. Leave exactly one box empty, type the answer you want into the Answer box and press GO. The empty box is filled with the dimension that gives that answer: the radius of a circle from its area, the height of a cylinder from its volume, a side from a perimeter, and so on for every box of every shape.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The working line shows the formula worked backwards for that box, for example A = √(314 / 3.14) = 10 for a circle of area 314. The value found is put back into the formula to check that it gives your answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where no dimension can give the answer, a message names the box and says why: the other boxes alone already give more, another box is 0, or the number of sides would not be whole. Nothing you typed is changed. To work the answer out from the boxes again, empty the Answer box or change a box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit is the unit of the lengths you type. The answer gets the same unit, squared for an area and cubed for a volume; the numbers do not change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer in converts the answer to another unit; same keeps the unit of the inputs. A circle of radius 10 cm has an area of 314 cm², which is 0.0314 m². The working line shows the conversion step. A wanted answer that you type is read in the unit of Answer in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The conversions use exact factors: 1 in = 2.54 cm, 1 ft = 12 in and 1 yd = 3 ft. Each window remembers both choices for the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The formulas of round shapes take π as 3.14, as the calculator was designed. Choose full under Value of π to use π to 15 digits (3.14159265358979). The working line shows which value was used, and each window remembers the choice for the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Trigonometry window gives the sine, cosine, tangent, cosecant, secant or cotangent of an angle in degrees. Type the angle, choose the function and the format of the answer, and press Calculate!.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact shows 4 decimals, More Exact 8 and Most Exact up to 15 significant digits. Angles such as 30, 45 or 90 degrees give the exact table values; where a function has no value, as the tangent of 90 degrees, the answer is Undefined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Area window works out the area of a trapezoid, a parallelogram, a triangle, a regular polygon and a circle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Perimeter window works out the perimeter of a trapezoid, a parallelogram, a triangle and a regular polygon, and the circumference of a circle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Surface Area window works out the whole outer surface of a prism, a cylinder, a pyramid, a cone and a sphere. A prism or a pyramid needs its base too: triangular, rectangular or polygonal. The red edges in a picture are the base&apos;s perimeter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Volume window works out the space inside a prism, a cylinder, a pyramid, a cone and a sphere. A prism or a pyramid needs its base too: triangular, rectangular or polygonal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>geometry::TLanguageDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>La langue du système</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the windows and the help:</source>
+        <translation>&amp;Langue des fenêtres et de l&apos;aide&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Shapewright speaks the chosen language from its next start.</source>
+        <translation>Shapewright parlera la langue choisie à son prochain démarrage.</translation>
     </message>
 </context>
 <context>
     <name>geometry::TMain</name>
     <message>
         <source>Geometry formula calculator: choose a tool from the Tools menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculatrice de formules géométriques&#xa0;: choisissez un outil dans le menu Outils.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>&amp;Area</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aire</translation>
     </message>
     <message>
         <source>&amp;Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Périmètre</translation>
     </message>
     <message>
         <source>&amp;Surface Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Aire &amp;totale</translation>
     </message>
     <message>
         <source>&amp;Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume</translation>
     </message>
     <message>
         <source>T&amp;rigonometry</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;rigonométrie</translation>
     </message>
     <message>
         <source>&amp;Basic functions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fonctions de base</translation>
     </message>
     <message>
         <source>The &amp;Works (coming soon)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Complète (bientôt)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>&amp;About Shapewright</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Shapewright</translation>
     </message>
     <message>
         <source>About Shapewright</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Shapewright</translation>
     </message>
     <message>
         <source>Geometry formula calculator: areas, perimeters, surface areas, volumes and the basic trigonometric functions.</source>
+        <translation>Calculatrice de formules géométriques&#xa0;: aires, périmètres, aires totales, volumes et fonctions trigonométriques de base.</translation>
+    </message>
+    <message>
+        <source>Shapewright &amp;Help</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Langue...</translation>
     </message>
 </context>
 <context>
     <name>geometry::TShapeForm</name>
     <message>
         <source>A (height):</source>
-        <translation type="unfinished"></translation>
+        <translation>A (hauteur)&#xa0;:</translation>
     </message>
     <message>
         <source>B (base 1):</source>
-        <translation type="unfinished"></translation>
+        <translation>B (base 1)&#xa0;:</translation>
     </message>
     <message>
         <source>C (base 2):</source>
-        <translation type="unfinished"></translation>
+        <translation>C (base 2)&#xa0;:</translation>
     </message>
     <message>
         <source>Shapewright - Area of Trapezoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Aire du trapèze</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Aire</translation>
     </message>
     <message>
         <source>B (base):</source>
-        <translation type="unfinished"></translation>
+        <translation>B (base)&#xa0;:</translation>
     </message>
     <message>
         <source>Shapewright - Area of Parallelogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Aire du parallélogramme</translation>
     </message>
     <message>
         <source>Shapewright - Area of Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Aire du triangle</translation>
     </message>
     <message>
         <source>A (apothem):</source>
-        <translation type="unfinished"></translation>
+        <translation>A (apothème)&#xa0;:</translation>
     </message>
     <message>
         <source>B (side):</source>
-        <translation type="unfinished"></translation>
+        <translation>B (côté)&#xa0;:</translation>
     </message>
     <message>
         <source>C (# of sides):</source>
-        <translation type="unfinished"></translation>
+        <translation>C (nb de côtés)&#xa0;:</translation>
     </message>
     <message>
         <source>Shapewright - Area of Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Aire du polygone</translation>
     </message>
     <message>
         <source>A (radius):</source>
-        <translation type="unfinished"></translation>
+        <translation>A (rayon)&#xa0;:</translation>
     </message>
     <message>
         <source>Shapewright - Area of Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Aire du disque</translation>
     </message>
     <message>
         <source>Shapewright - Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Aire</translation>
     </message>
     <message>
         <source>Trapezoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapèze</translation>
     </message>
     <message>
         <source>Parallelogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallélogramme</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygone</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>A (side 1):</source>
-        <translation type="unfinished"></translation>
+        <translation>A (côté 1)&#xa0;:</translation>
     </message>
     <message>
         <source>B (side 2):</source>
-        <translation type="unfinished"></translation>
+        <translation>B (côté 2)&#xa0;:</translation>
     </message>
     <message>
         <source>C (side 3):</source>
-        <translation type="unfinished"></translation>
+        <translation>C (côté 3)&#xa0;:</translation>
     </message>
     <message>
         <source>D (side 4):</source>
-        <translation type="unfinished"></translation>
+        <translation>D (côté 4)&#xa0;:</translation>
     </message>
     <message>
         <source>Shapewright - Perimeter of Trapezoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Périmètre du trapèze</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Périmètre</translation>
     </message>
     <message>
         <source>Shapewright - Perimeter of Parallelogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Périmètre du parallélogramme</translation>
     </message>
     <message>
         <source>Shapewright - Perimeter of Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Périmètre du triangle</translation>
     </message>
     <message>
         <source>A (side):</source>
-        <translation type="unfinished"></translation>
+        <translation>A (côté)&#xa0;:</translation>
     </message>
     <message>
         <source>B (# of sides):</source>
-        <translation type="unfinished"></translation>
+        <translation>B (nb de côtés)&#xa0;:</translation>
     </message>
     <message>
         <source>Shapewright - Perimeter of Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Périmètre du polygone</translation>
     </message>
     <message>
         <source>Shapewright - Circumference of circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Périmètre du cercle</translation>
     </message>
     <message>
         <source>Circumference</source>
-        <translation type="unfinished"></translation>
+        <translation>Périmètre</translation>
     </message>
     <message>
         <source>Shapewright - Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Périmètre</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Figure</translation>
     </message>
     <message>
         <source>Refer to image above</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la figure ci-dessus</translation>
     </message>
     <message>
         <source>GO</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Clear</source>
         <comment>empties the boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité&#xa0;:</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>none</source>
         <comment>no unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>Value of π:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de π&#xa0;:</translation>
     </message>
     <message>
         <source>full</source>
         <comment>pi to 15 digits</comment>
-        <translation type="unfinished"></translation>
+        <translation>complet</translation>
     </message>
     <message>
         <source>Choose a base first</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord une base</translation>
     </message>
     <message>
         <source>%1 (red edge)</source>
         <comment>the base&apos;s edges drawn in red</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (arête rouge)</translation>
     </message>
     <message>
         <source>must be a whole number of at least 3</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être un nombre entier au moins égal à 3</translation>
     </message>
     <message>
         <source>must not be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>ne doit pas être négatif</translation>
     </message>
     <message>
         <source>%1, number of sides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nombre de côtés</translation>
     </message>
     <message>
         <source>chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>choisi</translation>
     </message>
     <message>
         <source>Prism</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisme</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cylindre</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyramide</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>Cône</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Sphère</translation>
     </message>
     <message>
         <source>Triangular base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base triangulaire</translation>
     </message>
     <message>
         <source>Rectangular base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base rectangulaire</translation>
     </message>
     <message>
         <source>Polygonal base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base polygonale</translation>
     </message>
     <message>
         <source>A (length of base):</source>
-        <translation type="unfinished"></translation>
+        <translation>A (longueur de la base)&#xa0;:</translation>
     </message>
     <message>
         <source>B (width of base):</source>
-        <translation type="unfinished"></translation>
+        <translation>B (largeur de la base)&#xa0;:</translation>
     </message>
     <message>
         <source>C (height):</source>
-        <translation type="unfinished"></translation>
+        <translation>C (hauteur)&#xa0;:</translation>
     </message>
     <message>
         <source>Shapewright - Volume of Prism</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Volume du prisme</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>B (height):</source>
-        <translation type="unfinished"></translation>
+        <translation>B (hauteur)&#xa0;:</translation>
     </message>
     <message>
         <source>C (length of a side):</source>
-        <translation type="unfinished"></translation>
+        <translation>C (longueur d&apos;un côté)&#xa0;:</translation>
     </message>
     <message>
         <source>D (# of sides):</source>
-        <translation type="unfinished"></translation>
+        <translation>D (nb de côtés)&#xa0;:</translation>
     </message>
     <message>
         <source>Shapewright - Volume of Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Volume du cylindre</translation>
     </message>
     <message>
         <source>A (width of base):</source>
-        <translation type="unfinished"></translation>
+        <translation>A (largeur de la base)&#xa0;:</translation>
     </message>
     <message>
         <source>B (length of base):</source>
-        <translation type="unfinished"></translation>
+        <translation>B (longueur de la base)&#xa0;:</translation>
     </message>
     <message>
         <source>Shapewright - Volume of Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Volume de la pyramide</translation>
     </message>
     <message>
         <source>B (length of a side):</source>
-        <translation type="unfinished"></translation>
+        <translation>B (longueur d&apos;un côté)&#xa0;:</translation>
     </message>
     <message>
         <source>Shapewright - Volume of Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Volume du cône</translation>
     </message>
     <message>
         <source>Shapewright - Volume of Sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Volume de la boule</translation>
     </message>
     <message>
         <source>A (height of base):</source>
-        <translation type="unfinished"></translation>
+        <translation>A (hauteur de la base)&#xa0;:</translation>
     </message>
     <message>
         <source>C (perimeter of base):</source>
-        <translation type="unfinished"></translation>
+        <translation>C (périmètre de la base)&#xa0;:</translation>
     </message>
     <message>
         <source>D (height):</source>
-        <translation type="unfinished"></translation>
+        <translation>D (hauteur)&#xa0;:</translation>
     </message>
     <message>
         <source>Shapewright - Surface Area of Prism</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Aire totale du prisme</translation>
     </message>
     <message>
         <source>Surface area</source>
-        <translation type="unfinished"></translation>
+        <translation>Aire totale</translation>
     </message>
     <message>
         <source>A (length of apothem):</source>
-        <translation type="unfinished"></translation>
+        <translation>A (longueur de l&apos;apothème)&#xa0;:</translation>
     </message>
     <message>
         <source>B (height of prism):</source>
-        <translation type="unfinished"></translation>
+        <translation>B (hauteur du prisme)&#xa0;:</translation>
     </message>
     <message>
         <source>Shapewright - Surface Area of Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Aire totale du cylindre</translation>
     </message>
     <message>
         <source>C (slant height):</source>
-        <translation type="unfinished"></translation>
+        <translation>C (apothème)&#xa0;:</translation>
     </message>
     <message>
         <source>D (perimeter of base):</source>
-        <translation type="unfinished"></translation>
+        <translation>D (périmètre de la base)&#xa0;:</translation>
     </message>
     <message>
         <source>Shapewright - Surface Area of Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Aire totale de la pyramide</translation>
     </message>
     <message>
         <source>B (slant height):</source>
-        <translation type="unfinished"></translation>
+        <translation>B (génératrice)&#xa0;:</translation>
     </message>
     <message>
         <source>Shapewright - Surface Area of Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Aire totale du cône</translation>
     </message>
     <message>
         <source>Shapewright - Surface Area of Sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Aire de la sphère</translation>
     </message>
     <message>
         <source>Shapewright - Surface Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Aire totale</translation>
     </message>
     <message>
         <source>Shapewright - Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Volume</translation>
+    </message>
+    <message>
+        <source>Answer in:</source>
+        <translation>Résultat en&#xa0;:</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <comment>the answer in the unit of the inputs</comment>
+        <translation>identique</translation>
+    </message>
+    <message>
+        <source>Choose a shape first.</source>
+        <translation>Choisissez d&apos;abord une forme.</translation>
+    </message>
+    <message>
+        <source>Choose a base first.</source>
+        <translation>Choisissez d&apos;abord une base.</translation>
+    </message>
+    <message>
+        <source>To find a box from the answer, leave that one box empty (%1 are empty now). To work out the answer, empty the Answer box.</source>
+        <translation>Pour trouver une case à partir du résultat, laissez vide cette seule case (%1 sont vides). Pour calculer le résultat, videz la case Résultat.</translation>
+    </message>
+    <message>
+        <source>the other boxes alone give %1, more than the answer</source>
+        <translation>les autres cases seules donnent %1, plus que le résultat</translation>
+    </message>
+    <message>
+        <source>no single value gives this answer while another box is 0</source>
+        <translation>aucune valeur ne donne ce résultat tant qu&apos;une autre case vaut 0</translation>
+    </message>
+    <message>
+        <source>the value that gives this answer is out of range</source>
+        <translation>la valeur qui donne ce résultat est hors limites</translation>
+    </message>
+    <message>
+        <source>no whole number of sides gives this answer (it would take %1)</source>
+        <translation>aucun nombre entier de côtés ne donne ce résultat (il en faudrait %1)</translation>
+    </message>
+    <message>
+        <source>this answer takes %1 sides, and a shape has at least 3</source>
+        <translation>ce résultat demande %1 côtés, et une forme en a au moins 3</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>To find a dimension from the answer: leave its box empty, type the answer you want here and press GO.</source>
+        <translation>Pour trouver une dimension à partir du résultat&#xa0;: laissez sa case vide, tapez ici le résultat voulu et appuyez sur OK.</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the inputs first.</source>
+        <translation>Choisissez d&apos;abord l&apos;unité des données.</translation>
     </message>
 </context>
 <context>
     <name>geometry::TTrigBasic</name>
     <message>
         <source>degree --&gt; SIN</source>
-        <translation type="unfinished"></translation>
+        <translation>degré --&gt; SIN</translation>
     </message>
     <message>
         <source>sine of the angle in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>sinus de l&apos;angle en degrés</translation>
     </message>
     <message>
         <source>degree --&gt; COS</source>
-        <translation type="unfinished"></translation>
+        <translation>degré --&gt; COS</translation>
     </message>
     <message>
         <source>cosine of the angle in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>cosinus de l&apos;angle en degrés</translation>
     </message>
     <message>
         <source>degree --&gt; TAN</source>
-        <translation type="unfinished"></translation>
+        <translation>degré --&gt; TAN</translation>
     </message>
     <message>
         <source>tangent of the angle in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>tangente de l&apos;angle en degrés</translation>
     </message>
     <message>
         <source>degree --&gt; CSC</source>
-        <translation type="unfinished"></translation>
+        <translation>degré --&gt; CSC</translation>
     </message>
     <message>
         <source>cosecant of the angle in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>cosécante de l&apos;angle en degrés</translation>
     </message>
     <message>
         <source>degree --&gt; SEC</source>
-        <translation type="unfinished"></translation>
+        <translation>degré --&gt; SEC</translation>
     </message>
     <message>
         <source>secant of the angle in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>sécante de l&apos;angle en degrés</translation>
     </message>
     <message>
         <source>degree --&gt; COT</source>
-        <translation type="unfinished"></translation>
+        <translation>degré --&gt; COT</translation>
     </message>
     <message>
         <source>cotangent of the angle in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>cotangente de l&apos;angle en degrés</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Précis</translation>
     </message>
     <message>
         <source>More Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus précis</translation>
     </message>
     <message>
         <source>Most Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus précis</translation>
     </message>
     <message>
         <source>Shapewright - Trigonometry (Basic functions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright - Trigonométrie (fonctions de base)</translation>
     </message>
     <message>
         <source>Please select one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une fonction&#xa0;:</translation>
     </message>
     <message>
         <source>Degree:</source>
         <comment>angle in degrees</comment>
-        <translation type="unfinished"></translation>
+        <translation>Degrés&#xa0;:</translation>
     </message>
     <message>
         <source>Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat&#xa0;:</translation>
     </message>
     <message>
         <source>Choose format of answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du résultat&#xa0;:</translation>
     </message>
     <message>
         <source>Clear</source>
         <comment>empties the box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Calculate!</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>The chosen function of the angle in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction choisie de l&apos;angle en degrés</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Degree</source>
         <comment>angle in degrees</comment>
-        <translation type="unfinished"></translation>
+        <translation>Degrés</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
 </context>
 <context>
     <name>geometry::TTrigIsComing</name>
     <message>
         <source>Trigonometry (The Works)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigonométrie (complète)</translation>
     </message>
     <message>
         <source>This section is not available yet.
 
 It will solve any triangle from the sides and angles you know of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie n&apos;est pas encore disponible.
+
+Elle résoudra tout triangle à partir des côtés et des angles que vous en connaissez.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -590,39 +788,39 @@ It will solve any triangle from the sides and angles you know of it.</source>
     <message>
         <source>Working</source>
         <extracomment>The line that shows how the answer was worked out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calcul</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Shows the program in the language &lt;code&gt; (de, en, ...) instead of the user&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le programme dans la langue &lt;code&gt; (de, en, fr…) au lieu de celle de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>code</source>
         <comment>placeholder of --lang</comment>
-        <translation type="unfinished"></translation>
+        <translation>code</translation>
     </message>
     <message>
         <source>Qt&apos;s own option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une option de Qt.</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur</translation>
     </message>
     <message>
         <source>Geometry formula calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculatrice de formules géométriques.</translation>
     </message>
     <message>
         <source>Unknown argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inconnu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unknown language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue inconnue&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
