@@ -894,7 +894,7 @@
     <message>
         <source>Balance</source>
         <extracomment>what is still owed after the period</extracomment>
-        <translation>Debito residuo</translation>
+        <translation>Residuo</translation>
     </message>
     <message>
         <source>Total</source>

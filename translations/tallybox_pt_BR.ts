@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Payment</source>
-        <translation>Pagamento</translation>
+        <translation>Parcela</translation>
     </message>
     <message>
         <source>Interest</source>
@@ -889,12 +889,12 @@
     </message>
     <message>
         <source>Principal</source>
-        <translation>Amortização</translation>
+        <translation>Amortiz.</translation>
     </message>
     <message>
         <source>Balance</source>
         <extracomment>what is still owed after the period</extracomment>
-        <translation>Saldo devedor</translation>
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Total</source>
@@ -1046,7 +1046,7 @@
     </message>
     <message>
         <source>Payment:</source>
-        <translation>Pagamento:</translation>
+        <translation>Parcela:</translation>
     </message>
     <message>
         <source>Totals:</source>
