@@ -30,6 +30,25 @@
     </message>
 </context>
 <context>
+    <name>geometry::TLanguageDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>La lingua del sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the windows and the help:</source>
+        <translation>&amp;Lingua delle finestre e della guida:</translation>
+    </message>
+    <message>
+        <source>Shapewright speaks the chosen language from its next start.</source>
+        <translation>Shapewright userà la lingua scelta dal prossimo avvio.</translation>
+    </message>
+</context>
+<context>
     <name>geometry::TMain</name>
     <message>
         <source>Geometry formula calculator: choose a tool from the Tools menu.</source>
@@ -90,6 +109,10 @@
     <message>
         <source>Geometry formula calculator: areas, perimeters, surface areas, volumes and the basic trigonometric functions.</source>
         <translation>Calcolatrice di formule geometriche: aree, perimetri, superfici, volumi e le funzioni trigonometriche di base.</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Lingua...</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,25 @@
     </message>
 </context>
 <context>
+    <name>geometry::TLanguageDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>O idioma do sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the windows and the help:</source>
+        <translation>&amp;Idioma das janelas e da ajuda:</translation>
+    </message>
+    <message>
+        <source>Shapewright speaks the chosen language from its next start.</source>
+        <translation>O Shapewright usará o idioma escolhido a partir da próxima inicialização.</translation>
+    </message>
+</context>
+<context>
     <name>geometry::TMain</name>
     <message>
         <source>Geometry formula calculator: choose a tool from the Tools menu.</source>
@@ -90,6 +109,10 @@
     <message>
         <source>Geometry formula calculator: areas, perimeters, surface areas, volumes and the basic trigonometric functions.</source>
         <translation>Calculadora de fórmulas geométricas: áreas, perímetros, áreas de superfície, volumes e as funções trigonométricas básicas.</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Idioma...</translation>
     </message>
 </context>
 <context>
