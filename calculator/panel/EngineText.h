@@ -98,19 +98,26 @@ inline void ApplySystemLocale(NumberFormat& format)
 
 // A number grouped the way the locale groups it ("1.234,5" in German: a group separator only
 // between groups of three after a first group of one to three) without its group separators;
-// any other text as it is.
+// any other text as it is. Where the locale groups with a blank (French: the narrow no-break
+// space), any blank groups, as people type a space and other programs copy a no-break space.
 inline QString Ungrouped(const QString& text, const QLocale& locale)
 {
     const QString group = locale.groupSeparator();
     if (group.isEmpty())
         return text;
-    const QRegularExpression grouped(QStringLiteral("^[-+]?\\d{1,3}(%1\\d{3})+(%2\\d+)?$")
-                                         .arg(QRegularExpression::escape(group),
-                                              QRegularExpression::escape(locale.decimalPoint())));
+    const bool blank = group.size() == 1 && group.at(0).isSpace();
+    const QString groupPattern =
+        blank ? QStringLiteral("[ \\x{00A0}\\x{202F}]") : QRegularExpression::escape(group);
+    const QRegularExpression grouped(
+        QStringLiteral("^[-+]?\\d{1,3}(%1\\d{3})+(%2\\d+)?$")
+            .arg(groupPattern, QRegularExpression::escape(locale.decimalPoint())));
     if (!grouped.match(text).hasMatch())
         return text;
     QString out = text;
-    out.remove(group);
+    if (blank)
+        out.removeIf([](QChar c) { return c.isSpace(); });
+    else
+        out.remove(group);
     return out;
 }
 

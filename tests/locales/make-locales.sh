@@ -6,7 +6,7 @@
 set -euo pipefail
 out=$1
 mkdir -p "$out"
-for name in de_DE fr_FR en_US; do
+for name in de_DE fr_FR en_US es_ES it_IT pt_BR; do
   [ -d "$out/$name.UTF-8" ] && continue
   localedef -i "$name" -f UTF-8 "$out/$name.UTF-8" 2>/dev/null || [ -d "$out/$name.UTF-8" ]
 done
