@@ -111,8 +111,13 @@ bool TccEvalObject::TextToFloat(const std::string& text, long double& value) con
 bool TccEvalObject::TokenHasFloat(const std::string& text, TTokenKind kind,
                                   long double& value) const
 {
+    return TextHasFloat(text, kind, value);
+}
+
+bool TccEvalObject::TextHasFloat(std::string_view text, TTokenKind kind, long double& value) const
+{
     if (kind == tkNumber)
-        return TextToFloat(text, value);
+        return ParseNumber(text, Format.DecimalSeparator, value);
     if (kind != tkVariable)
         return false;
     const VariableEntry* var = FindVariable(text);
@@ -132,6 +137,38 @@ long double TccEvalObject::TokenToFloat(const std::string& text, TTokenKind kind
     if (!TokenHasFloat(text, kind, v))
         throw EngineError(FigConstants::CannotFloat, 0);
     return v;
+}
+
+long double TccEvalObject::OperandToFloat(const Operand& o) const
+{
+    long double v;
+    if (!OperandHasFloat(o, v))
+        throw EngineError(FigConstants::CannotFloat, 0);
+    return v;
+}
+
+std::int32_t TccEvalObject::OperandToInteger(const Operand& o) const
+{
+    if (o.HasValue()) {
+        // Its text is plain digits exactly when it is a whole number below 1E15.
+        const long double x = o.Value();
+        if (x == std::trunc(x) && x >= -2147483648.0L && x <= 2147483647.0L)
+            return static_cast<std::int32_t>(static_cast<double>(x));
+        throw EngineError(FigConstants::CannotInteger, 0);
+    }
+    if (o.Kind() == tkNumber || o.Kind() == tkVariable) {
+        // Views are rare here: the text is copied rather than a second reader kept.
+        return TokenToInteger(std::string(o.Text()), o.Kind());
+    }
+    throw EngineError(FigConstants::CannotInteger, 0);
+}
+
+Operand TccEvalObject::NumberOperand(long double value) const
+{
+    long double x;
+    if (Rounded15(value, x))
+        return Operand::Number(x);
+    return Operand::Text(FloatToText15(value), tkNumber);
 }
 
 std::int32_t TccEvalObject::TokenToInteger(const std::string& text, TTokenKind kind) const
@@ -167,7 +204,7 @@ std::string TccEvalObject::FloatToText15(long double value) const
 
 // ---- Variables ----
 
-std::size_t TccEvalObject::FoldedHash::operator()(const std::string& s) const noexcept
+std::size_t TccEvalObject::FoldedHash::operator()(std::string_view s) const noexcept
 {
     std::uint64_t h = 14695981039346656037ull; // FNV-1a
     for (char c : s) {
@@ -178,13 +215,12 @@ std::size_t TccEvalObject::FoldedHash::operator()(const std::string& s) const no
     return static_cast<std::size_t>(h);
 }
 
-bool TccEvalObject::FoldedEqual::operator()(const std::string& a,
-                                            const std::string& b) const noexcept
+bool TccEvalObject::FoldedEqual::operator()(std::string_view a, std::string_view b) const noexcept
 {
     return EqualsIgnoreCase(a, b);
 }
 
-const TccEvalObject::VariableEntry* TccEvalObject::FindVariable(const std::string& name) const
+const TccEvalObject::VariableEntry* TccEvalObject::FindVariable(std::string_view name) const
 {
     auto it = variables_.find(name);
     return it == variables_.end() ? nullptr : &it->second;
@@ -241,14 +277,23 @@ void TccEvalObject::SetVariable(const std::string& name, const Token& value)
         found->second.kind = value.kind;
         keptKinds_ = true;
     }
+    if (value.kind == tkNumber) {
+        found->second.keptValue =
+            ReadCanonical(value.text, Format.DecimalSeparator, found->second.keptX);
+        found->second.keptSeparator = Format.DecimalSeparator;
+    }
 }
 
-bool TccEvalObject::PushKept(const std::string& name)
+bool TccEvalObject::PushKept(std::string_view name)
 {
     const VariableEntry* var = FindVariable(name);
     if (!var || var->kind == tkEnd)
         return false;
-    operands_.Push(var->value, var->kind);
+    // Where the separator has changed since, the text is read as it is.
+    if (var->keptValue && var->keptSeparator == Format.DecimalSeparator)
+        operands_.Push(Operand::Number(var->keptX));
+    else
+        operands_.Push(var->value, var->kind);
     return true;
 }
 
@@ -264,6 +309,8 @@ void TccEvalObject::SetExpression(const std::string& text)
         if (text.empty()) {
             resultText_.clear();
             resultKind_ = tkString;
+            resultHasValue_ = false;
+            resultTextMade_ = true;
             needsEvaluation_ = false;
             postfix_.Clear();
         } else {
@@ -298,24 +345,45 @@ Variant TccEvalObject::Evaluate()
     return Variant();
 }
 
-void TccEvalObject::StoreResult(Token t)
+void TccEvalObject::StoreResult(Operand t)
 {
-    if (t.kind == tkNumber) {
+    if (t.HasValue()) {
+        // The text is made when asked for, with the separator of this evaluation.
         resultKind_ = tkNumber;
-        resultText_ = std::move(t.text);
-    } else if (t.kind == tkVariable &&
-               (EqualsIgnoreCase(t.text, "true") || EqualsIgnoreCase(t.text, "false"))) {
-        resultKind_ = tkVariable;
-        resultText_ = std::move(t.text);
-    } else if (t.kind == tkVariable) {
+        resultValue_ = t.Value();
+        resultSeparator_ = Format.DecimalSeparator;
+        resultHasValue_ = true;
+        resultTextMade_ = false;
+        needsEvaluation_ = false;
+        return;
+    }
+    const TTokenKind kind = t.Kind();
+    if (kind == tkVariable && !EqualsIgnoreCase(t.Text(), "true") &&
+        !EqualsIgnoreCase(t.Text(), "false")) {
         // The lookup may fail; the result then stays to be computed.
-        resultText_ = VariableValue(t.text);
+        resultText_ = VariableValue(std::string(t.Text()));
         resultKind_ = tkString;
     } else {
-        resultKind_ = tkString;
-        resultText_ = std::move(t.text);
+        resultText_ = t.TakeText();
+        resultKind_ = kind == tkNumber || kind == tkVariable ? kind : tkString;
     }
+    resultHasValue_ = false;
+    resultTextMade_ = true;
     needsEvaluation_ = false;
+}
+
+const std::string& TccEvalObject::ResultText() const
+{
+    if (!resultTextMade_) {
+        resultText_ = tallybox::FloatToText15(resultValue_, resultSeparator_);
+        resultTextMade_ = true;
+    }
+    return resultText_;
+}
+
+Token TccEvalObject::ResultToken() const
+{
+    return Token{ResultText(), resultKind_};
 }
 
 // The error protocol: the message and code are kept, then the error goes to the caller or to
@@ -351,7 +419,7 @@ Variant TccEvalObject::BuildResult() const
 {
     switch (resultKind_) {
     case tkNumber: {
-        const long double v = TokenToFloat(resultText_, tkNumber);
+        const long double v = resultHasValue_ ? resultValue_ : TokenToFloat(resultText_, tkNumber);
         // Beyond the double range the number keeps its text (exp(1000) is a valid result).
         if (std::fabs(v) > std::numeric_limits<double>::max())
             return Variant::FromText(FloatToText15(v));
@@ -390,9 +458,39 @@ Variant TccEvalObject::BuildResult() const
     return Variant::FromText("");
 }
 
-Token TccEvalObject::RunPostfix()
+void TccEvalObject::PushLiteral(TPostfixToken t, std::string_view expression)
+{
+    std::string_view written = WrittenText(t, expression);
+    const TTokenKind kind = t.Kind();
+    if (kind == tkNumber) {
+        // A literal written as its value prints is carried as that value.
+        bool minus = false;
+        std::size_t signs = 0;
+        while (signs < written.size() && (written[signs] == '+' || written[signs] == '-'))
+            minus ^= written[signs++] == '-';
+        long double x;
+        if (ReadCanonical(written.substr(signs), Format.DecimalSeparator, x) &&
+            !(minus && x == 0)) {
+            operands_.Push(Operand::Number(minus ? -x : x));
+            return;
+        }
+        if (signs == 0) {
+            operands_.Push(Operand::View(written, kind));
+            return;
+        }
+    } else if (kind == tkVariable ||
+               (kind == tkString && written.find('"') == std::string_view::npos)) {
+        operands_.Push(Operand::View(written, kind));
+        return;
+    }
+    operands_.Push(PostfixText(t, expression), kind);
+}
+
+Operand TccEvalObject::RunPostfix()
 {
     operands_.Clear();
+    // The stack is never deeper than the expression has tokens: no copies as it grows.
+    operands_.Reserve(postfix_.Count());
     const std::string_view expression = expression_;
     // Reads the converted expression front to back; the postfix itself stays as it is.
     postfix_.ForEach([&](TPostfixToken t) {
@@ -400,16 +498,22 @@ Token TccEvalObject::RunPostfix()
             work::CheckCancelled();
         switch (t.Kind()) {
         case tkVariable:
-            if (keptKinds_ && PushKept(PostfixText(t, expression)))
+            if (keptKinds_ && PushKept(WrittenText(t, expression)))
                 break;
-            operands_.Push(PostfixText(t, expression), tkVariable);
+            PushLiteral(t, expression);
             break;
         case tkNumber:
-        case tkOpenParen:
         case tkString:
+            PushLiteral(t, expression);
+            break;
+        case tkOpenParen:
+            operands_.Push(Operand::View("F", tkOpenParen));
+            break;
         case tkComma:
+            operands_.Push(Operand::View(",", tkComma));
+            break;
         case tkEmptyArg:
-            operands_.Push(PostfixText(t, expression), t.Kind());
+            operands_.Push(Operand::View("", tkEmptyArg));
             break;
         case tkSign:
             if (t.Unary())
@@ -463,7 +567,7 @@ void TccEvalObject::DispatchFunction(std::string_view name)
         operands_.Pop();
     }
     // Collected last argument first, so the first argument is on top.
-    Token result;
+    Operand result;
     if (!CallBuiltin(*this, name, args, result))
         result = CallUserFunction(std::string(name), args);
     operands_.Push(std::move(result));
@@ -476,20 +580,20 @@ void TccEvalObject::Fail(const char* message, int code) const
     throw EngineError(message, code);
 }
 
-long double TccEvalObject::OperandFloat(const Token& t, const char* message, int code) const
+long double TccEvalObject::OperandFloat(const Operand& t, const char* message, int code) const
 {
     long double v;
-    if (!TokenHasFloat(t.text, t.kind, v))
+    if (!OperandHasFloat(t, v))
         Fail(message, code);
     return fp::ToDouble(v);
 }
 
-void TccEvalObject::OperandFloats(const Token& left, const Token& right, const char* message,
+void TccEvalObject::OperandFloats(const Operand& left, const Operand& right, const char* message,
                                   int code, long double& l, long double& r) const
 {
     // Both operands are taken before either is rounded: a missing one is the operator's
     // mismatch, not the overflow of the other.
-    if (!TokenHasFloat(right.text, right.kind, r) || !TokenHasFloat(left.text, left.kind, l))
+    if (!OperandHasFloat(right, r) || !OperandHasFloat(left, l))
         Fail(message, code);
     r = fp::ToDouble(r);
     l = fp::ToDouble(l);
@@ -497,26 +601,26 @@ void TccEvalObject::OperandFloats(const Token& left, const Token& right, const c
 
 void TccEvalObject::ApplyAddSub(bool minus)
 {
-    const Token right = operands_.Pop();
-    const Token left = operands_.Pop();
+    const Operand right = operands_.Pop();
+    const Operand left = operands_.Pop();
     long double l, r;
     OperandFloats(left, right, FigConstants::MismatchAddition, FigConstants::kMismatchAddition, l,
                   r);
-    operands_.Push(FloatToText15(fp::Check(minus ? l - r : l + r)), tkNumber);
+    operands_.Push(NumberOperand(fp::Check(minus ? l - r : l + r)));
 }
 
 void TccEvalObject::ApplyNegate(bool minus)
 {
-    const Token operand = operands_.Pop();
+    const Operand operand = operands_.Pop();
     const long double v =
         OperandFloat(operand, FigConstants::MismatchAddition, FigConstants::kMismatchAddition);
-    operands_.Push(FloatToText15(minus ? -v : v), tkNumber);
+    operands_.Push(NumberOperand(minus ? -v : v));
 }
 
 void TccEvalObject::ApplyMulDivPow(char op)
 {
-    const Token right = operands_.Pop();
-    const Token left = operands_.Pop();
+    const Operand right = operands_.Pop();
+    const Operand left = operands_.Pop();
     long double l, r;
     OperandFloats(left, right, FigConstants::MismatchMulDivPow, FigConstants::kMismatchMulDivPow, l,
                   r);
@@ -527,39 +631,44 @@ void TccEvalObject::ApplyMulDivPow(char op)
         v = fp::Power(l, r);
     else
         v = fp::Check(l * r);
-    operands_.Push(FloatToText15(v), tkNumber);
+    operands_.Push(NumberOperand(v));
 }
 
 void TccEvalObject::ApplyPercent()
 {
-    const Token operand = operands_.Pop();
+    const Operand operand = operands_.Pop();
     const long double v =
         OperandFloat(operand, FigConstants::IncorrectPercent, FigConstants::kIncorrectPercent);
-    operands_.Push(FloatToText15(fp::ToDouble(v * 0.01L)), tkNumber);
+    operands_.Push(NumberOperand(fp::ToDouble(v * 0.01L)));
 }
 
 void TccEvalObject::ApplyTensExponent()
 {
-    const Token right = operands_.Pop();
-    const Token left = operands_.Pop();
+    const Operand right = operands_.Pop();
+    const Operand left = operands_.Pop();
     long double v;
-    if (right.kind == tkEnd || left.kind == tkEnd || !TextToFloat(left.text + "e" + right.text, v))
+    if (right.Kind() == tkEnd || left.Kind() == tkEnd ||
+        !TextToFloat(left.WrittenText(Format.DecimalSeparator) + "e" +
+                         right.WrittenText(Format.DecimalSeparator),
+                     v))
         Fail(FigConstants::MismatchTensExponent, FigConstants::kMismatchTensExponent);
-    operands_.Push(FloatToText15(v), tkNumber);
+    operands_.Push(NumberOperand(v));
 }
 
 void TccEvalObject::ApplyConcat()
 {
-    Token right = operands_.Pop();
-    Token left = operands_.Pop();
-    if (!IsText(right.kind) || !IsText(left.kind))
+    Operand right = operands_.Pop();
+    Operand left = operands_.Pop();
+    if (!IsText(right.Kind()) || !IsText(left.Kind()))
         Fail(FigConstants::MismatchConcat, FigConstants::kMismatchConcat);
     // The left text grows in place: a chain of & copies each character once.
-    const std::size_t size = left.text.size() + right.text.size();
+    std::string text = left.TakeText();
+    const std::string_view rightText = right.Text();
+    const std::size_t size = text.size() + rightText.size();
     try {
         CheckTextSize(size, size);
         // Appending copies the right text, and now and then moves the left one.
-        work::ChargeText(size > left.text.capacity() ? size : right.text.size());
+        work::ChargeText(size > text.capacity() ? size : rightText.size());
     } catch (const LimitError& e) {
         if (e.What() == LimitError::Kind::TextTooLong)
             throw LimitError(e.What(), FigConstants::TextTooLongConcat,
@@ -569,9 +678,8 @@ void TccEvalObject::ApplyConcat()
                              FigConstants::kMismatchConcat);
         throw;
     }
-    left.text.append(right.text);
-    left.kind = tkString;
-    operands_.Push(std::move(left));
+    text.append(rightText);
+    operands_.Push(std::move(text), tkString);
 }
 
 void TccEvalObject::CheckTextSize(std::size_t bytes, std::size_t inputsAlive) const
@@ -589,8 +697,8 @@ void TccEvalObject::CheckTextSize(std::size_t bytes, std::size_t inputsAlive) co
         return;
     if (live > Limits.MaxLiveTextBytes)
         tooLong();
-    for (const Token& t : operands_.Entries()) {
-        live += t.text.size();
+    for (const Operand& t : operands_.Entries()) {
+        live += t.TextSize(Format.DecimalSeparator);
         if (live > Limits.MaxLiveTextBytes)
             tooLong();
     }
@@ -601,19 +709,20 @@ void TccEvalObject::ApplyCompare(std::string_view op)
     const std::optional<Relation> relation = ReadRelation(op);
     if (!relation || operands_.Count() < 2)
         Fail(FigConstants::CompareMismatch, FigConstants::kCompareMismatch);
-    const Token right = operands_.Pop();
-    const Token left = operands_.Pop();
-    if (!IsComparable(left.kind) || !IsComparable(right.kind))
+    const Operand right = operands_.Pop();
+    const Operand left = operands_.Pop();
+    if (!IsComparable(left.Kind()) || !IsComparable(right.Kind()))
         Fail(FigConstants::CompareMismatch, FigConstants::kCompareMismatch);
-    operands_.Push(Holds(*relation, CompareOrder(left, right)) ? "True" : "False", tkVariable);
+    operands_.Push(
+        Operand::View(Holds(*relation, CompareOrder(left, right)) ? "True" : "False", tkVariable));
 }
 
 // Below 0, 0 or above 0 as left comes before, with or after right. Two numbers compare by
 // value, a number comes before any text, variables compare by value when both have one,
 // and texts (and names without a value) byte by byte.
-int TccEvalObject::CompareOrder(const Token& left, const Token& right) const
+int TccEvalObject::CompareOrder(const Operand& left, const Operand& right) const
 {
-    const TTokenKind lk = left.kind, rk = right.kind;
+    const TTokenKind lk = left.Kind(), rk = right.Kind();
     if (lk == tkNumber && rk == tkNumber) {
         const std::optional<int> order = NumericOrder(left, right);
         if (!order)
@@ -627,13 +736,13 @@ int TccEvalObject::CompareOrder(const Token& left, const Token& right) const
         return -1;
     if (rk == tkNumber)
         return 1;
-    return TextOrder(left.text, right.text);
+    return TextOrder(left.Text(), right.Text());
 }
 
-std::optional<int> TccEvalObject::NumericOrder(const Token& left, const Token& right) const
+std::optional<int> TccEvalObject::NumericOrder(const Operand& left, const Operand& right) const
 {
     long double lv, rv;
-    if (!TokenHasFloat(left.text, left.kind, lv) || !TokenHasFloat(right.text, right.kind, rv))
+    if (!OperandHasFloat(left, lv) || !OperandHasFloat(right, rv))
         return std::nullopt;
     const double l = static_cast<double>(lv), r = static_cast<double>(rv);
     // Values beyond the double range cannot be compared.
@@ -658,25 +767,25 @@ Variant UserFunctionParameters(const TccEvalObject& ev, TStack& args)
         std::string joined;
         bool first = true;
         while (!args.Empty()) {
-            const Token t = args.Pop();
+            const Operand t = args.Pop();
             if (!first)
                 joined += separator;
             first = false;
-            if (t.kind == tkNumber || t.kind == tkString)
-                joined += t.text;
+            if (t.Kind() == tkNumber || t.Kind() == tkString)
+                joined += t.WrittenText(ev.Format.DecimalSeparator);
             else
-                joined += ev.TokenToText(t.text, t.kind);
+                joined += ev.TokenToText(std::string(t.Text()), t.Kind());
         }
         return Variant::FromText(std::move(joined));
     }
-    const Token t = args.Pop();
-    switch (t.kind) {
+    Operand t = args.Pop();
+    switch (t.Kind()) {
     case tkNumber:
-        return Variant::FromDouble(static_cast<double>(ev.TokenToFloat(t.text, t.kind)));
+        return Variant::FromDouble(static_cast<double>(ev.OperandToFloat(t)));
     case tkVariable:
-        return Variant::FromText(ev.VariableValue(t.text));
+        return Variant::FromText(ev.VariableValue(std::string(t.Text())));
     case tkString:
-        return Variant::FromText(t.text);
+        return Variant::FromText(t.TakeText());
     case tkEmptyArg:
         return Variant::FromText("");
     case tkStart:
@@ -697,18 +806,18 @@ Variant UserFunctionParameters(const TccEvalObject& ev, TStack& args)
 }
 
 // The host's reply as a token of the expression.
-Token UserFunctionResult(const TccEvalObject& ev, const std::string& name, const Variant& reply)
+Operand UserFunctionResult(const TccEvalObject& ev, const std::string& name, const Variant& reply)
 {
     if (reply.IsNull())
         throw EngineError(FormatMessage(FigConstants::UserFunctionUndefined, name),
                           FigConstants::kHost);
     switch (reply.GetKind()) {
     case Variant::Kind::Boolean:
-        return Token{reply.AsBool() ? "True" : "False", tkVariable};
+        return Operand::View(reply.AsBool() ? "True" : "False", tkVariable);
     case Variant::Kind::Byte:
     case Variant::Kind::Int16:
     case Variant::Kind::Int32:
-        return Token{std::to_string(reply.AsInt()), tkNumber};
+        return Operand::Number(reply.AsInt()); // its text is its digits
     case Variant::Kind::Single:
     case Variant::Kind::Double:
     case Variant::Kind::Currency: {
@@ -717,10 +826,10 @@ Token UserFunctionResult(const TccEvalObject& ev, const std::string& name, const
             fp::Invalid();
         if (std::isinf(d))
             fp::Overflow();
-        return Token{ev.FloatToText15(d), tkNumber};
+        return ev.NumberOperand(d);
     }
     case Variant::Kind::Text:
-        return Token{reply.AsText(), tkString};
+        return Operand::Text(reply.AsText(), tkString);
     default:
         throw EngineError(FigConstants::UnsupportedReturnType, FigConstants::kHost);
     }
@@ -728,7 +837,7 @@ Token UserFunctionResult(const TccEvalObject& ev, const std::string& name, const
 
 } // namespace
 
-Token TccEvalObject::CallUserFunction(const std::string& name, TStack& args)
+Operand TccEvalObject::CallUserFunction(const std::string& name, TStack& args)
 {
     if (!OnUserFunction)
         throw EngineError(FigConstants::NoUserFunctionHandler + name, FigConstants::kHost);

@@ -39,7 +39,7 @@ class TccEvalObject;
 
 // The built-in of that name run on the arguments, whose top is the first (defined beside the
 // table of built-ins in functions/Dispatch.cpp): false when no built-in has that name.
-bool CallBuiltin(TccEvalObject& ev, std::string_view name, TStack& args, Token& result);
+bool CallBuiltin(TccEvalObject& ev, std::string_view name, TStack& args, Operand& result);
 
 using TUserFunctionEvent =
     std::function<void(TccEvalObject* Sender, const std::string& FunctionName,
@@ -64,7 +64,7 @@ public:
     // SetVariable stores is looked up by the operators (a text's name, True as 1 through -1).
     void SetVariable(const std::string& name, const Token& value);
     // The last result as a token of its kind, for the SetVariable above.
-    Token ResultToken() const { return Token{resultText_, resultKind_}; }
+    Token ResultToken() const;
     std::string VariableValue(const std::string& name) const;
     const std::string& LastError() const { return lastError_; }
     int LastErrorCode() const { return lastErrorCode_; } // the code of LastError
@@ -87,6 +87,7 @@ public:
     const std::atomic<bool>* CancelFlag = nullptr;
 
     // Conversions shared by the operators and the built-ins (failures carry code 0).
+    bool TextHasFloat(std::string_view text, TTokenKind kind, long double& value) const;
     long double TokenToFloat(const std::string& text, TTokenKind kind) const;
     // The same without raising: false when the token has no value. (Returned through value,
     // as TextToFloat does: an optional long double made the operators measurably slower.)
@@ -94,6 +95,20 @@ public:
     std::int32_t TokenToInteger(const std::string& text, TTokenKind kind) const;
     std::string TokenToText(const std::string& text, TTokenKind kind) const;
     std::string FloatToText15(long double value) const;
+    // The same conversions of an operand: a number carried as its value is not read again.
+    bool OperandHasFloat(const Operand& o, long double& value) const
+    {
+        if (o.HasValue()) {
+            value = o.Value();
+            return true;
+        }
+        return TextHasFloat(o.Text(), o.Kind(), value);
+    }
+    long double OperandToFloat(const Operand& o) const;
+    std::int32_t OperandToInteger(const Operand& o) const;
+    // A step's numeric result, rounded to 15 significant digits (made a text only where its
+    // value cannot stand for it).
+    Operand NumberOperand(long double value) const;
     // A whole text read as a number with this evaluator's decimal separator.
     bool TextToFloat(const std::string& text, long double& value) const;
 
@@ -101,7 +116,7 @@ public:
     // Runs the built-in of that name, or the host's function, on the arguments back to the
     // call's marker; pushes its one result on the operands.
     void DispatchFunction(std::string_view name);
-    Token CallUserFunction(const std::string& name, TStack& args);
+    Operand CallUserFunction(const std::string& name, TStack& args);
     void ReportError(const std::string& message);
     // Before building a text of bytes: fails (TextTooLong) when it would exceed
     // Limits.MaxTextBytes, or when it, inputsAlive and the texts on the operand stack would
@@ -120,8 +135,10 @@ private:
     };
     void Failed(const EngineError& error, Operation operation);
     [[noreturn]] void HandlerFailed(const char* what);
-    void StoreResult(Token t);
-    Token RunPostfix();
+    void StoreResult(Operand t);
+    void PushLiteral(TPostfixToken t, std::string_view expression);
+
+    Operand RunPostfix();
     void ApplyAddSub(bool minus);
     void ApplyNegate(bool minus);
     void ApplyMulDivPow(char op);
@@ -130,11 +147,11 @@ private:
     void ApplyConcat();
     Variant BuildResult() const;
     [[noreturn]] void Fail(const char* message, int code) const;
-    long double OperandFloat(const Token& t, const char* message, int code) const;
-    void OperandFloats(const Token& left, const Token& right, const char* message, int code,
+    long double OperandFloat(const Operand& t, const char* message, int code) const;
+    void OperandFloats(const Operand& left, const Operand& right, const char* message, int code,
                        long double& l, long double& r) const;
-    int CompareOrder(const Token& left, const Token& right) const;
-    std::optional<int> NumericOrder(const Token& left, const Token& right) const;
+    int CompareOrder(const Operand& left, const Operand& right) const;
+    std::optional<int> NumericOrder(const Operand& left, const Operand& right) const;
     // A variable's value, with its readings as numbers kept once made: a long value is read
     // once, not at every use.
     struct VariableEntry
@@ -147,27 +164,37 @@ private:
         mutable bool isInteger = false;
         mutable std::int32_t asInteger = 0;
         TTokenKind kind = tkEnd; // kept by SetVariable(name, Token); tkEnd: a text looked up
+        bool keptValue = false;  // a kept number whose value stands for its text
+        char keptSeparator = 0;  // the decimal separator keptX was read with
+        long double keptX = 0;
     };
     // Names match without regard to ASCII letter case.
     struct FoldedHash
     {
-        std::size_t operator()(const std::string& s) const noexcept;
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept;
     };
     struct FoldedEqual
     {
-        bool operator()(const std::string& a, const std::string& b) const noexcept;
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
     };
     using VariableMap = std::unordered_map<std::string, VariableEntry, FoldedHash, FoldedEqual>;
-    const VariableEntry* FindVariable(const std::string& name) const;
-    bool PushKept(const std::string& name); // a variable that keeps its kind, as its value
+    const VariableEntry* FindVariable(std::string_view name) const;
+    bool PushKept(std::string_view name); // a variable that keeps its kind, as its value
 
     std::string expression_;
     TPostfix postfix_;                         // its texts are read from expression_
     std::vector<TPostfixToken> operatorStack_; // scratch of the conversion, empty between calls
     TStack operands_;
     VariableMap variables_;
-    std::string resultText_;
+    mutable std::string resultText_; // made from resultValue_ when first asked for
     TTokenKind resultKind_ = tkStart;
+    bool resultHasValue_ = false;
+    mutable bool resultTextMade_ = true;
+    char resultSeparator_ = '.';
+    long double resultValue_ = 0;
+    const std::string& ResultText() const;
     bool valid_ = true;
     bool needsEvaluation_ = true;
     std::string lastError_;

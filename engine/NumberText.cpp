@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace tallybox {
 
@@ -262,49 +263,66 @@ bool ParseInteger(std::string_view text, std::int32_t& value)
 
 namespace {
 
+// The 15 significant digits of a positive v as an integer r with |v| ~ r * 10^(e - 14), found
+// without the slow exact conversion: false where that cannot be proven.
+bool FastRound15(long double v, std::uint64_t& r, int& e)
+{
+    // Scale into [1E14, 1E15) with one exact power of ten and round. The scaled value is off by
+    // less than 1E-4, so only a near tie needs the exact conversion.
+    if (!(v >= 1e-9L && v < 1e20L))
+        return false;
+    // 10^e <= v < 10^(e + 1): from the binary exponent b (2^b <= v < 2^(b + 1)), e is
+    // floor(b log10 2) or one more; a wrong guess fails the range check below.
+    std::uint16_t bits;
+    std::memcpy(&bits, reinterpret_cast<const char*>(&v) + 8, 2);
+    const int b = (bits & 0x7fff) - 16383;
+    e = (b * 78913) >> 18; // floor(b * 0.30103), exact enough for |b| < 100
+    if (e >= 0 ? v >= kPow10[e + 1] : v * kPow10[-e - 1] >= 1)
+        ++e;
+    const int shift = 14 - e;
+    if (shift < -27 || shift > 27)
+        return false;
+    const long double scaled = shift >= 0 ? v * kPow10[shift] : v / kPow10[-shift];
+    if (!(scaled >= 1e14L && scaled < 1e15L))
+        return false;
+    // Truncating conversion, not floorl: no rounding-mode switch on the hot path. Below 2^53
+    // a double holds the integer part; step back if rounding went up.
+    auto whole = static_cast<std::uint64_t>(static_cast<double>(scaled));
+    if (static_cast<long double>(whole) > scaled)
+        --whole;
+    const long double frac = scaled - static_cast<long double>(whole);
+    if (!(frac < 0.499L || frac > 0.501L))
+        return false;
+    r = frac > 0.5L ? whole + 1 : whole;
+    if (r == 1000000000000000ULL) {
+        r /= 10;
+        ++e;
+    }
+    return true;
+}
+
 // SignificantDigits15 of a positive v, mostly without the slow exact conversion.
 Digits15 FastDigits15(long double v)
 {
-    // Fast path: scale into [1E14, 1E15) with one exact power of ten and round. The scaled
-    // value is off by less than 1E-4, so only a near tie needs the exact conversion below.
-    if (v >= 1e-9L && v < 1e20L) {
-        int e = 0;
-        if (v >= 1) {
-            while (e < 27 && v >= kPow10[e + 1])
-                ++e;
-        } else {
-            while (e > -10 && v * kPow10[-e] < 1)
-                --e;
-        }
-        const int shift = 14 - e;
-        if (shift >= -27 && shift <= 27) {
-            const long double scaled = shift >= 0 ? v * kPow10[shift] : v / kPow10[-shift];
-            if (scaled >= 1e14L && scaled < 1e15L) {
-                // Truncating conversion, not floorl: no rounding-mode switch on the hot path.
-                // Below 2^53 a double holds the integer part; step back if rounding went up.
-                auto whole = static_cast<std::uint64_t>(static_cast<double>(scaled));
-                if (static_cast<long double>(whole) > scaled)
-                    --whole;
-                const long double frac = scaled - static_cast<long double>(whole);
-                if (frac < 0.499L || frac > 0.501L) {
-                    auto r = frac > 0.5L ? whole + 1 : whole;
-                    if (r == 1000000000000000ULL) {
-                        r /= 10;
-                        ++e;
-                    }
-                    Digits15 out{};
-                    out.count = static_cast<int>(
-                        std::to_chars(out.digits, out.digits + sizeof out.digits, r).ptr -
-                        out.digits);
-                    while (out.count > 1 && out.digits[out.count - 1] == '0')
-                        --out.count;
-                    out.exp10 = e;
-                    return out;
-                }
-            }
-        }
-    }
-    return SignificantDigits15(v);
+    std::uint64_t r;
+    int e;
+    if (!FastRound15(v, r, e))
+        return SignificantDigits15(v);
+    Digits15 out{};
+    out.count = static_cast<int>(std::to_chars(out.digits, out.digits + sizeof out.digits, r).ptr -
+                                 out.digits);
+    while (out.count > 1 && out.digits[out.count - 1] == '0')
+        --out.count;
+    out.exp10 = e;
+    return out;
+}
+
+// Integers up to 15 digits, written as they are.
+bool IsShortInteger(long double value, double& asDouble)
+{
+    asDouble = static_cast<double>(value);
+    return asDouble > -1e15 && asDouble < 1e15 && static_cast<long double>(asDouble) == value &&
+           asDouble == static_cast<double>(static_cast<long long>(asDouble));
 }
 
 } // namespace
@@ -316,9 +334,8 @@ std::string FloatToText15(long double value, char sep)
     // Integers up to 15 digits are common and need no formatting work.
     // Integral values go through a double: converting a long double to an integer directly
     // switches the x87 rounding mode, which is slow.
-    const double asDouble = static_cast<double>(value);
-    if (asDouble > -1e15 && asDouble < 1e15 && static_cast<long double>(asDouble) == value &&
-        asDouble == static_cast<double>(static_cast<long long>(asDouble))) {
+    double asDouble;
+    if (IsShortInteger(value, asDouble)) {
         char buf[24];
         auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(asDouble));
         return std::string(buf, r.ptr);
@@ -379,6 +396,70 @@ Digits15 SignificantDigits15(long double value)
     while (out.count > 1 && out.digits[out.count - 1] == '0')
         --out.count;
     return out;
+}
+
+bool Rounded15(long double value, long double& x)
+{
+    if (value == 0 || std::isnan(value) || std::isinf(value)) {
+        x = 0;
+        return true;
+    }
+    double asDouble;
+    if (IsShortInteger(value, asDouble)) {
+        x = value;
+        return true;
+    }
+    const bool negative = value < 0;
+    std::uint64_t r;
+    int e;
+    if (FastRound15(negative ? -value : value, r, e)) {
+        // r * 10^(e - 14) with both factors exact: one correctly rounded step, as reading the
+        // text takes it.
+        const long double m = static_cast<long double>(r);
+        const long double v = e < 14 ? m / kPow10[14 - e] : m * kPow10[e - 14];
+        x = negative ? -v : v;
+        return true;
+    }
+    // Elsewhere the text is made and read; the value stands for it only if it prints the same.
+    const std::string text = FloatToText15(value);
+    if (!ParseNumber(text, '.', x))
+        return false;
+    return FloatToText15(x) == text;
+}
+
+bool ReadCanonical(std::string_view text, char sep, long double& x)
+{
+    // Digits without a leading zero, or "0"; then a separator and digits not ending in 0.
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    std::uint64_t m = 0;
+    while (i < n && i <= 15 && IsDigit(text[i]))
+        m = m * 10 + static_cast<std::uint64_t>(text[i++] - '0');
+    const std::size_t intDigits = i;
+    if (intDigits == 0 || intDigits > 15 || (text[0] == '0' && intDigits > 1))
+        return false;
+    if (i == n) {
+        x = static_cast<long double>(m);
+        return true;
+    }
+    if (text[i] != sep || i + 1 == n || text[n - 1] == '0')
+        return false;
+    std::size_t significant = m == 0 ? 0 : intDigits;
+    std::size_t zeros = 0; // leading zeros of the fraction of 0.xxx
+    for (std::size_t k = i + 1; k < n; ++k) {
+        if (!IsDigit(text[k]))
+            return false;
+        if (m == 0 && text[k] == '0' && significant == 0)
+            ++zeros;
+        else if (++significant > 15)
+            return false;
+        m = m * 10 + static_cast<std::uint64_t>(text[k] - '0');
+    }
+    // Fixed notation from 0.0001 on.
+    if (zeros > 3)
+        return false;
+    x = static_cast<long double>(m) / kPow10[n - i - 1];
+    return true;
 }
 
 } // namespace tallybox

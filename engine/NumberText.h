@@ -22,6 +22,14 @@ std::size_t NumberLiteralLength(std::string_view text, char decimalSeparator);
 // Rounded to 15 significant digits; fixed for 0.0001 <= |v| < 1E15, else 1.5E-7 / 1E20.
 std::string FloatToText15(long double value, char decimalSeparator = '.');
 
+// The value FloatToText15(value) reads back as, without making the text where that can be
+// proven: false when that value would not print as the same text again (only the text can
+// then stand for the number).
+bool Rounded15(long double value, long double& x);
+// A text exactly as FloatToText15 writes a number of at most 15 digits in fixed notation
+// ("12", "0.5", "12.25"), read as ParseNumber reads it: false for any other text.
+bool ReadCanonical(std::string_view text, char decimalSeparator, long double& x);
+
 // The 15 significant digits of |value| as to_chars rounds them, trailing zeros dropped:
 // |value| = 0.d1d2... * 10^(exp10 + 1), i.e. d1 stands at 10^exp10. value must be finite and
 // not 0.

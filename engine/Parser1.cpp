@@ -11,11 +11,33 @@ namespace tallybox {
 
 // ---- TStack ----
 
-Token TStack::Pop()
+void Operand::DeleteOwned()
+{
+    delete Owned();
+}
+
+void Operand::CopyOwned(const Operand& o)
+{
+    payload_ = reinterpret_cast<std::uintptr_t>(new std::string(*o.Owned()));
+}
+
+std::string Operand::WrittenText(char decimalSeparator) const
+{
+    if (storage_ == kValue)
+        return FloatToText15(Value(), decimalSeparator);
+    return std::string(Text());
+}
+
+std::size_t Operand::TextSize(char decimalSeparator) const
+{
+    return storage_ == kValue ? WrittenText(decimalSeparator).size() : Text().size();
+}
+
+Operand TStack::Pop()
 {
     if (Empty())
-        return Token{"", tkEnd};
-    Token t;
+        return Operand();
+    Operand t;
     if (LifoMode) {
         t = std::move(entries_.back());
         entries_.pop_back();
@@ -27,10 +49,10 @@ Token TStack::Pop()
     return t;
 }
 
-Token TStack::Peek() const
+Operand TStack::Peek() const
 {
     if (Empty())
-        return Token{"", tkEnd};
+        return Operand();
     return LifoMode ? entries_.back() : entries_[head_];
 }
 
@@ -38,7 +60,7 @@ TTokenKind TStack::TopKind() const
 {
     if (Empty())
         return tkEnd;
-    return LifoMode ? entries_.back().kind : entries_[head_].kind;
+    return LifoMode ? entries_.back().Kind() : entries_[head_].Kind();
 }
 
 // ---- Compact postfix ----

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -41,7 +42,151 @@ struct Token
     bool operator==(const Token&) const = default;
 };
 
-// Ordered tokens taken in stack order (LifoMode true) or queue order. Push always appends
+// One operand of the evaluation in 16 bytes, with no memory of its own for numbers and
+// truths. A computed number is its value (the value its 15-digit text reads back as, which
+// prints as that text again); other operands are a text: one that stands elsewhere (in the
+// expression, or a constant), or one of their own.
+class Operand
+{
+public:
+    Operand() = default;
+    Operand(const Operand& o) { CopyFrom(o); }
+    Operand(Operand&& o) noexcept
+        : payload_(o.payload_)
+        , length_(o.length_)
+        , exponent_(o.exponent_)
+        , kind_(o.kind_)
+        , storage_(o.storage_)
+    {
+        o.storage_ = kView;
+        o.length_ = 0;
+    }
+    Operand& operator=(const Operand& o)
+    {
+        if (this != &o) {
+            Release();
+            CopyFrom(o);
+        }
+        return *this;
+    }
+    Operand& operator=(Operand&& o) noexcept
+    {
+        if (this != &o) {
+            Release();
+            payload_ = o.payload_;
+            length_ = o.length_;
+            exponent_ = o.exponent_;
+            kind_ = o.kind_;
+            storage_ = o.storage_;
+            o.storage_ = kView;
+            o.length_ = 0;
+        }
+        return *this;
+    }
+    ~Operand() { Release(); }
+
+    // A number by its value: x must be what its own 15-digit text reads back as.
+    static Operand Number(long double x)
+    {
+        Operand o;
+        o.kind_ = tkNumber;
+        o.storage_ = kValue;
+        static_assert(sizeof(long double) >= 10);
+        std::memcpy(&o.payload_, &x, 8);
+        std::memcpy(&o.exponent_, reinterpret_cast<const char*>(&x) + 8, 2);
+        return o;
+    }
+    // A text that outlives the operand (the expression, a constant).
+    static Operand View(std::string_view text, TTokenKind kind)
+    {
+        Operand o;
+        o.kind_ = kind;
+        o.payload_ = reinterpret_cast<std::uintptr_t>(text.data());
+        o.length_ = static_cast<std::uint32_t>(text.size());
+        return o;
+    }
+    static Operand Text(std::string text, TTokenKind kind)
+    {
+        Operand o;
+        o.kind_ = kind;
+        o.storage_ = kOwned;
+        o.payload_ = reinterpret_cast<std::uintptr_t>(new std::string(std::move(text)));
+        return o;
+    }
+
+    TTokenKind Kind() const { return kind_; }
+    bool HasValue() const { return storage_ == kValue; }
+    long double Value() const // HasValue only
+    {
+        long double x = 0;
+        std::memcpy(&x, &payload_, 8);
+        std::memcpy(reinterpret_cast<char*>(&x) + 8, &exponent_, 2);
+        return x;
+    }
+    // The text (not for a number carried as its value).
+    std::string_view Text() const
+    {
+        if (storage_ == kOwned)
+            return *Owned();
+        return {reinterpret_cast<const char*>(payload_), length_};
+    }
+    // The text as a string of its own: an owned one is moved out, leaving the operand empty.
+    std::string TakeText()
+    {
+        if (storage_ == kOwned) {
+            std::string s = std::move(*Owned());
+            Release();
+            storage_ = kView;
+            length_ = 0;
+            return s;
+        }
+        return std::string(Text());
+    }
+    // The text every operand stands for; a number's written with that decimal separator.
+    std::string WrittenText(char decimalSeparator) const;
+    std::size_t TextSize(char decimalSeparator) const; // of WrittenText
+    Token ToToken(char decimalSeparator = '.') const
+    {
+        return Token{WrittenText(decimalSeparator), kind_};
+    }
+    bool operator==(const Token& t) const { return ToToken() == t; }
+
+private:
+    enum Storage : std::uint8_t
+    {
+        kView,
+        kOwned,
+        kValue
+    };
+    std::string* Owned() const { return reinterpret_cast<std::string*>(payload_); }
+    // Out of line, so that only operands with a text of their own pay for it.
+    void Release()
+    {
+        if (storage_ == kOwned)
+            DeleteOwned();
+    }
+    void DeleteOwned();
+    void CopyOwned(const Operand& o);
+    void CopyFrom(const Operand& o)
+    {
+        payload_ = o.payload_;
+        length_ = o.length_;
+        exponent_ = o.exponent_;
+        kind_ = o.kind_;
+        storage_ = o.storage_;
+        if (storage_ == kOwned)
+            CopyOwned(o);
+    }
+
+    std::uintptr_t payload_ = 0; // the text's address, or the value's 64-bit significand
+    std::uint32_t length_ = 0;   // a view's length
+    std::uint16_t exponent_ = 0; // the value's sign and exponent
+    TTokenKind kind_ = tkEnd;
+    Storage storage_ = kView;
+};
+static_assert(sizeof(Operand) == 16);
+
+// Ordered operands taken in stack order (LifoMode true) or queue order. Push always appends
 // at the back; both ends are O(1): the front is a moving index into the vector, and Clear
 // keeps the capacity, so a reused stack allocates nothing.
 class TStack
@@ -51,11 +196,12 @@ public:
 
     void Push(std::string text, TTokenKind kind)
     {
-        entries_.push_back(Token{std::move(text), kind});
+        entries_.push_back(Operand::Text(std::move(text), kind));
     }
-    void Push(Token t) { entries_.push_back(std::move(t)); }
-    Token Pop();
-    Token Peek() const;
+    void Push(Token t) { Push(std::move(t.text), t.kind); }
+    void Push(Operand o) { entries_.push_back(std::move(o)); }
+    Operand Pop();
+    Operand Peek() const;
     TTokenKind TopKind() const;
     int Count() const { return static_cast<int>(entries_.size() - head_); }
     bool Empty() const { return entries_.size() == head_; }
@@ -64,14 +210,16 @@ public:
         entries_.clear();
         head_ = 0;
     }
+    // Room for that many entries, so that a deep stack grows without copies.
+    void Reserve(std::size_t n) { entries_.reserve(n); }
     // Entries oldest first, whatever the mode.
-    std::span<const Token> Entries() const
+    std::span<const Operand> Entries() const
     {
-        return std::span<const Token>(entries_).subspan(head_);
+        return std::span<const Operand>(entries_).subspan(head_);
     }
 
 private:
-    std::vector<Token> entries_;
+    std::vector<Operand> entries_;
     std::size_t head_ = 0; // entries before it have been taken from the front
 };
 

@@ -29,7 +29,7 @@ public:
     const TStack& Arguments() const { return args_; }
 
     int Count() const { return args_.Count(); }
-    Token PopToken() { return args_.Pop(); }
+    Operand PopToken() { return args_.Pop(); }
     long double PopExtended(); // TokenToFloat, as read
     double PopDouble();        // TokenToFloat rounded to a double
     std::int32_t PopInteger(); // TokenToInteger
@@ -43,9 +43,9 @@ public:
     void SetInteger(std::int64_t v); // plain integer text
     void SetText(std::string s);
     void SetBool(bool b);
-    void SetToken(Token t);
+    void SetToken(Operand t);
     // For the dispatcher, once the routine has run: the result token.
-    Token TakeResult() { return std::move(result_); }
+    Operand TakeResult() { return std::move(result_); }
 
     // The last step of a routine that runs after the guarded part: its faults reach the
     // evaluator with their own messages instead of the parameter mismatch.
@@ -55,7 +55,7 @@ public:
 private:
     TccEvalObject& evaluator_;
     TStack& args_;
-    Token result_{"", tkNumber};
+    Operand result_ = Operand::View("", tkNumber);
     std::function<void(BuiltinCall&)> afterGuard_;
     std::size_t poppedTextBytes_ = 0;
 };

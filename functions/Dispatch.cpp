@@ -145,8 +145,7 @@ bool ArgRule::Accepts(const TStack& args) const
 
 long double BuiltinCall::PopExtended()
 {
-    Token t = args_.Pop();
-    return evaluator_.TokenToFloat(t.text, t.kind);
+    return evaluator_.OperandToFloat(args_.Pop());
 }
 
 double BuiltinCall::PopDouble()
@@ -156,64 +155,63 @@ double BuiltinCall::PopDouble()
 
 std::int32_t BuiltinCall::PopInteger()
 {
-    Token t = args_.Pop();
-    return evaluator_.TokenToInteger(t.text, t.kind);
+    return evaluator_.OperandToInteger(args_.Pop());
 }
 
 std::string BuiltinCall::PopText()
 {
-    Token t = args_.Pop();
-    if (t.kind != tkString && t.kind != tkVariable)
-        return evaluator_.TokenToText(t.text, t.kind); // fails
-    poppedTextBytes_ += t.text.size();
-    return std::move(t.text);
+    Operand t = args_.Pop();
+    if (t.Kind() != tkString && t.Kind() != tkVariable)
+        return evaluator_.TokenToText({}, t.Kind()); // fails
+    std::string text = t.TakeText();
+    poppedTextBytes_ += text.size();
+    return text;
 }
 
 void BuiltinCall::CheckTextSize(std::size_t bytes) const
 {
     std::size_t inputs = poppedTextBytes_;
-    for (const Token& t : args_.Entries())
-        inputs += t.text.size();
+    for (const Operand& t : args_.Entries())
+        inputs += t.TextSize(evaluator_.Format.DecimalSeparator);
     evaluator_.CheckTextSize(bytes, inputs);
     work::ChargeText(bytes);
 }
 
 void BuiltinCall::SetExtended(long double v)
 {
-    result_.text = evaluator_.FloatToText15(fp::Check(v));
-    result_.kind = tkNumber;
+    result_ = evaluator_.NumberOperand(fp::Check(v));
 }
 
 void BuiltinCall::SetDouble(long double v)
 {
-    result_.text = evaluator_.FloatToText15(fp::ToDouble(v));
-    result_.kind = tkNumber;
+    result_ = evaluator_.NumberOperand(fp::ToDouble(v));
 }
 
 void BuiltinCall::SetInteger(std::int64_t v)
 {
-    result_.text = std::to_string(v);
-    result_.kind = tkNumber;
+    // Below 1E15 the digits are also the number's own text.
+    if (v > -1000000000000000LL && v < 1000000000000000LL)
+        result_ = Operand::Number(static_cast<long double>(v));
+    else
+        result_ = Operand::Text(std::to_string(v), tkNumber);
 }
 
 void BuiltinCall::SetText(std::string s)
 {
-    result_.text = std::move(s);
-    result_.kind = tkString;
+    result_ = Operand::Text(std::move(s), tkString);
 }
 
 void BuiltinCall::SetBool(bool b)
 {
-    result_.text = b ? "True" : "False";
-    result_.kind = tkVariable;
+    result_ = Operand::View(b ? "True" : "False", tkVariable);
 }
 
-void BuiltinCall::SetToken(Token t)
+void BuiltinCall::SetToken(Operand t)
 {
     result_ = std::move(t);
 }
 
-bool CallBuiltin(TccEvalObject& ev, std::string_view name, TStack& args, Token& result)
+bool CallBuiltin(TccEvalObject& ev, std::string_view name, TStack& args, Operand& result)
 {
     const BuiltinRow* row = FindBuiltin(name);
     if (!row)

@@ -19,11 +19,11 @@ namespace {
 // string's own text. Numbers and empty arguments have none.
 std::string PopTruthText(BuiltinCall& c)
 {
-    Token t = c.PopToken();
-    if (t.kind == tkVariable)
-        return c.Evaluator().VariableValue(t.text);
-    if (t.kind == tkString)
-        return t.text;
+    Operand t = c.PopToken();
+    if (t.Kind() == tkVariable)
+        return c.Evaluator().VariableValue(std::string(t.Text()));
+    if (t.Kind() == tkString)
+        return t.TakeText();
     throw EngineError(FigConstants::NotTruthValue);
 }
 
@@ -64,17 +64,17 @@ void Fn_false(BuiltinCall& c)
 
 void Fn_if(BuiltinCall& c)
 {
-    const Token condition = c.PopToken();
-    if (condition.kind != tkVariable)
+    const Operand condition = c.PopToken();
+    if (condition.Kind() != tkVariable)
         throw EngineError(FigConstants::ConditionNotBoolean);
     bool chooseFirst;
-    if (EqualsIgnoreCase(condition.text, "True"))
+    if (EqualsIgnoreCase(condition.Text(), "True"))
         chooseFirst = true;
-    else if (EqualsIgnoreCase(condition.text, "False"))
+    else if (EqualsIgnoreCase(condition.Text(), "False"))
         chooseFirst = false;
     else
         throw EngineError(FigConstants::ConditionNotBoolean);
-    Token first = c.PopToken();
+    Operand first = c.PopToken();
     c.SetToken(chooseFirst ? std::move(first) : c.PopToken());
 }
 
@@ -140,8 +140,8 @@ void Fn_clean(BuiltinCall& c)
 void Fn_concatenate(BuiltinCall& c)
 {
     std::size_t size = 0;
-    for (const Token& t : c.Arguments().Entries())
-        size += t.text.size();
+    for (const Operand& t : c.Arguments().Entries())
+        size += t.TextSize(c.Evaluator().Format.DecimalSeparator);
     c.CheckTextSize(size);
     std::string out;
     out.reserve(size);

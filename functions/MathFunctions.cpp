@@ -271,12 +271,12 @@ void Fn_radians(BuiltinCall& c)
 void Fn_rand(BuiltinCall& c)
 {
     if (c.Count() == 1) {
-        const Token t = c.PopToken();
-        if (t.kind == tkEmptyArg) {
+        const Operand t = c.PopToken();
+        if (t.Kind() == tkEmptyArg) {
             c.SetExtended(Draw(c));
             return;
         }
-        const double limit = fp::ToDouble(c.Evaluator().TokenToFloat(t.text, t.kind));
+        const double limit = fp::ToDouble(c.Evaluator().OperandToFloat(t));
         c.SetExtended(Draw(c) * limit);
         return;
     }

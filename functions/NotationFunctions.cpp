@@ -18,13 +18,15 @@ void Fn_roman(BuiltinCall& c)
     std::int32_t form = 0;
     if (c.Count() > 0) {
         // True asks for the classic form, False for the most concise.
-        const Token t = c.PopToken();
-        if (EqualsIgnoreCase(t.text, "True"))
+        // A number's text is never a truth's.
+        const Operand t = c.PopToken();
+        const bool hasText = !t.HasValue();
+        if (hasText && EqualsIgnoreCase(t.Text(), "True"))
             form = 0;
-        else if (EqualsIgnoreCase(t.text, "False"))
+        else if (hasText && EqualsIgnoreCase(t.Text(), "False"))
             form = 4;
         else
-            form = c.Evaluator().TokenToInteger(t.text, t.kind);
+            form = c.Evaluator().OperandToInteger(t);
     }
     c.SetText(cfu::RomanNumeral(number, form));
 }

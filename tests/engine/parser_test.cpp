@@ -5,6 +5,8 @@
 #include "engine/Parser1.h"
 #include "tests/support/EvalSupport.h"
 
+#include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <set>
 #include <string>
@@ -433,6 +435,88 @@ INSTANTIATE_TEST_SUITE_P(NumberText, FloatToText, ::testing::ValuesIn(kFloatText
 TEST(NumberText, FloatToText15WithADecimalComma)
 {
     EXPECT_EQ(FloatToText15(2.5L, ','), "2,5");
+}
+
+// The value a step hands on is what its 15-digit text reads back as, and prints as that text:
+// values of every magnitude, near ties of the 16th digit, integers and the extended range.
+TEST(NumberText, Rounded15IsTheTextReadBack)
+{
+    std::vector<long double> values = {0.1L,
+                                       1.0L / 3,
+                                       2.0L / 3,
+                                       87.5L,
+                                       1e15L,
+                                       1e15L - 1,
+                                       999999999999999.5L,
+                                       0.0001L,
+                                       0.00009999999999999999L,
+                                       1e-9L,
+                                       1e20L,
+                                       1.25e-300L,
+                                       1e434L,
+                                       -2.5L,
+                                       4.5e307L,
+                                       1.5e-4940L,
+                                       1e4932L};
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const auto mantissa = static_cast<long double>(state >> 11) / 9007199254740992.0L;
+        const int exponent = static_cast<int>(state % 61) - 30;
+        // Half of them a few digits with an exact tie at the 16th.
+        values.push_back(i % 2 ? std::ldexp(mantissa, exponent * 3)
+                               : static_cast<long double>(state % 100000000) * 1e-8L + 5e-16L);
+    }
+    for (const long double v : values) {
+        const std::string text = FloatToText15(v);
+        long double x = 0;
+        if (!Rounded15(v, x))
+            continue; // only the text stands for it
+        long double readBack;
+        ASSERT_TRUE(ParseNumber(text, '.', readBack)) << text;
+        EXPECT_EQ(x, readBack) << text;
+        EXPECT_EQ(FloatToText15(x), text);
+    }
+}
+
+// Exactly the texts FloatToText15 writes in fixed notation, read as ParseNumber reads them.
+TEST(NumberText, ReadCanonicalTakesOnlyTheWrittenForm)
+{
+    for (const char* text : {"0", "7", "12.25", "0.5", "0.0001", "123456789012345",
+                             "0.333333333333333", "99999.9999999999"}) {
+        long double x, readBack;
+        ASSERT_TRUE(ReadCanonical(text, '.', x)) << text;
+        ASSERT_TRUE(ParseNumber(text, '.', readBack));
+        EXPECT_EQ(x, readBack) << text;
+        EXPECT_EQ(FloatToText15(x), text);
+    }
+    for (const char* text : {"00", "07", "1.50", ".5", "5.", "0.00001", "1e5", "1234567890123456",
+                             "0.1234567890123456", "1,5", "-1", ""}) {
+        long double x;
+        EXPECT_FALSE(ReadCanonical(text, '.', x)) << text;
+    }
+    long double x;
+    EXPECT_TRUE(ReadCanonical("1,5", ',', x));
+}
+
+// An operand holds a number's value in place; a text of its own moves without a copy.
+TEST(TStack, OperandsKeepTheirValueAndText)
+{
+    TStack s;
+    s.Push(Operand::Number(2.5L));
+    s.Push(Operand::Text(std::string(100, 'a'), tkString));
+    s.Push(Operand::View("True", tkVariable));
+    EXPECT_EQ(s.Pop(), (Token{"True", tkVariable}));
+    Operand text = s.Pop();
+    const char* before = text.Text().data();
+    Operand moved = std::move(text);
+    EXPECT_EQ(moved.Text().data(), before);
+    EXPECT_EQ(moved.TakeText(), std::string(100, 'a'));
+    const Operand number = s.Pop();
+    ASSERT_TRUE(number.HasValue());
+    EXPECT_EQ(number.Value(), 2.5L);
+    EXPECT_EQ(number.WrittenText(','), "2,5");
+    EXPECT_EQ(number.TextSize('.'), 3u);
 }
 
 struct NumberTextCase
