@@ -153,7 +153,8 @@ def write_catalogue(code, old):
         out.append("msgstr " + "\n".join(po_quote(e["msgstr"])))
         out.append("")
     for e in old:
-        if e["msgid"] and e["msgid"] not in TEXTS and e["msgstr"]:
+        # A text kept as it was (a key caption) holds nothing to reuse.
+        if e["msgid"] and e["msgid"] not in TEXTS and e["msgstr"] and e["msgstr"] != e["msgid"]:
             out.append("#~ msgid " + "\n#~ ".join(po_quote(e["msgid"])))
             out.append("#~ msgstr " + "\n#~ ".join(po_quote(e["msgstr"])))
             out.append("")
@@ -201,7 +202,8 @@ def translate_html(text, where):
         if skip:
             return chunk
         lead, core, trail = EDGE.match(chunk).groups()
-        bare = re.sub(r"<[^>]*>|&\w+;|@@\w+@@|\{\{.*?\}\}|\[\[.*?\]\]", "", core)
+        # Key captions, names and code alone (<b>C</b>, <code>rate</code>) stay as they are.
+        bare = re.sub(r"<(b|code|i)>.*?</\1>|<[^>]*>|&\w+;|@@\w+@@|\{\{.*?\}\}|\[\[.*?\]\]", "", core)
         if not re.search(r"[A-Za-z]", bare):
             return chunk
         return lead + T(core, where) + trail
