@@ -260,7 +260,7 @@
     <message>
         <source>Clear</source>
         <comment>empties the boxes</comment>
-        <translation>Cancella</translation>
+        <translation>Azzera</translation>
     </message>
     <message>
         <source>Unit:</source>
@@ -466,7 +466,7 @@
     </message>
     <message>
         <source>Value of π:</source>
-        <translation>Valore di π:</translation>
+        <translation>Pi greco:</translation>
     </message>
     <message>
         <source>%1 (red edge)</source>
@@ -571,7 +571,7 @@
     </message>
     <message>
         <source>Most Exact</source>
-        <translation>Il più esatto</translation>
+        <translation>Esattissimo</translation>
     </message>
     <message>
         <source>Shapewright - Trigonometry (Basic functions)</source>
@@ -597,7 +597,7 @@
     <message>
         <source>Clear</source>
         <comment>empties the box</comment>
-        <translation>Cancella</translation>
+        <translation>Azzera</translation>
     </message>
     <message>
         <source>Calculate!</source>

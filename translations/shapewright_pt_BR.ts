@@ -22,7 +22,7 @@
     <name>geometry::TAnswerBox</name>
     <message>
         <source>Answer</source>
-        <translation>Resultado</translation>
+        <translation>Resposta</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>Answer:</source>
-        <translation>Resultado:</translation>
+        <translation>Resposta:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -260,7 +260,7 @@
     <message>
         <source>Clear</source>
         <comment>empties the boxes</comment>
-        <translation>Limpar</translation>
+        <translation>Zerar</translation>
     </message>
     <message>
         <source>Unit:</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>Answer in:</source>
-        <translation>Resultado em:</translation>
+        <translation>Exibir em:</translation>
     </message>
     <message>
         <source>same</source>
@@ -500,35 +500,35 @@
     </message>
     <message>
         <source>To find a box from the answer, leave that one box empty (%1 are empty now). To work out the answer, empty the Answer box.</source>
-        <translation>Para achar uma caixa a partir do resultado, deixe só essa caixa vazia (agora %1 estão vazias). Para calcular o resultado, esvazie a caixa Resultado.</translation>
+        <translation>Para achar uma caixa a partir da resposta, deixe só essa caixa vazia (agora %1 estão vazias). Para calcular a resposta, esvazie a caixa Resposta.</translation>
     </message>
     <message>
         <source>the other boxes alone give %1, more than the answer</source>
-        <translation>as outras caixas sozinhas já dão %1, mais que o resultado</translation>
+        <translation>as outras caixas sozinhas já dão %1, mais que a resposta</translation>
     </message>
     <message>
         <source>no single value gives this answer while another box is 0</source>
-        <translation>nenhum valor sozinho dá este resultado enquanto outra caixa for 0</translation>
+        <translation>nenhum valor sozinho dá esta resposta enquanto outra caixa for 0</translation>
     </message>
     <message>
         <source>the value that gives this answer is out of range</source>
-        <translation>o valor que dá este resultado está fora do intervalo</translation>
+        <translation>o valor que dá esta resposta está fora do intervalo</translation>
     </message>
     <message>
         <source>no whole number of sides gives this answer (it would take %1)</source>
-        <translation>nenhum número inteiro de lados dá este resultado (seriam precisos %1)</translation>
+        <translation>nenhum número inteiro de lados dá esta resposta (seriam precisos %1)</translation>
     </message>
     <message>
         <source>this answer takes %1 sides, and a shape has at least 3</source>
-        <translation>este resultado exige %1 lados, mas uma figura tem pelo menos 3</translation>
+        <translation>esta resposta exige %1 lados, mas uma figura tem pelo menos 3</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation>Resultado</translation>
+        <translation>Resposta</translation>
     </message>
     <message>
         <source>To find a dimension from the answer: leave its box empty, type the answer you want here and press GO.</source>
-        <translation>Para achar uma medida a partir do resultado: deixe a caixa dela vazia, digite aqui o resultado desejado e pressione IR.</translation>
+        <translation>Para achar uma medida a partir da resposta: deixe a caixa dela vazia, digite aqui a resposta desejada e pressione IR.</translation>
     </message>
     <message>
         <source>Choose the unit of the inputs first.</source>
@@ -588,16 +588,16 @@
     </message>
     <message>
         <source>Answer:</source>
-        <translation>Resultado:</translation>
+        <translation>Resposta:</translation>
     </message>
     <message>
         <source>Choose format of answer:</source>
-        <translation>Formato do resultado:</translation>
+        <translation>Formato da resposta:</translation>
     </message>
     <message>
         <source>Clear</source>
         <comment>empties the box</comment>
-        <translation>Limpar</translation>
+        <translation>Zerar</translation>
     </message>
     <message>
         <source>Calculate!</source>
