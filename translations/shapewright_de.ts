@@ -30,6 +30,140 @@
     </message>
 </context>
 <context>
+    <name>geometry::THelpWindow</name>
+    <message>
+        <source>Shapewright Help</source>
+        <translation>Shapewright-Hilfe</translation>
+    </message>
+    <message>
+        <source>Shapewright works out areas, perimeters, surface areas and volumes of common shapes, and the basic trigonometric functions of an angle. Choose a tool from the Tools menu. Each window has a section here; F1 in a window opens its section.</source>
+        <translation>Shapewright berechnet Flächen, Umfänge, Oberflächen und Rauminhalte gängiger Formen sowie die grundlegenden Winkelfunktionen eines Winkels. Wählen Sie ein Werkzeug im Menü Extras. Jedes Fenster hat hier einen Abschnitt; F1 in einem Fenster öffnet seinen Abschnitt.</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
+        <source>Surface Area</source>
+        <translation>Oberfläche</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Rauminhalt</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>Trigonometrie</translation>
+    </message>
+    <message>
+        <source>Finding a dimension from the answer</source>
+        <translation>Ein Maß aus dem Ergebnis bestimmen</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>The value of π</source>
+        <translation>Der Wert von π</translation>
+    </message>
+    <message>
+        <source>Using a shape window</source>
+        <translation>Ein Formfenster benutzen</translation>
+    </message>
+    <message>
+        <source>Choose a shape with the buttons across the top; on Surface Area and Volume a prism or a pyramid also needs its base. The picture shows which length each letter stands for. Type the lengths into the boxes A to D and press GO or Enter. An empty box counts as 0.</source>
+        <translation>Wählen Sie eine Form mit den Knöpfen oben; bei Oberfläche und Rauminhalt braucht ein Prisma oder eine Pyramide auch seine Grundfläche. Das Bild zeigt, für welche Länge jeder Buchstabe steht. Geben Sie die Längen in die Felder A bis D ein und drücken Sie LOS oder die Eingabetaste. Ein leeres Feld zählt als 0.</translation>
+    </message>
+    <message>
+        <source>The answer appears in the Answer box, and the line under it shows the working: the formula, the formula with your numbers, and the result. Ctrl+C copies the answer with its unit.</source>
+        <translation>Das Ergebnis erscheint im Ergebnisfeld, und die Zeile darunter zeigt den Rechenweg: die Formel, die Formel mit Ihren Zahlen und das Ergebnis. Strg+C kopiert das Ergebnis mit seiner Einheit.</translation>
+    </message>
+    <message>
+        <source>Type numbers as your language writes them: 2.5 in English, 2,5 in German. A thousands separator is accepted only between groups of three digits, so 0,125 is never read as 125. Lengths cannot be negative, and a number of sides must be a whole number of at least 3: a message names the box that is wrong.</source>
+        <translation>Geben Sie Zahlen so ein, wie Ihre Sprache sie schreibt: 2,5 auf Deutsch, 2.5 auf Englisch. Ein Tausendertrennzeichen gilt nur zwischen Gruppen von drei Ziffern, daher wird 0.125 nie als 125 gelesen. Längen dürfen nicht negativ sein, und eine Seitenzahl muss eine ganze Zahl von mindestens 3 sein: eine Meldung nennt das falsche Feld.</translation>
+    </message>
+    <message>
+        <source>OK resets the window and hides it; Clear empties the boxes and the answer. Escape does what OK does.</source>
+        <translation>OK setzt das Fenster zurück und blendet es aus; Löschen leert die Felder und das Ergebnis. Escape wirkt wie OK.</translation>
+    </message>
+    <message>
+        <source>The Trigonometry window gives the sine, cosine, tangent, cosecant, secant or cotangent of an angle in degrees. Type the angle, choose the function and the format of the answer, and press Calculate!.</source>
+        <translation>Das Trigonometrie-Fenster gibt den Sinus, Kosinus, Tangens, Kosekans, Sekans oder Kotangens eines Winkels in Grad. Geben Sie den Winkel ein, wählen Sie die Funktion und das Format des Ergebnisses und drücken Sie Berechnen!.</translation>
+    </message>
+    <message>
+        <source>Exact shows 4 decimals, More Exact 8 and Most Exact up to 15 significant digits. Angles such as 30, 45 or 90 degrees give the exact table values; where a function has no value, as the tangent of 90 degrees, the answer is Undefined.</source>
+        <translation>Genau zeigt 4 Nachkommastellen, Genauer 8 und Am genauesten bis zu 15 gültige Ziffern. Winkel wie 30, 45 oder 90 Grad ergeben die exakten Tabellenwerte; wo eine Funktion keinen Wert hat, wie der Tangens von 90 Grad, lautet das Ergebnis Nicht definiert.</translation>
+    </message>
+    <message>
+        <source>You can also work backwards. Leave exactly one box empty, type the answer you want into the Answer box and press GO. The empty box is filled with the dimension that gives that answer: the radius of a circle from its area, the height of a cylinder from its volume, a side from a perimeter, and so on for every box of every shape.</source>
+        <translation>Sie können auch rückwärts rechnen. Lassen Sie genau ein Feld leer, geben Sie das gewünschte Ergebnis in das Ergebnisfeld ein und drücken Sie LOS. Das leere Feld erhält das Maß, das dieses Ergebnis ergibt: den Radius eines Kreises aus seiner Fläche, die Höhe eines Zylinders aus seinem Rauminhalt, eine Seite aus einem Umfang und so weiter für jedes Feld jeder Form.</translation>
+    </message>
+    <message>
+        <source>The working line shows the formula worked backwards for that box, for example A = √(314 / 3.14) = 10 for a circle of area 314. The value found is put back into the formula to check that it gives your answer.</source>
+        <translation>Die Zeile mit dem Rechenweg zeigt die nach diesem Feld umgestellte Formel, zum Beispiel A = √(314 / 3,14) = 10 für einen Kreis der Fläche 314. Der gefundene Wert wird zur Probe wieder in die Formel eingesetzt und muss Ihr Ergebnis ergeben.</translation>
+    </message>
+    <message>
+        <source>Where no dimension can give the answer, a message names the box and says why: the other boxes alone already give more, another box is 0, or the number of sides would not be whole. Nothing you typed is changed. To work the answer out from the boxes again, empty the Answer box or change a box.</source>
+        <translation>Wo kein Maß das Ergebnis ergeben kann, nennt eine Meldung das Feld und den Grund: die anderen Felder allein ergeben schon mehr, ein anderes Feld ist 0, oder die Seitenzahl wäre nicht ganz. Nichts von Ihren Eingaben wird verändert. Um das Ergebnis wieder aus den Feldern zu berechnen, leeren Sie das Ergebnisfeld oder ändern Sie ein Feld.</translation>
+    </message>
+    <message>
+        <source>Unit is the unit of the lengths you type. The answer gets the same unit, squared for an area and cubed for a volume; the numbers do not change.</source>
+        <translation>Einheit ist die Einheit der Längen, die Sie eingeben. Das Ergebnis erhält dieselbe Einheit, zum Quadrat für eine Fläche und hoch drei für einen Rauminhalt; die Zahlen ändern sich nicht.</translation>
+    </message>
+    <message>
+        <source>Answer in converts the answer to another unit; same keeps the unit of the inputs. A circle of radius 10 cm has an area of 314 cm², which is 0.0314 m². The working line shows the conversion step. A wanted answer that you type is read in the unit of Answer in.</source>
+        <translation>Ergebnis in rechnet das Ergebnis in eine andere Einheit um; gleich behält die Einheit der Eingaben. Ein Kreis mit dem Radius 10 cm hat eine Fläche von 314 cm², das sind 0,0314 m². Die Zeile mit dem Rechenweg zeigt den Umrechnungsschritt. Ein gewünschtes Ergebnis, das Sie eingeben, wird in der Einheit von Ergebnis in gelesen.</translation>
+    </message>
+    <message>
+        <source>The conversions use exact factors: 1 in = 2.54 cm, 1 ft = 12 in and 1 yd = 3 ft. Each window remembers both choices for the next start.</source>
+        <translation>Die Umrechnung nutzt exakte Faktoren: 1 in = 2,54 cm, 1 ft = 12 in und 1 yd = 3 ft. Jedes Fenster merkt sich beide Einstellungen für den nächsten Start.</translation>
+    </message>
+    <message>
+        <source>The formulas of round shapes take π as 3.14, as the calculator was designed. Choose full under Value of π to use π to 15 digits (3.14159265358979). The working line shows which value was used, and each window remembers the choice for the next start.</source>
+        <translation>Die Formeln runder Formen nehmen π als 3,14, wie der Rechner entworfen wurde. Wählen Sie voll unter π-Wert, um π mit 15 Stellen (3,14159265358979) zu verwenden. Die Zeile mit dem Rechenweg zeigt, welcher Wert verwendet wurde, und jedes Fenster merkt sich die Wahl für den nächsten Start.</translation>
+    </message>
+    <message>
+        <source>The Area window works out the area of a trapezoid, a parallelogram, a triangle, a regular polygon and a circle.</source>
+        <translation>Das Fenster Fläche berechnet die Fläche eines Trapezes, eines Parallelogramms, eines Dreiecks, eines regelmäßigen Vielecks und eines Kreises.</translation>
+    </message>
+    <message>
+        <source>The Perimeter window works out the perimeter of a trapezoid, a parallelogram, a triangle and a regular polygon, and the circumference of a circle.</source>
+        <translation>Das Fenster Umfang berechnet den Umfang eines Trapezes, eines Parallelogramms, eines Dreiecks und eines regelmäßigen Vielecks sowie den Umfang eines Kreises.</translation>
+    </message>
+    <message>
+        <source>The Surface Area window works out the whole outer surface of a prism, a cylinder, a pyramid, a cone and a sphere. A prism or a pyramid needs its base too: triangular, rectangular or polygonal. The red edges in a picture are the base&apos;s perimeter.</source>
+        <translation>Das Fenster Oberfläche berechnet die ganze äußere Oberfläche eines Prismas, eines Zylinders, einer Pyramide, eines Kegels und einer Kugel. Ein Prisma oder eine Pyramide braucht auch seine Grundfläche: dreieckig, rechteckig oder vieleckig. Die roten Kanten in einem Bild sind der Umfang der Grundfläche.</translation>
+    </message>
+    <message>
+        <source>The Volume window works out the space inside a prism, a cylinder, a pyramid, a cone and a sphere. A prism or a pyramid needs its base too: triangular, rectangular or polygonal.</source>
+        <translation>Das Fenster Rauminhalt berechnet den Raum in einem Prisma, einem Zylinder, einer Pyramide, einem Kegel und einer Kugel. Ein Prisma oder eine Pyramide braucht auch seine Grundfläche: dreieckig, rechteckig oder vieleckig.</translation>
+    </message>
+</context>
+<context>
+    <name>geometry::TLanguageDlg</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Sprache des Systems</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the windows and the help:</source>
+        <translation>&amp;Sprache der Fenster und der Hilfe:</translation>
+    </message>
+    <message>
+        <source>Shapewright speaks the chosen language from its next start.</source>
+        <translation>Shapewright spricht die gewählte Sprache ab dem nächsten Start.</translation>
+    </message>
+</context>
+<context>
     <name>geometry::TMain</name>
     <message>
         <source>Geometry formula calculator: choose a tool from the Tools menu.</source>
@@ -90,6 +224,14 @@
     <message>
         <source>Geometry formula calculator: areas, perimeters, surface areas, volumes and the basic trigonometric functions.</source>
         <translation>Geometrie-Formelrechner: Flächen, Umfänge, Oberflächen, Rauminhalte und die Grundfunktionen der Trigonometrie.</translation>
+    </message>
+    <message>
+        <source>Shapewright &amp;Help</source>
+        <translation>Shapewright-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Sprache...</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "MainForm.h"
 
 #include "FormParts.h"
+#include "HelpWindow.h"
 #include "Language.h"
 #include "LanguageDialog.h"
 #include "ShapeForm.h"
@@ -105,6 +106,9 @@ void TMain::BuildMenu()
 
     QMenu* help = AddMenu(bar, "HelpMnu", tr("&Help"));
     bar->addMenu(help);
+    QAction* contents = AddItem(help, "HelpContentsMnu", tr("Shapewright &Help"));
+    contents->setShortcut(QKeySequence::HelpContents);
+    connect(contents, &QAction::triggered, this, [] { ShowHelp(QString()); });
     connect(AddItem(help, "LanguageMnu", tr("&Language...")), &QAction::triggered, this,
             &TMain::ShowLanguage);
     connect(AddItem(help, "AboutMnu", tr("&About Shapewright")), &QAction::triggered, this,
@@ -174,6 +178,7 @@ void TMain::Unload()
     for (QPointer<QWidget>& window : windows_) {
         delete window.data();
     }
+    CloseHelp();
 }
 
 } // namespace geometry

@@ -4,6 +4,7 @@
 #include "ShapeForm.h"
 
 #include "Accessibility.h"
+#include "HelpWindow.h"
 #include "Readouts.h"
 #include "Working.h"
 
@@ -21,6 +22,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 
 namespace geometry {
 
@@ -126,6 +128,8 @@ void TShapeForm::Build()
                         design_.clear);
     connect(clear_, &QPushButton::clicked, this, &TShapeForm::ClearClick);
     InstallCopy(this, boxes_, [this] { answer_->CopyAll(); });
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { ShowHelp(objectName()); });
     AssignMnemonics();
     OrderTabs();
 }
@@ -404,7 +408,7 @@ void TShapeForm::ShowBaseRow(int row)
 }
 
 // The picture's legend says what the labels say: "A (radius):" becomes "A: radius".
-QStringList TShapeForm::Legend(const TChoiceDesign& choice) const
+QStringList TShapeForm::Legend(const TChoiceDesign& choice)
 {
     QStringList legend;
     for (const char* label : choice.labels) {

@@ -102,6 +102,10 @@ class TShapeForm : public QWidget
 public:
     explicit TShapeForm(const TShapeFormDesign& design, QWidget* parent = nullptr);
 
+    // What each letter of the choice measures, a line for each, as its labels say in the
+    // user's language: "A: radius".
+    [[nodiscard]] static QStringList Legend(const TChoiceDesign& choice);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -155,7 +159,6 @@ private:
     void EmptyInputs();
     void EnableOnly(std::span<QPushButton* const> buttons, QPushButton* chosen);
     [[nodiscard]] QString BoxName(int row) const;
-    [[nodiscard]] QStringList Legend(const TChoiceDesign& choice) const;
     [[nodiscard]] int ChoiceRows(const TChoiceDesign& choice) const;
 
     const TShapeFormDesign& design_;

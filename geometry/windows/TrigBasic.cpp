@@ -6,6 +6,7 @@
 #include "Accessibility.h"
 #include "FormParts.h"
 #include "Formulas.h"
+#include "HelpWindow.h"
 #include "Readouts.h"
 
 #include <QButtonGroup>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace geometry {
 
@@ -156,6 +158,8 @@ TTrigBasic::TTrigBasic(QWidget* parent)
     close_ = MakeButton(this, QStringLiteral("Command2"), tr("Close"), {4080, 4200, 2055, 495});
     connect(close_, &QPushButton::clicked, this, &QWidget::hide);
     InstallCopy(this, std::span<QLineEdit* const>(&degrees_, 1), [this] { answer_->CopyAll(); });
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { ShowHelp(objectName()); });
     AssignMnemonics(go, clear);
     // The window opens ready for the angle.
     degrees_->setFocus();
