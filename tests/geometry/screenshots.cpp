@@ -4,6 +4,7 @@
 //   shapewright_screenshots <output folder> [language]
 // With a language (de), the windows speak it and the files are named shapewright-*-de.png.
 // Run under an X server (scripts/screenshots-shapewright uses Xvfb).
+#include "HelpWindow.h"
 #include "Language.h"
 #include "MainForm.h"
 
@@ -41,6 +42,12 @@ void Click(QWidget* window, const char* name)
 void ChooseUnit(QWidget* window, const char* unit)
 {
     window->findChild<QComboBox*>(QStringLiteral("Unit"))
+        ->setCurrentText(QString::fromLatin1(unit));
+}
+
+void ChooseAnswerIn(QWidget* window, const char* unit)
+{
+    window->findChild<QComboBox*>(QStringLiteral("AnswerIn"))
         ->setCurrentText(QString::fromLatin1(unit));
 }
 
@@ -98,6 +105,15 @@ int main(int argc, char* argv[])
     Click(area, "GoCmd1");
     ok = Save(area, folder, "area") && ok;
 
+    // The same window finding the radius from a wanted area given in another unit.
+    ChooseAnswerIn(area, "m");
+    Click(area, "Command5");
+    // Typed as a user does (insert, unlike setText, counts as an edit).
+    area->findChild<QLineEdit*>(QStringLiteral("Answer"))->insert(QStringLiteral("0.0314"));
+    Click(area, "GoCmd5");
+    ok = Save(area, folder, "solve") && ok;
+    ChooseAnswerIn(area, "same");
+
     QWidget* perimeter = main.ShowWindow(TWindow::Perimeter);
     Click(perimeter, "Command3");
     Type(perimeter, {{"A", "0.1"}, {"B", "0.2"}, {"C", "0"}});
@@ -114,6 +130,7 @@ int main(int argc, char* argv[])
 
     QWidget* volume = main.ShowWindow(TWindow::Volume);
     ChooseUnit(volume, "in");
+    ChooseAnswerIn(volume, "cm");
     Click(volume, "Command2");
     Type(volume, {{"A", "2"}, {"B", "5"}});
     Click(volume, "GoCmd4");
@@ -127,5 +144,7 @@ int main(int argc, char* argv[])
     ok = Save(trig, folder, "trigbasic") && ok;
 
     ok = Save(main.ShowWindow(TWindow::TrigIsComing), folder, "trigiscoming") && ok;
+
+    ok = Save(geometry::ShowHelp(QStringLiteral("Volume")), folder, "help") && ok;
     return ok ? 0 : 1;
 }
