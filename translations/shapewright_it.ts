@@ -30,6 +30,121 @@
     </message>
 </context>
 <context>
+    <name>geometry::THelpWindow</name>
+    <message>
+        <source>Shapewright Help</source>
+        <translation>Guida di Shapewright</translation>
+    </message>
+    <message>
+        <source>Shapewright works out areas, perimeters, surface areas and volumes of common shapes, and the basic trigonometric functions of an angle. Choose a tool from the Tools menu. Each window has a section here; F1 in a window opens its section.</source>
+        <translation>Shapewright calcola aree, perimetri, superfici e volumi delle figure più comuni, e le funzioni trigonometriche di base di un angolo. Scegliere uno strumento dal menu Strumenti. Ogni finestra ha qui una sezione; F1 in una finestra apre la sua sezione.</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Perimetro</translation>
+    </message>
+    <message>
+        <source>Surface Area</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>Trigonometria</translation>
+    </message>
+    <message>
+        <source>Finding a dimension from the answer</source>
+        <translation>Trovare una misura dal risultato</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>The value of π</source>
+        <translation>Il valore di π</translation>
+    </message>
+    <message>
+        <source>Using a shape window</source>
+        <translation>Usare una finestra delle figure</translation>
+    </message>
+    <message>
+        <source>Choose a shape with the buttons across the top; on Surface Area and Volume a prism or a pyramid also needs its base. The picture shows which length each letter stands for. Type the lengths into the boxes A to D and press GO or Enter. An empty box counts as 0.</source>
+        <translation>Scegliere una figura con i pulsanti in alto; in Superficie e Volume un prisma o una piramide richiedono anche la loro base. L&apos;immagine mostra quale lunghezza indica ogni lettera. Digitare le lunghezze nelle caselle da A a D e premere VAI o Invio. Una casella vuota vale 0.</translation>
+    </message>
+    <message>
+        <source>The answer appears in the Answer box, and the line under it shows the working: the formula, the formula with your numbers, and the result. Ctrl+C copies the answer with its unit.</source>
+        <translation>Il risultato compare nella casella Risultato, e la riga sotto mostra il procedimento: la formula, la formula con i propri numeri e il risultato. Ctrl+C copia il risultato con la sua unità.</translation>
+    </message>
+    <message>
+        <source>Type numbers as your language writes them: 2.5 in English, 2,5 in German. A thousands separator is accepted only between groups of three digits, so 0,125 is never read as 125. Lengths cannot be negative, and a number of sides must be a whole number of at least 3: a message names the box that is wrong.</source>
+        <translation>Digitare i numeri come li scrive la propria lingua: 2.5 in inglese, 2,5 in italiano. Un separatore delle migliaia è accettato solo tra gruppi di tre cifre, quindi 0,125 non viene mai letto come 125. Le lunghezze non possono essere negative, e un numero di lati deve essere un numero intero non minore di 3: un messaggio indica la casella sbagliata.</translation>
+    </message>
+    <message>
+        <source>OK resets the window and hides it; Clear empties the boxes and the answer. Escape does what OK does.</source>
+        <translation>OK azzera la finestra e la nasconde; Azzera svuota le caselle e il risultato. Esc fa lo stesso di OK.</translation>
+    </message>
+    <message>
+        <source>The Trigonometry window gives the sine, cosine, tangent, cosecant, secant or cotangent of an angle in degrees. Type the angle, choose the function and the format of the answer, and press Calculate!.</source>
+        <translation>La finestra Trigonometria dà il seno, il coseno, la tangente, la cosecante, la secante o la cotangente di un angolo in gradi. Digitare l&apos;angolo, scegliere la funzione e il formato del risultato, e premere Calcola!.</translation>
+    </message>
+    <message>
+        <source>Exact shows 4 decimals, More Exact 8 and Most Exact up to 15 significant digits. Angles such as 30, 45 or 90 degrees give the exact table values; where a function has no value, as the tangent of 90 degrees, the answer is Undefined.</source>
+        <translation>Esatto mostra 4 decimali, Più esatto 8 ed Esattissimo fino a 15 cifre significative. Angoli come 30, 45 o 90 gradi danno i valori esatti delle tavole; dove una funzione non ha valore, come la tangente di 90 gradi, il risultato è Non definito.</translation>
+    </message>
+    <message>
+        <source>You can also work backwards. Leave exactly one box empty, type the answer you want into the Answer box and press GO. The empty box is filled with the dimension that gives that answer: the radius of a circle from its area, the height of a cylinder from its volume, a side from a perimeter, and so on for every box of every shape.</source>
+        <translation>Si può anche procedere a ritroso. Lasciare vuota esattamente una casella, digitare il risultato voluto nella casella Risultato e premere VAI. La casella vuota viene riempita con la misura che dà quel risultato: il raggio di un cerchio dalla sua area, l&apos;altezza di un cilindro dal suo volume, un lato da un perimetro, e così via per ogni casella di ogni figura.</translation>
+    </message>
+    <message>
+        <source>The working line shows the formula worked backwards for that box, for example A = √(314 / 3.14) = 10 for a circle of area 314. The value found is put back into the formula to check that it gives your answer.</source>
+        <translation>La riga del procedimento mostra la formula risolta per quella casella, per esempio A = √(314 / 3.14) = 10 per un cerchio di area 314. Il valore trovato viene rimesso nella formula per controllare che dia il risultato voluto.</translation>
+    </message>
+    <message>
+        <source>Where no dimension can give the answer, a message names the box and says why: the other boxes alone already give more, another box is 0, or the number of sides would not be whole. Nothing you typed is changed. To work the answer out from the boxes again, empty the Answer box or change a box.</source>
+        <translation>Dove nessuna misura può dare il risultato, un messaggio indica la casella e dice perché: le altre caselle da sole danno già di più, un&apos;altra casella è 0, o il numero di lati non sarebbe intero. Nulla di ciò che si è digitato viene cambiato. Per calcolare di nuovo il risultato dalle caselle, svuotare la casella Risultato o cambiare una casella.</translation>
+    </message>
+    <message>
+        <source>Unit is the unit of the lengths you type. The answer gets the same unit, squared for an area and cubed for a volume; the numbers do not change.</source>
+        <translation>Unità è l&apos;unità delle lunghezze digitate. Il risultato ha la stessa unità, al quadrato per un&apos;area e al cubo per un volume; i numeri non cambiano.</translation>
+    </message>
+    <message>
+        <source>Answer in converts the answer to another unit; same keeps the unit of the inputs. A circle of radius 10 cm has an area of 314 cm², which is 0.0314 m². The working line shows the conversion step. A wanted answer that you type is read in the unit of Answer in.</source>
+        <translation>Risultato in converte il risultato in un&apos;altra unità; stessa mantiene l&apos;unità dei valori inseriti. Un cerchio di raggio 10 cm ha un&apos;area di 314 cm², cioè 0,0314 m². La riga del procedimento mostra il passaggio della conversione. Un risultato voluto che si digita viene letto nell&apos;unità di Risultato in.</translation>
+    </message>
+    <message>
+        <source>The conversions use exact factors: 1 in = 2.54 cm, 1 ft = 12 in and 1 yd = 3 ft. Each window remembers both choices for the next start.</source>
+        <translation>Le conversioni usano fattori esatti: 1 in = 2,54 cm, 1 ft = 12 in e 1 yd = 3 ft. Ogni finestra ricorda entrambe le scelte per l&apos;avvio successivo.</translation>
+    </message>
+    <message>
+        <source>The formulas of round shapes take π as 3.14, as the calculator was designed. Choose full under Value of π to use π to 15 digits (3.14159265358979). The working line shows which value was used, and each window remembers the choice for the next start.</source>
+        <translation>Le formule delle figure rotonde prendono π come 3,14, come previsto dal progetto della calcolatrice. Scegliere completo in Pi greco per usare π con 15 cifre (3,14159265358979). La riga del procedimento mostra quale valore è stato usato, e ogni finestra ricorda la scelta per l&apos;avvio successivo.</translation>
+    </message>
+    <message>
+        <source>The Area window works out the area of a trapezoid, a parallelogram, a triangle, a regular polygon and a circle.</source>
+        <translation>La finestra Area calcola l&apos;area di un trapezio, di un parallelogramma, di un triangolo, di un poligono regolare e di un cerchio.</translation>
+    </message>
+    <message>
+        <source>The Perimeter window works out the perimeter of a trapezoid, a parallelogram, a triangle and a regular polygon, and the circumference of a circle.</source>
+        <translation>La finestra Perimetro calcola il perimetro di un trapezio, di un parallelogramma, di un triangolo e di un poligono regolare, e la circonferenza di un cerchio.</translation>
+    </message>
+    <message>
+        <source>The Surface Area window works out the whole outer surface of a prism, a cylinder, a pyramid, a cone and a sphere. A prism or a pyramid needs its base too: triangular, rectangular or polygonal. The red edges in a picture are the base&apos;s perimeter.</source>
+        <translation>La finestra Superficie calcola l&apos;intera superficie esterna di un prisma, di un cilindro, di una piramide, di un cono e di una sfera. Un prisma o una piramide richiedono anche la loro base: triangolare, rettangolare o poligonale. I lati rossi in un&apos;immagine sono il perimetro della base.</translation>
+    </message>
+    <message>
+        <source>The Volume window works out the space inside a prism, a cylinder, a pyramid, a cone and a sphere. A prism or a pyramid needs its base too: triangular, rectangular or polygonal.</source>
+        <translation>La finestra Volume calcola lo spazio interno di un prisma, di un cilindro, di una piramide, di un cono e di una sfera. Un prisma o una piramide richiedono anche la loro base: triangolare, rettangolare o poligonale.</translation>
+    </message>
+</context>
+<context>
     <name>geometry::TLanguageDlg</name>
     <message>
         <source>Language</source>
@@ -113,6 +228,10 @@
     <message>
         <source>&amp;Language...</source>
         <translation>&amp;Lingua...</translation>
+    </message>
+    <message>
+        <source>Shapewright &amp;Help</source>
+        <translation>&amp;Guida di Shapewright</translation>
     </message>
 </context>
 <context>

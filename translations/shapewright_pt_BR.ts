@@ -30,6 +30,121 @@
     </message>
 </context>
 <context>
+    <name>geometry::THelpWindow</name>
+    <message>
+        <source>Shapewright Help</source>
+        <translation>Ajuda do Shapewright</translation>
+    </message>
+    <message>
+        <source>Shapewright works out areas, perimeters, surface areas and volumes of common shapes, and the basic trigonometric functions of an angle. Choose a tool from the Tools menu. Each window has a section here; F1 in a window opens its section.</source>
+        <translation>O Shapewright calcula áreas, perímetros, áreas de superfície e volumes de figuras comuns, e as funções trigonométricas básicas de um ângulo. Escolha uma ferramenta no menu Ferramentas. Cada janela tem uma seção aqui; F1 numa janela abre a seção dela.</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Perímetro</translation>
+    </message>
+    <message>
+        <source>Surface Area</source>
+        <translation>Área da superfície</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>Trigonometria</translation>
+    </message>
+    <message>
+        <source>Finding a dimension from the answer</source>
+        <translation>Como achar uma medida a partir da resposta</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>The value of π</source>
+        <translation>O valor de π</translation>
+    </message>
+    <message>
+        <source>Using a shape window</source>
+        <translation>Como usar uma janela de figuras</translation>
+    </message>
+    <message>
+        <source>Choose a shape with the buttons across the top; on Surface Area and Volume a prism or a pyramid also needs its base. The picture shows which length each letter stands for. Type the lengths into the boxes A to D and press GO or Enter. An empty box counts as 0.</source>
+        <translation>Escolha uma figura com os botões no alto; em Área da superfície e Volume, um prisma ou uma pirâmide também precisa da sua base. A imagem mostra qual comprimento cada letra representa. Digite os comprimentos nas caixas A a D e pressione IR ou Enter. Uma caixa vazia conta como 0.</translation>
+    </message>
+    <message>
+        <source>The answer appears in the Answer box, and the line under it shows the working: the formula, the formula with your numbers, and the result. Ctrl+C copies the answer with its unit.</source>
+        <translation>A resposta aparece na caixa Resposta, e a linha abaixo dela mostra o cálculo: a fórmula, a fórmula com os seus números e o resultado. Ctrl+C copia a resposta com a sua unidade.</translation>
+    </message>
+    <message>
+        <source>Type numbers as your language writes them: 2.5 in English, 2,5 in German. A thousands separator is accepted only between groups of three digits, so 0,125 is never read as 125. Lengths cannot be negative, and a number of sides must be a whole number of at least 3: a message names the box that is wrong.</source>
+        <translation>Digite os números como o seu idioma os escreve: 2.5 em inglês, 2,5 em português. Um separador de milhar só é aceito entre grupos de três dígitos, então 0,125 nunca é lido como 125. Comprimentos não podem ser negativos, e um número de lados deve ser um número inteiro de no mínimo 3: uma mensagem indica a caixa que está errada.</translation>
+    </message>
+    <message>
+        <source>OK resets the window and hides it; Clear empties the boxes and the answer. Escape does what OK does.</source>
+        <translation>OK reinicia a janela e a esconde; Zerar esvazia as caixas e a resposta. Esc faz o mesmo que OK.</translation>
+    </message>
+    <message>
+        <source>The Trigonometry window gives the sine, cosine, tangent, cosecant, secant or cotangent of an angle in degrees. Type the angle, choose the function and the format of the answer, and press Calculate!.</source>
+        <translation>A janela Trigonometria dá o seno, o cosseno, a tangente, a cossecante, a secante ou a cotangente de um ângulo em graus. Digite o ângulo, escolha a função e o formato da resposta, e pressione Calcular!.</translation>
+    </message>
+    <message>
+        <source>Exact shows 4 decimals, More Exact 8 and Most Exact up to 15 significant digits. Angles such as 30, 45 or 90 degrees give the exact table values; where a function has no value, as the tangent of 90 degrees, the answer is Undefined.</source>
+        <translation>Exato mostra 4 casas decimais, Mais exato 8 e O mais exato até 15 algarismos significativos. Ângulos como 30, 45 ou 90 graus dão os valores exatos das tabelas; onde uma função não tem valor, como a tangente de 90 graus, a resposta é Indefinido.</translation>
+    </message>
+    <message>
+        <source>You can also work backwards. Leave exactly one box empty, type the answer you want into the Answer box and press GO. The empty box is filled with the dimension that gives that answer: the radius of a circle from its area, the height of a cylinder from its volume, a side from a perimeter, and so on for every box of every shape.</source>
+        <translation>Também dá para fazer o caminho inverso. Deixe exatamente uma caixa vazia, digite a resposta desejada na caixa Resposta e pressione IR. A caixa vazia é preenchida com a medida que dá essa resposta: o raio de um círculo a partir da sua área, a altura de um cilindro a partir do seu volume, um lado a partir de um perímetro, e assim por diante para cada caixa de cada figura.</translation>
+    </message>
+    <message>
+        <source>The working line shows the formula worked backwards for that box, for example A = √(314 / 3.14) = 10 for a circle of area 314. The value found is put back into the formula to check that it gives your answer.</source>
+        <translation>A linha do cálculo mostra a fórmula resolvida para essa caixa, por exemplo A = √(314 / 3.14) = 10 para um círculo de área 314. O valor encontrado é posto de volta na fórmula para conferir que dá a sua resposta.</translation>
+    </message>
+    <message>
+        <source>Where no dimension can give the answer, a message names the box and says why: the other boxes alone already give more, another box is 0, or the number of sides would not be whole. Nothing you typed is changed. To work the answer out from the boxes again, empty the Answer box or change a box.</source>
+        <translation>Quando nenhuma medida pode dar a resposta, uma mensagem indica a caixa e diz por quê: as outras caixas sozinhas já dão mais, outra caixa é 0, ou o número de lados não seria inteiro. Nada do que você digitou é alterado. Para calcular de novo a resposta a partir das caixas, esvazie a caixa Resposta ou mude uma caixa.</translation>
+    </message>
+    <message>
+        <source>Unit is the unit of the lengths you type. The answer gets the same unit, squared for an area and cubed for a volume; the numbers do not change.</source>
+        <translation>Unidade é a unidade dos comprimentos que você digita. A resposta recebe a mesma unidade, ao quadrado para uma área e ao cubo para um volume; os números não mudam.</translation>
+    </message>
+    <message>
+        <source>Answer in converts the answer to another unit; same keeps the unit of the inputs. A circle of radius 10 cm has an area of 314 cm², which is 0.0314 m². The working line shows the conversion step. A wanted answer that you type is read in the unit of Answer in.</source>
+        <translation>Exibir em converte a resposta para outra unidade; mesma mantém a unidade das entradas. Um círculo de raio 10 cm tem área de 314 cm², ou seja, 0,0314 m². A linha do cálculo mostra o passo da conversão. Uma resposta desejada que você digita é lida na unidade de Exibir em.</translation>
+    </message>
+    <message>
+        <source>The conversions use exact factors: 1 in = 2.54 cm, 1 ft = 12 in and 1 yd = 3 ft. Each window remembers both choices for the next start.</source>
+        <translation>As conversões usam fatores exatos: 1 in = 2,54 cm, 1 ft = 12 in e 1 yd = 3 ft. Cada janela lembra as duas escolhas para a próxima vez.</translation>
+    </message>
+    <message>
+        <source>The formulas of round shapes take π as 3.14, as the calculator was designed. Choose full under Value of π to use π to 15 digits (3.14159265358979). The working line shows which value was used, and each window remembers the choice for the next start.</source>
+        <translation>As fórmulas das figuras redondas tomam π como 3,14, como a calculadora foi projetada. Escolha completo em Valor de π para usar π com 15 dígitos (3,14159265358979). A linha do cálculo mostra qual valor foi usado, e cada janela lembra a escolha para a próxima vez.</translation>
+    </message>
+    <message>
+        <source>The Area window works out the area of a trapezoid, a parallelogram, a triangle, a regular polygon and a circle.</source>
+        <translation>A janela Área calcula a área de um trapézio, de um paralelogramo, de um triângulo, de um polígono regular e de um círculo.</translation>
+    </message>
+    <message>
+        <source>The Perimeter window works out the perimeter of a trapezoid, a parallelogram, a triangle and a regular polygon, and the circumference of a circle.</source>
+        <translation>A janela Perímetro calcula o perímetro de um trapézio, de um paralelogramo, de um triângulo e de um polígono regular, e a circunferência de um círculo.</translation>
+    </message>
+    <message>
+        <source>The Surface Area window works out the whole outer surface of a prism, a cylinder, a pyramid, a cone and a sphere. A prism or a pyramid needs its base too: triangular, rectangular or polygonal. The red edges in a picture are the base&apos;s perimeter.</source>
+        <translation>A janela Área da superfície calcula toda a superfície externa de um prisma, de um cilindro, de uma pirâmide, de um cone e de uma esfera. Um prisma ou uma pirâmide também precisa da sua base: triangular, retangular ou poligonal. As arestas vermelhas numa imagem são o perímetro da base.</translation>
+    </message>
+    <message>
+        <source>The Volume window works out the space inside a prism, a cylinder, a pyramid, a cone and a sphere. A prism or a pyramid needs its base too: triangular, rectangular or polygonal.</source>
+        <translation>A janela Volume calcula o espaço interno de um prisma, de um cilindro, de uma pirâmide, de um cone e de uma esfera. Um prisma ou uma pirâmide também precisa da sua base: triangular, retangular ou poligonal.</translation>
+    </message>
+</context>
+<context>
     <name>geometry::TLanguageDlg</name>
     <message>
         <source>Language</source>
@@ -113,6 +228,10 @@
     <message>
         <source>&amp;Language...</source>
         <translation>&amp;Idioma...</translation>
+    </message>
+    <message>
+        <source>Shapewright &amp;Help</source>
+        <translation>&amp;Ajuda do Shapewright</translation>
     </message>
 </context>
 <context>
