@@ -316,6 +316,9 @@ void TccEvalObject::SetExpression(const std::string& text)
         } else {
             needsEvaluation_ = true;
             ToPostfix(text, postfix_, LexerContext{Format.DecimalSeparator}, operatorStack_);
+            // A deep expression's operator stack goes back before the evaluation needs room.
+            if (operatorStack_.capacity() > (std::size_t{1} << 16))
+                std::vector<TPostfixToken>().swap(operatorStack_);
         }
         expression_ = text;
         valid_ = true;

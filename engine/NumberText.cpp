@@ -272,10 +272,12 @@ bool FastRound15(long double v, std::uint64_t& r, int& e)
     if (!(v >= 1e-9L && v < 1e20L))
         return false;
     // 10^e <= v < 10^(e + 1): from the binary exponent b (2^b <= v < 2^(b + 1)), e is
-    // floor(b log10 2) or one more; a wrong guess fails the range check below.
-    std::uint16_t bits;
-    std::memcpy(&bits, reinterpret_cast<const char*>(&v) + 8, 2);
-    const int b = (bits & 0x7fff) - 16383;
+    // floor(b log10 2) or one more; a wrong guess fails the range check below. Integers pass
+    // between the x87 and the other registers through doubles: their own conversions stall.
+    const double approx = static_cast<double>(v);
+    std::uint64_t bits;
+    std::memcpy(&bits, &approx, 8);
+    const int b = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
     e = (b * 78913) >> 18; // floor(b * 0.30103), exact enough for |b| < 100
     if (e >= 0 ? v >= kPow10[e + 1] : v * kPow10[-e - 1] >= 1)
         ++e;
@@ -288,9 +290,12 @@ bool FastRound15(long double v, std::uint64_t& r, int& e)
     // Truncating conversion, not floorl: no rounding-mode switch on the hot path. Below 2^53
     // a double holds the integer part; step back if rounding went up.
     auto whole = static_cast<std::uint64_t>(static_cast<double>(scaled));
-    if (static_cast<long double>(whole) > scaled)
+    long double wholeValue = static_cast<double>(whole);
+    if (wholeValue > scaled) {
         --whole;
-    const long double frac = scaled - static_cast<long double>(whole);
+        wholeValue -= 1;
+    }
+    const long double frac = scaled - wholeValue;
     if (!(frac < 0.499L || frac > 0.501L))
         return false;
     r = frac > 0.5L ? whole + 1 : whole;
@@ -415,7 +420,7 @@ bool Rounded15(long double value, long double& x)
     if (FastRound15(negative ? -value : value, r, e)) {
         // r * 10^(e - 14) with both factors exact: one correctly rounded step, as reading the
         // text takes it.
-        const long double m = static_cast<long double>(r);
+        const long double m = static_cast<double>(r); // below 2^50: exact
         const long double v = e < 14 ? m / kPow10[14 - e] : m * kPow10[e - 14];
         x = negative ? -v : v;
         return true;

@@ -23,14 +23,14 @@ void Operand::CopyOwned(const Operand& o)
 
 std::string Operand::WrittenText(char decimalSeparator) const
 {
-    if (storage_ == kValue)
+    if (HasValue())
         return FloatToText15(Value(), decimalSeparator);
     return std::string(Text());
 }
 
 std::size_t Operand::TextSize(char decimalSeparator) const
 {
-    return storage_ == kValue ? WrittenText(decimalSeparator).size() : Text().size();
+    return HasValue() ? WrittenText(decimalSeparator).size() : Text().size();
 }
 
 Operand TStack::Pop()

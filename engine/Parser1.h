@@ -90,6 +90,14 @@ public:
     {
         Operand o;
         o.kind_ = tkNumber;
+        // Most values are doubles: kept as one, they are read back without piecing the 80-bit
+        // format together (a stall of the store buffer).
+        const double d = static_cast<double>(x);
+        if (static_cast<long double>(d) == x) {
+            o.storage_ = kDouble;
+            std::memcpy(&o.payload_, &d, 8);
+            return o;
+        }
         o.storage_ = kValue;
         static_assert(sizeof(long double) >= 10);
         std::memcpy(&o.payload_, &x, 8);
@@ -115,9 +123,14 @@ public:
     }
 
     TTokenKind Kind() const { return kind_; }
-    bool HasValue() const { return storage_ == kValue; }
+    bool HasValue() const { return storage_ >= kValue; }
     long double Value() const // HasValue only
     {
+        if (storage_ == kDouble) {
+            double d;
+            std::memcpy(&d, &payload_, 8);
+            return d;
+        }
         long double x = 0;
         std::memcpy(&x, &payload_, 8);
         std::memcpy(reinterpret_cast<char*>(&x) + 8, &exponent_, 2);
@@ -156,7 +169,8 @@ private:
     {
         kView,
         kOwned,
-        kValue
+        kValue, // the 80-bit value
+        kDouble // a value that a double holds exactly
     };
     std::string* Owned() const { return reinterpret_cast<std::string*>(payload_); }
     // Out of line, so that only operands with a text of their own pay for it.
@@ -178,7 +192,7 @@ private:
             CopyOwned(o);
     }
 
-    std::uintptr_t payload_ = 0; // the text's address, or the value's 64-bit significand
+    std::uintptr_t payload_ = 0; // the text's address, the double or the 64-bit significand
     std::uint32_t length_ = 0;   // a view's length
     std::uint16_t exponent_ = 0; // the value's sign and exponent
     TTokenKind kind_ = tkEnd;
