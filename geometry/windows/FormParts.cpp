@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -201,6 +202,12 @@ void FitCaption(QPushButton* button)
         return button->fontMetrics().horizontalAdvance(WithoutMnemonic(button->text())) + kFrame <=
                button->width();
     });
+}
+
+void FitCaption(QComboBox* chooser)
+{
+    // The size hint holds the widest item, the arrow and the frame.
+    Shrink(chooser, [chooser] { return chooser->sizeHint().width() <= chooser->width(); });
 }
 
 TReadNumber ReadLocaleNumber(const QString& text)

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -69,6 +70,7 @@ void InstallCopy(QWidget* window, std::span<QLineEdit* const> inputs,
 // smaller one, until it fits; a caption that fits keeps the window's face.
 void FitCaption(QLabel* label);
 void FitCaption(QPushButton* button);
+void FitCaption(QComboBox* chooser); // its widest item
 
 // Reads the text in the user's locale: blanks around it, a sign, grouping in groups of three
 // and an exponent are accepted. Infinity and NaN are not numbers here.

@@ -230,7 +230,8 @@ void TShapeForm::BuildReadouts()
     answer_ = new TAnswerBox(this);
     Place(answer_,
           {answer.left, answer.top, design_.window.width - answer.left - kMargin, answer.height});
-    connect(answer_, &QLineEdit::textEdited, this, &TShapeForm::AnswerEdited);
+    // textChanged, not textEdited: a screen reader's edit command sets the text too.
+    connect(answer_, &QLineEdit::textChanged, this, &TShapeForm::AnswerChanged);
     connect(answer_, &QLineEdit::returnPressed, this, &TShapeForm::PressGo);
     working_ = new TWorkingLine(this);
     Place(working_, {kMargin * 2, answer.top + answer.height + kWorkingGap,
@@ -281,6 +282,10 @@ void TShapeForm::BuildReadouts()
     answerInCaption->setBuddy(answerIn_);
     FitCaption(answerInCaption);
     Place(answerIn_, {unitLeft, answerInTop + kLabelHeight + 30, kUnitWidth, 345});
+    // A long unit word ("gleich") is set narrower rather than cut by the arrow.
+    for (QComboBox* chooser : {unit_, pi_, answerIn_}) {
+        FitCaption(chooser);
+    }
     answerIn_->setCurrentIndex(std::max(
         0, answerIn_->findData(QSettings().value(SettingKey(this, "AnswerIn")).toString())));
     connect(answerIn_, &QComboBox::currentIndexChanged, this, [this] {
@@ -470,7 +475,7 @@ void TShapeForm::ApplyChoice(const TChoiceDesign& choice, int goIndex,
 
 void TShapeForm::GoClick(int index)
 {
-    if (answerTyped_ && !answer_->text().trimmed().isEmpty()) {
+    if (AnswerTyped() && !answer_->text().trimmed().isEmpty()) {
         SolveClick(index);
         return;
     }
@@ -649,7 +654,6 @@ void TShapeForm::ShowAnswer()
     if (!shown_) {
         return;
     }
-    answerTyped_ = false;
     const TChoiceDesign& choice = design_.choices[static_cast<size_t>(shown_->choice)];
     const auto unit = static_cast<size_t>(unit_->currentIndex());
     const int power = design_.unitPower;
@@ -686,7 +690,8 @@ void TShapeForm::ShowAnswer()
             working += conversion.substr(conversion.find(" = "));
         }
     }
-    answer_->ShowAnswer(QString::fromStdString(answer));
+    shownAnswer_ = QString::fromStdString(answer);
+    answer_->ShowAnswer(shownAnswer_);
     working_->ShowWorking(QString::fromStdString(working));
 }
 
@@ -698,17 +703,25 @@ void TShapeForm::ForgetAnswer()
         return;
     }
     shown_.reset();
-    if (!answerTyped_) {
+    if (!AnswerTyped()) {
+        shownAnswer_.clear();
         answer_->ShowAnswer(QString());
     }
     working_->ShowWorking(QString());
 }
 
-void TShapeForm::AnswerEdited()
+bool TShapeForm::AnswerTyped() const
 {
-    answerTyped_ = !answer_->text().isEmpty();
-    shown_.reset();
-    working_->ShowWorking(QString());
+    return !answer_->text().isEmpty() && answer_->text() != shownAnswer_;
+}
+
+// A wanted answer typed over a worked-out one leaves no working beside it.
+void TShapeForm::AnswerChanged()
+{
+    if (AnswerTyped()) {
+        shown_.reset();
+        working_->ShowWorking(QString());
+    }
 }
 
 // Where no shape is chosen, the answer cannot be typed, and its tooltip says why.
@@ -799,7 +812,8 @@ void TShapeForm::EmptyInputs()
     for (int r = 0; r < design_.rows.count; ++r) {
         boxes_[static_cast<size_t>(r)]->clear();
     }
-    answerTyped_ = false;
+    shownAnswer_.clear();
+    answer_->ShowAnswer(QString());
     ForgetAnswer();
 }
 

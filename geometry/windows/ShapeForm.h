@@ -134,7 +134,8 @@ private:
     void GoClick(int index);
     void SolveClick(int index);
     [[nodiscard]] std::optional<double> ReadWanted();
-    void AnswerEdited();
+    void AnswerChanged();
+    [[nodiscard]] bool AnswerTyped() const;
     void SetAnswerTypable(bool typable, const QString& why);
     [[nodiscard]] std::size_t AnswerUnit() const;
     void OkClick();
@@ -174,8 +175,8 @@ private:
     QComboBox* pi_ = nullptr;
     QComboBox* answerIn_ = nullptr;
     std::optional<TShown> shown_;
-    bool answerTyped_ = false; // the Answer box holds a wanted answer the user typed
-    bool filling_ = false;     // a solved value is being put into its box
+    QString shownAnswer_;  // what the window last put in the Answer box: other text was typed
+    bool filling_ = false; // a solved value is being put into its box
     QPushButton* ok_ = nullptr;
     QPushButton* clear_ = nullptr;
     std::array<std::array<QPushButton*, 3>, 2> bases_{};

@@ -143,6 +143,11 @@ protected:
             EXPECT_LE(frame->fontMetrics().horizontalAdvance(frame->title()) + 16, frame->width())
                 << state << ": " << Str(frame->objectName());
         }
+        // Every item of a chooser fits beside its arrow.
+        for (QComboBox* chooser : window->findChildren<QComboBox*>()) {
+            EXPECT_LE(chooser->sizeHint().width(), chooser->width())
+                << state << ": " << Str(chooser->objectName());
+        }
     }
 };
 
@@ -156,7 +161,12 @@ TEST_P(NothingCutTest, InAnyChoice)
         const bool isChoice = name.startsWith(QLatin1String("Command")) ||
                               name.contains(QLatin1String("Base")) ||
                               name.startsWith(QLatin1String("Option"));
-        const bool hides = Shown(button->text()) == "OK" || Shown(button->text()) == "Close";
+        // OK and Close hide the window, in whatever language they are written.
+        const std::string shown = Shown(button->text());
+        const bool hides =
+            shown == Str(QCoreApplication::translate("geometry::TShapeForm", "OK")) ||
+            shown == Str(QCoreApplication::translate("geometry::TTrigIsComing", "OK")) ||
+            shown == Str(QCoreApplication::translate("geometry::TTrigBasic", "Close"));
         if (!isChoice || hides) {
             continue;
         }

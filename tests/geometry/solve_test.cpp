@@ -269,6 +269,16 @@ TEST_F(ShapewrightTest, ATypedAnswerOutlivesTypingInTheBoxes)
     EXPECT_EQ(AnswerText(area), "0");
 }
 
+// A screen reader's edit command sets the text without a keystroke: it is a typed answer too.
+TEST_F(ShapewrightTest, AnAnswerSetAsAScreenReaderDoesIsSolvedFor)
+{
+    QWidget* area = Open("AreaMnu", "Area");
+    Click(area, "Command5");
+    Find<QLineEdit>(area, "Answer")->setText(QStringLiteral("314"));
+    Click(area, "GoCmd5");
+    EXPECT_EQ(BoxText(area, "A"), "10");
+}
+
 TEST_F(ShapewrightTest, AnswerCanBeTypedOnlyOnceAChoiceIsMade)
 {
     QWidget* volume = Open("VolumeMnu", "Volume");
