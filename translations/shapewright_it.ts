@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>The formulas of round shapes take π as 3.14, as the calculator was designed. Choose full under Value of π to use π to 15 digits (3.14159265358979). The working line shows which value was used, and each window remembers the choice for the next start.</source>
-        <translation>Le formule delle figure rotonde prendono π come 3,14, come previsto dal progetto della calcolatrice. Scegliere completo in Pi greco per usare π con 15 cifre (3,14159265358979). La riga del procedimento mostra quale valore è stato usato, e ogni finestra ricorda la scelta per l&apos;avvio successivo.</translation>
+        <translation>Le formule delle figure rotonde prendono π come 3,14, come previsto dal progetto della calcolatrice. Scegliere intero in Pi greco per usare π con 15 cifre (3,14159265358979). La riga del procedimento mostra quale valore è stato usato, e ogni finestra ricorda la scelta per l&apos;avvio successivo.</translation>
     </message>
     <message>
         <source>The Area window works out the area of a trapezoid, a parallelogram, a triangle, a regular polygon and a circle.</source>
@@ -565,7 +565,7 @@
     <message>
         <source>full</source>
         <comment>pi to 15 digits</comment>
-        <translation>completo</translation>
+        <translation>intero</translation>
     </message>
     <message>
         <source>must be a whole number of at least 3</source>

@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>The formulas of round shapes take π as 3.14, as the calculator was designed. Choose full under Value of π to use π to 15 digits (3.14159265358979). The working line shows which value was used, and each window remembers the choice for the next start.</source>
-        <translation>As fórmulas das figuras redondas tomam π como 3,14, como a calculadora foi projetada. Escolha completo em Valor de π para usar π com 15 dígitos (3,14159265358979). A linha do cálculo mostra qual valor foi usado, e cada janela lembra a escolha para a próxima vez.</translation>
+        <translation>As fórmulas das figuras redondas tomam π como 3,14, como a calculadora foi projetada. Escolha inteiro em Valor de π para usar π com 15 dígitos (3,14159265358979). A linha do cálculo mostra qual valor foi usado, e cada janela lembra a escolha para a próxima vez.</translation>
     </message>
     <message>
         <source>The Area window works out the area of a trapezoid, a parallelogram, a triangle, a regular polygon and a circle.</source>
@@ -392,7 +392,7 @@
     <message>
         <source>none</source>
         <comment>no unit</comment>
-        <translation>nenhuma</translation>
+        <translation>sem</translation>
     </message>
     <message>
         <source>Choose a base first</source>
@@ -565,7 +565,7 @@
     <message>
         <source>full</source>
         <comment>pi to 15 digits</comment>
-        <translation>completo</translation>
+        <translation>inteiro</translation>
     </message>
     <message>
         <source>must be a whole number of at least 3</source>
