@@ -350,8 +350,28 @@ std::string FloatToText15(long double value, char sep)
     const char* digits = split.digits;
     const int n = split.count;
     const int exp10 = split.exp10;
-    std::string out;
-    out.reserve(24);
+    // Built in place: a reserved string would allocate for every text, short as it is.
+    struct Builder
+    {
+        char text[48];
+        std::size_t size = 0;
+        void push_back(char c) { text[size++] = c; }
+        void operator+=(char c) { push_back(c); }
+        void append(std::size_t count, char c)
+        {
+            for (std::size_t k = 0; k < count; ++k)
+                push_back(c);
+        }
+        void append(const char* from, std::size_t count)
+        {
+            std::memcpy(text + size, from, count);
+            size += count;
+        }
+        void append(const char* from, const char* to)
+        {
+            append(from, static_cast<std::size_t>(to - from));
+        }
+    } out;
     if (negative)
         out.push_back('-');
     if (exp10 >= -4 && exp10 < 15) {
@@ -380,7 +400,7 @@ std::string FloatToText15(long double value, char sep)
         auto r = std::to_chars(buf, buf + sizeof buf, exp10);
         out.append(buf, r.ptr);
     }
-    return out;
+    return std::string(out.text, out.size);
 }
 
 Digits15 SignificantDigits15(long double value)
