@@ -33,11 +33,11 @@
     <name>geometry::THelpWindow</name>
     <message>
         <source>Shapewright Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Shapewright</translation>
     </message>
     <message>
         <source>Shapewright works out areas, perimeters, surface areas and volumes of common shapes, and the basic trigonometric functions of an angle. Choose a tool from the Tools menu. Each window has a section here; F1 in a window opens its section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright calcula áreas, perímetros, áreas de superficie y volúmenes de figuras comunes, y las funciones trigonométricas básicas de un ángulo. Elija una herramienta en el menú Herramientas. Cada ventana tiene aquí su sección; F1 en una ventana abre su sección.</translation>
     </message>
     <message>
         <source>Area</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Surface Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de la superficie</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -57,91 +57,91 @@
     </message>
     <message>
         <source>Trigonometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigonometría</translation>
     </message>
     <message>
         <source>Finding a dimension from the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallar una medida a partir del resultado</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>The value of π</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de π</translation>
     </message>
     <message>
         <source>Using a shape window</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar una ventana de figuras</translation>
     </message>
     <message>
         <source>Choose a shape with the buttons across the top; on Surface Area and Volume a prism or a pyramid also needs its base. The picture shows which length each letter stands for. Type the lengths into the boxes A to D and press GO or Enter. An empty box counts as 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una figura con los botones de arriba; en Área de la superficie y Volumen, un prisma o una pirámide necesita también su base. La figura muestra qué longitud representa cada letra. Escriba las longitudes en las casillas A a D y pulse IR o Intro. Una casilla vacía cuenta como 0.</translation>
     </message>
     <message>
         <source>The answer appears in the Answer box, and the line under it shows the working: the formula, the formula with your numbers, and the result. Ctrl+C copies the answer with its unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado aparece en la casilla Solución, y la línea de debajo muestra el desarrollo: la fórmula, la fórmula con sus números y el resultado. Ctrl+C copia el resultado con su unidad.</translation>
     </message>
     <message>
         <source>Type numbers as your language writes them: 2.5 in English, 2,5 in German. A thousands separator is accepted only between groups of three digits, so 0,125 is never read as 125. Lengths cannot be negative, and a number of sides must be a whole number of at least 3: a message names the box that is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba los números como los escribe su idioma: 2,5 en español, 2.5 en inglés. Un separador de miles solo se acepta entre grupos de tres dígitos, así que 0,125 nunca se lee como 125. Las longitudes no pueden ser negativas, y un número de lados debe ser un número entero de al menos 3: un mensaje nombra la casilla incorrecta.</translation>
     </message>
     <message>
         <source>OK resets the window and hides it; Clear empties the boxes and the answer. Escape does what OK does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho restablece la ventana y la oculta; Vaciar vacía las casillas y el resultado. Esc hace lo mismo que Hecho.</translation>
     </message>
     <message>
         <source>You can also work backwards. Leave exactly one box empty, type the answer you want into the Answer box and press GO. The empty box is filled with the dimension that gives that answer: the radius of a circle from its area, the height of a cylinder from its volume, a side from a perimeter, and so on for every box of every shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>También puede calcular al revés. Deje vacía exactamente una casilla, escriba el resultado que desea en la casilla Solución y pulse IR. La casilla vacía se rellena con la medida que da ese resultado: el radio de un círculo a partir de su área, la altura de un cilindro a partir de su volumen, un lado a partir de un perímetro, y así con cada casilla de cada figura.</translation>
     </message>
     <message>
         <source>The working line shows the formula worked backwards for that box, for example A = √(314 / 3.14) = 10 for a circle of area 314. The value found is put back into the formula to check that it gives your answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea de desarrollo muestra la fórmula despejada para esa casilla, por ejemplo A = √(314 / 3.14) = 10 para un círculo de área 314. El valor hallado se vuelve a poner en la fórmula para comprobar que da su resultado.</translation>
     </message>
     <message>
         <source>Where no dimension can give the answer, a message names the box and says why: the other boxes alone already give more, another box is 0, or the number of sides would not be whole. Nothing you typed is changed. To work the answer out from the boxes again, empty the Answer box or change a box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando ninguna medida puede dar el resultado, un mensaje nombra la casilla y dice por qué: las demás casillas ya dan más por sí solas, otra casilla es 0, o el número de lados no sería entero. No se cambia nada de lo que escribió. Para volver a calcular el resultado a partir de las casillas, vacíe la casilla Solución o cambie una casilla.</translation>
     </message>
     <message>
         <source>Unit is the unit of the lengths you type. The answer gets the same unit, squared for an area and cubed for a volume; the numbers do not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad es la unidad de las longitudes que escribe. El resultado recibe la misma unidad, al cuadrado para un área y al cubo para un volumen; los números no cambian.</translation>
     </message>
     <message>
         <source>Answer in converts the answer to another unit; same keeps the unit of the inputs. A circle of radius 10 cm has an area of 314 cm², which is 0.0314 m². The working line shows the conversion step. A wanted answer that you type is read in the unit of Answer in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresar en convierte el resultado a otra unidad; igual conserva la unidad de los datos. Un círculo de radio 10 cm tiene un área de 314 cm², es decir 0,0314 m². La línea de desarrollo muestra el paso de la conversión. Un resultado deseado que usted escribe se lee en la unidad de Expresar en.</translation>
     </message>
     <message>
         <source>The conversions use exact factors: 1 in = 2.54 cm, 1 ft = 12 in and 1 yd = 3 ft. Each window remembers both choices for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las conversiones usan factores exactos: 1 in = 2,54 cm, 1 ft = 12 in y 1 yd = 3 ft. Cada ventana recuerda ambas elecciones para el próximo inicio.</translation>
     </message>
     <message>
         <source>The formulas of round shapes take π as 3.14, as the calculator was designed. Choose full under Value of π to use π to 15 digits (3.14159265358979). The working line shows which value was used, and each window remembers the choice for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fórmulas de las figuras redondas toman π como 3,14, tal como se diseñó la calculadora. Elija completo en Tomar π para usar π con 15 cifras (3,14159265358979). La línea de desarrollo muestra qué valor se usó, y cada ventana recuerda la elección para el próximo inicio.</translation>
     </message>
     <message>
         <source>The Trigonometry window gives the sine, cosine, tangent, cosecant, secant or cotangent of an angle in degrees. Type the angle, choose the function and the format of the answer, and press Calculate!.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana Trigonometría da el seno, el coseno, la tangente, la cosecante, la secante o la cotangente de un ángulo en grados. Escriba el ángulo, elija la función y el formato del resultado, y pulse ¡Calcular!.</translation>
     </message>
     <message>
         <source>Exact shows 4 decimals, More Exact 8 and Most Exact up to 15 significant digits. Angles such as 30, 45 or 90 degrees give the exact table values; where a function has no value, as the tangent of 90 degrees, the answer is Undefined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacto muestra 4 decimales, Más exacto 8 y El más exacto hasta 15 cifras significativas. Ángulos como 30, 45 o 90 grados dan los valores exactos de las tablas; donde una función no tiene valor, como la tangente de 90 grados, el resultado es No definido.</translation>
     </message>
     <message>
         <source>The Area window works out the area of a trapezoid, a parallelogram, a triangle, a regular polygon and a circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana Área calcula el área de un trapecio, un paralelogramo, un triángulo, un polígono regular y un círculo.</translation>
     </message>
     <message>
         <source>The Perimeter window works out the perimeter of a trapezoid, a parallelogram, a triangle and a regular polygon, and the circumference of a circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana Perímetro calcula el perímetro de un trapecio, un paralelogramo, un triángulo y un polígono regular, y la longitud de una circunferencia.</translation>
     </message>
     <message>
         <source>The Surface Area window works out the whole outer surface of a prism, a cylinder, a pyramid, a cone and a sphere. A prism or a pyramid needs its base too: triangular, rectangular or polygonal. The red edges in a picture are the base&apos;s perimeter.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana Área de la superficie calcula toda la superficie exterior de un prisma, un cilindro, una pirámide, un cono y una esfera. Un prisma o una pirámide necesita también su base: triangular, rectangular o poligonal. Las aristas rojas de una figura forman el perímetro de la base.</translation>
     </message>
     <message>
         <source>The Volume window works out the space inside a prism, a cylinder, a pyramid, a cone and a sphere. A prism or a pyramid needs its base too: triangular, rectangular or polygonal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana Volumen calcula el espacio interior de un prisma, un cilindro, una pirámide, un cono y una esfera. Un prisma o una pirámide necesita también su base: triangular, rectangular o poligonal.</translation>
     </message>
 </context>
 <context>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Shapewright &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda de Shapewright</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
@@ -386,16 +386,16 @@
     </message>
     <message>
         <source>Answer:</source>
-        <translation>Resultado:</translation>
+        <translation>Solución:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Clear</source>
         <comment>empties the boxes</comment>
-        <translation>Borrar</translation>
+        <translation>Vaciar</translation>
     </message>
     <message>
         <source>Unit:</source>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>Value of π:</source>
-        <translation>Valor de π:</translation>
+        <translation>Tomar π:</translation>
     </message>
     <message>
         <source>full</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Answer in:</source>
-        <translation>Resultado en:</translation>
+        <translation>Expresar en:</translation>
     </message>
     <message>
         <source>same</source>
@@ -731,7 +731,7 @@
     </message>
     <message>
         <source>Answer:</source>
-        <translation>Resultado:</translation>
+        <translation>Solución:</translation>
     </message>
     <message>
         <source>Choose format of answer:</source>

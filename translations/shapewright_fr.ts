@@ -33,11 +33,11 @@
     <name>geometry::THelpWindow</name>
     <message>
         <source>Shapewright Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Shapewright</translation>
     </message>
     <message>
         <source>Shapewright works out areas, perimeters, surface areas and volumes of common shapes, and the basic trigonometric functions of an angle. Choose a tool from the Tools menu. Each window has a section here; F1 in a window opens its section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapewright calcule les aires, périmètres, aires totales et volumes des formes courantes, ainsi que les fonctions trigonométriques de base d&apos;un angle. Choisissez un outil dans le menu Outils. Chaque fenêtre a sa section ici&#xa0;; F1 dans une fenêtre ouvre sa section.</translation>
     </message>
     <message>
         <source>Area</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Surface Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Aire totale</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -57,91 +57,91 @@
     </message>
     <message>
         <source>Trigonometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigonométrie</translation>
     </message>
     <message>
         <source>Finding a dimension from the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver une dimension à partir du résultat</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <source>The value of π</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur de π</translation>
     </message>
     <message>
         <source>Using a shape window</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une fenêtre de formes</translation>
     </message>
     <message>
         <source>Choose a shape with the buttons across the top; on Surface Area and Volume a prism or a pyramid also needs its base. The picture shows which length each letter stands for. Type the lengths into the boxes A to D and press GO or Enter. An empty box counts as 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une forme avec les boutons du haut&#xa0;; dans Aire totale et Volume, un prisme ou une pyramide demande aussi sa base. La figure montre quelle longueur chaque lettre désigne. Tapez les longueurs dans les cases A à D et appuyez sur Calculer ou Entrée. Une case vide compte pour 0.</translation>
     </message>
     <message>
         <source>The answer appears in the Answer box, and the line under it shows the working: the formula, the formula with your numbers, and the result. Ctrl+C copies the answer with its unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat s&apos;affiche dans la case Résultat, et la ligne en dessous montre le calcul&#xa0;: la formule, la formule avec vos nombres, et le résultat. Ctrl+C copie le résultat avec son unité.</translation>
     </message>
     <message>
         <source>Type numbers as your language writes them: 2.5 in English, 2,5 in German. A thousands separator is accepted only between groups of three digits, so 0,125 is never read as 125. Lengths cannot be negative, and a number of sides must be a whole number of at least 3: a message names the box that is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez les nombres comme les écrit votre langue&#xa0;: 2,5 en français, 2.5 en anglais. Un séparateur de milliers n&apos;est accepté qu&apos;entre des groupes de trois chiffres, si bien que 0,125 n&apos;est jamais lu comme 125. Les longueurs ne peuvent pas être négatives, et un nombre de côtés doit être un nombre entier au moins égal à 3&#xa0;: un message nomme la case fautive.</translation>
     </message>
     <message>
         <source>OK resets the window and hides it; Clear empties the boxes and the answer. Escape does what OK does.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK réinitialise la fenêtre et la masque&#xa0;; Effacer vide les cases et le résultat. Échap fait la même chose que OK.</translation>
     </message>
     <message>
         <source>You can also work backwards. Leave exactly one box empty, type the answer you want into the Answer box and press GO. The empty box is filled with the dimension that gives that answer: the radius of a circle from its area, the height of a cylinder from its volume, a side from a perimeter, and so on for every box of every shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez aussi calculer à rebours. Laissez une seule case vide, tapez le résultat voulu dans la case Résultat et appuyez sur Calculer. La case vide reçoit la dimension qui donne ce résultat&#xa0;: le rayon d&apos;un disque d&apos;après son aire, la hauteur d&apos;un cylindre d&apos;après son volume, un côté d&apos;après un périmètre, et ainsi de suite pour chaque case de chaque forme.</translation>
     </message>
     <message>
         <source>The working line shows the formula worked backwards for that box, for example A = √(314 / 3.14) = 10 for a circle of area 314. The value found is put back into the formula to check that it gives your answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne de calcul montre la formule retournée pour cette case, par exemple A = √(314 / 3.14) = 10 pour un disque d&apos;aire 314. La valeur trouvée est remise dans la formule pour vérifier qu&apos;elle donne votre résultat.</translation>
     </message>
     <message>
         <source>Where no dimension can give the answer, a message names the box and says why: the other boxes alone already give more, another box is 0, or the number of sides would not be whole. Nothing you typed is changed. To work the answer out from the boxes again, empty the Answer box or change a box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand aucune dimension ne peut donner le résultat, un message nomme la case et dit pourquoi&#xa0;: les autres cases donnent déjà plus à elles seules, une autre case vaut 0, ou le nombre de côtés ne serait pas entier. Rien de ce que vous avez tapé n&apos;est modifié. Pour calculer de nouveau le résultat à partir des cases, videz la case Résultat ou modifiez une case.</translation>
     </message>
     <message>
         <source>Unit is the unit of the lengths you type. The answer gets the same unit, squared for an area and cubed for a volume; the numbers do not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité est l&apos;unité des longueurs que vous tapez. Le résultat reçoit la même unité, au carré pour une aire et au cube pour un volume&#xa0;; les nombres ne changent pas.</translation>
     </message>
     <message>
         <source>Answer in converts the answer to another unit; same keeps the unit of the inputs. A circle of radius 10 cm has an area of 314 cm², which is 0.0314 m². The working line shows the conversion step. A wanted answer that you type is read in the unit of Answer in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exprimer en convertit le résultat dans une autre unité&#xa0;; même garde l&apos;unité des données. Un disque de rayon 10 cm a une aire de 314 cm², soit 0,0314 m². La ligne de calcul montre l&apos;étape de conversion. Un résultat voulu que vous tapez est lu dans l&apos;unité choisie sous Exprimer en.</translation>
     </message>
     <message>
         <source>The conversions use exact factors: 1 in = 2.54 cm, 1 ft = 12 in and 1 yd = 3 ft. Each window remembers both choices for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les conversions utilisent des facteurs exacts&#xa0;: 1 in = 2,54 cm, 1 ft = 12 in et 1 yd = 3 ft. Chaque fenêtre mémorise les deux choix pour le prochain démarrage.</translation>
     </message>
     <message>
         <source>The formulas of round shapes take π as 3.14, as the calculator was designed. Choose full under Value of π to use π to 15 digits (3.14159265358979). The working line shows which value was used, and each window remembers the choice for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les formules des formes rondes prennent π égal à 3,14, comme la calculatrice a été conçue. Choisissez complet sous Valeur π pour utiliser π à 15 chiffres (3,14159265358979). La ligne de calcul montre la valeur utilisée, et chaque fenêtre mémorise le choix pour le prochain démarrage.</translation>
     </message>
     <message>
         <source>The Trigonometry window gives the sine, cosine, tangent, cosecant, secant or cotangent of an angle in degrees. Type the angle, choose the function and the format of the answer, and press Calculate!.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre Trigonométrie donne le sinus, le cosinus, la tangente, la cosécante, la sécante ou la cotangente d&apos;un angle en degrés. Tapez l&apos;angle, choisissez la fonction et le format du résultat, puis appuyez sur Calculer.</translation>
     </message>
     <message>
         <source>Exact shows 4 decimals, More Exact 8 and Most Exact up to 15 significant digits. Angles such as 30, 45 or 90 degrees give the exact table values; where a function has no value, as the tangent of 90 degrees, the answer is Undefined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Précis affiche 4 décimales, Plus précis 8 et Le plus précis jusqu&apos;à 15 chiffres significatifs. Des angles comme 30, 45 ou 90 degrés donnent les valeurs exactes des tables&#xa0;; là où une fonction n&apos;a pas de valeur, comme la tangente de 90 degrés, le résultat est Non défini.</translation>
     </message>
     <message>
         <source>The Area window works out the area of a trapezoid, a parallelogram, a triangle, a regular polygon and a circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre Aire calcule l&apos;aire d&apos;un trapèze, d&apos;un parallélogramme, d&apos;un triangle, d&apos;un polygone régulier et d&apos;un disque.</translation>
     </message>
     <message>
         <source>The Perimeter window works out the perimeter of a trapezoid, a parallelogram, a triangle and a regular polygon, and the circumference of a circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre Périmètre calcule le périmètre d&apos;un trapèze, d&apos;un parallélogramme, d&apos;un triangle et d&apos;un polygone régulier, et la circonférence d&apos;un cercle.</translation>
     </message>
     <message>
         <source>The Surface Area window works out the whole outer surface of a prism, a cylinder, a pyramid, a cone and a sphere. A prism or a pyramid needs its base too: triangular, rectangular or polygonal. The red edges in a picture are the base&apos;s perimeter.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre Aire totale calcule toute la surface extérieure d&apos;un prisme, d&apos;un cylindre, d&apos;une pyramide, d&apos;un cône et d&apos;une sphère. Un prisme ou une pyramide demande aussi sa base&#xa0;: triangulaire, rectangulaire ou polygonale. Les arêtes rouges d&apos;une figure forment le périmètre de la base.</translation>
     </message>
     <message>
         <source>The Volume window works out the space inside a prism, a cylinder, a pyramid, a cone and a sphere. A prism or a pyramid needs its base too: triangular, rectangular or polygonal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre Volume calcule l&apos;espace intérieur d&apos;un prisme, d&apos;un cylindre, d&apos;une pyramide, d&apos;un cône et d&apos;une boule. Un prisme ou une pyramide demande aussi sa base&#xa0;: triangulaire, rectangulaire ou polygonale.</translation>
     </message>
 </context>
 <context>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Shapewright &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide de Shapewright</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Circle</source>
-        <translation>Cercle</translation>
+        <translation>Disque</translation>
     </message>
     <message>
         <source>A (side 1):</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>GO</source>
-        <translation>OK</translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Answer:</source>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>Value of π:</source>
-        <translation>Valeur de π&#xa0;:</translation>
+        <translation>Valeur π&#xa0;:</translation>
     </message>
     <message>
         <source>full</source>
@@ -602,12 +602,12 @@
     </message>
     <message>
         <source>Answer in:</source>
-        <translation>Résultat en&#xa0;:</translation>
+        <translation>Exprimer en&#xa0;:</translation>
     </message>
     <message>
         <source>same</source>
         <comment>the answer in the unit of the inputs</comment>
-        <translation>identique</translation>
+        <translation>même</translation>
     </message>
     <message>
         <source>Choose a shape first.</source>
@@ -647,7 +647,7 @@
     </message>
     <message>
         <source>To find a dimension from the answer: leave its box empty, type the answer you want here and press GO.</source>
-        <translation>Pour trouver une dimension à partir du résultat&#xa0;: laissez sa case vide, tapez ici le résultat voulu et appuyez sur OK.</translation>
+        <translation>Pour trouver une dimension à partir du résultat&#xa0;: laissez sa case vide, tapez ici le résultat voulu et appuyez sur Calculer.</translation>
     </message>
     <message>
         <source>Choose the unit of the inputs first.</source>
@@ -776,7 +776,7 @@
 It will solve any triangle from the sides and angles you know of it.</source>
         <translation>Cette partie n&apos;est pas encore disponible.
 
-Elle résoudra tout triangle à partir des côtés et des angles que vous en connaissez.</translation>
+Elle résoudra tout triangle d&apos;après ses côtés et angles connus.</translation>
     </message>
     <message>
         <source>OK</source>
