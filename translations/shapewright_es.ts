@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>The formulas of round shapes take π as 3.14, as the calculator was designed. Choose full under Value of π to use π to 15 digits (3.14159265358979). The working line shows which value was used, and each window remembers the choice for the next start.</source>
-        <translation>Las fórmulas de las figuras redondas toman π como 3,14, tal como se diseñó la calculadora. Elija completo en Tomar π para usar π con 15 cifras (3,14159265358979). La línea de desarrollo muestra qué valor se usó, y cada ventana recuerda la elección para el próximo inicio.</translation>
+        <translation>Las fórmulas de las figuras redondas toman π como 3,14, tal como se diseñó la calculadora. Elija entero en Tomar π para usar π con 15 cifras (3,14159265358979). La línea de desarrollo muestra qué valor se usó, y cada ventana recuerda la elección para el próximo inicio.</translation>
     </message>
     <message>
         <source>The Trigonometry window gives the sine, cosine, tangent, cosecant, secant or cotangent of an angle in degrees. Type the angle, choose the function and the format of the answer, and press Calculate!.</source>
@@ -417,7 +417,7 @@
     <message>
         <source>full</source>
         <comment>pi to 15 digits</comment>
-        <translation>completo</translation>
+        <translation>entero</translation>
     </message>
     <message>
         <source>Choose a base first</source>

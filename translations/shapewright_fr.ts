@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>The formulas of round shapes take π as 3.14, as the calculator was designed. Choose full under Value of π to use π to 15 digits (3.14159265358979). The working line shows which value was used, and each window remembers the choice for the next start.</source>
-        <translation>Les formules des formes rondes prennent π égal à 3,14, comme la calculatrice a été conçue. Choisissez complet sous Valeur π pour utiliser π à 15 chiffres (3,14159265358979). La ligne de calcul montre la valeur utilisée, et chaque fenêtre mémorise le choix pour le prochain démarrage.</translation>
+        <translation>Les formules des formes rondes prennent π égal à 3,14, comme la calculatrice a été conçue. Choisissez entier sous Valeur π pour utiliser π à 15 chiffres (3,14159265358979). La ligne de calcul montre la valeur utilisée, et chaque fenêtre mémorise le choix pour le prochain démarrage.</translation>
     </message>
     <message>
         <source>The Trigonometry window gives the sine, cosine, tangent, cosecant, secant or cotangent of an angle in degrees. Type the angle, choose the function and the format of the answer, and press Calculate!.</source>
@@ -417,7 +417,7 @@
     <message>
         <source>full</source>
         <comment>pi to 15 digits</comment>
-        <translation>complet</translation>
+        <translation>entier</translation>
     </message>
     <message>
         <source>Choose a base first</source>
