@@ -181,7 +181,7 @@ void TShapeForm::OrderTabs()
         order.push_back(boxes_[static_cast<size_t>(r)]);
     }
     order.insert(order.end(), goButtons_.begin(), goButtons_.end());
-    order.insert(order.end(), {unit_, answerIn_, pi_, answer_, working_, ok_, clear_});
+    order.insert(order.end(), {unit_, pi_, answerIn_, answer_, working_, ok_, clear_});
     for (size_t i = 0; i + 1 < order.size(); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
@@ -611,9 +611,7 @@ void TShapeForm::SolveClick(int index)
         answer_->setFocus();
         return;
     }
-    filling_ = true;
     boxes_[static_cast<size_t>(empty)]->setText(ShowGeneral(value));
-    filling_ = false;
     inputs[static_cast<size_t>(empty)] = value;
     shown_ = TShown{index, wanted, inputs, pi, empty, solution.working};
     ShowAnswer();
@@ -699,9 +697,6 @@ void TShapeForm::ShowAnswer()
 // as soon as an input changes.
 void TShapeForm::ForgetAnswer()
 {
-    if (filling_) {
-        return;
-    }
     shown_.reset();
     if (!AnswerTyped()) {
         shownAnswer_.clear();

@@ -175,8 +175,7 @@ private:
     QComboBox* pi_ = nullptr;
     QComboBox* answerIn_ = nullptr;
     std::optional<TShown> shown_;
-    QString shownAnswer_;  // what the window last put in the Answer box: other text was typed
-    bool filling_ = false; // a solved value is being put into its box
+    QString shownAnswer_; // what the window last put in the Answer box: other text was typed
     QPushButton* ok_ = nullptr;
     QPushButton* clear_ = nullptr;
     std::array<std::array<QPushButton*, 3>, 2> bases_{};

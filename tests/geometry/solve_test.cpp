@@ -362,6 +362,22 @@ TEST_F(ShapewrightTest, AnswerInIsRememberedAndWaitsForAUnit)
     EXPECT_EQ(Str(Find<QComboBox>(fresh, "AnswerIn")->currentText()), "mm");
 }
 
+// Tab reads the choices beside the picture from the top: Unit, Value of π, Answer in.
+TEST_F(ShapewrightTest, TabReachesAnswerInAfterPi)
+{
+    QWidget* area = Open("AreaMnu", "Area");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(area));
+    Find<QComboBox>(area, "Unit")->setCurrentText(QStringLiteral("cm"));
+    Click(area, "Command5");
+    Find<QWidget>(area, "Unit")->setFocus();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        seen.push_back(Str(QApplication::focusWidget()->objectName()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Unit", "Pi", "AnswerIn", "Answer"}));
+}
+
 // A wanted answer in the converted unit goes back to the inputs' unit before the box is found.
 TEST_F(ShapewrightTest, SolvingFromAConvertedAnswer)
 {
