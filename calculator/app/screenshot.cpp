@@ -5,7 +5,7 @@
 // second argument, a picture of the help window under that file name too, and with a third one the
 // about box; the Plot window's two tabs as tallybox-plot-function.png and tallybox-plot-loan.png.
 // Run it under an X server (Xvfb). SCREENSHOT_LANGUAGE=de takes them in German, as
-// tallybox-<layout>-de.png.
+// tallybox-<layout>-de.png; SCREENSHOT_MAIN_ONLY=1 takes the main window alone (and the help).
 #include "Calculator.h"
 #include "Language.h"
 #include "calculator/panel/FunctionsView.h"
@@ -56,7 +56,10 @@ int ShootLayouts(TCalculatorDlg& window, const QDir& out, const QString& suffix)
         {window.Extended, "tallybox-extended.png", "Power(2,10)-1"},
     };
     int failures = 0;
+    const bool mainOnly = !qEnvironmentVariableIsEmpty("SCREENSHOT_MAIN_ONLY");
     for (const Shot& s : shots) {
+        if (mainOnly && s.item != window.Extended)
+            continue;
         s.item->trigger();
         window.CalcPanel1->SetCalcText(QString::fromLatin1(s.expression));
         QTest::qWait(200);
@@ -240,9 +243,10 @@ int main(int argc, char* argv[])
         return 1;
     // Keep the pointer off the keys: a raised key under it would show in the picture.
     QCursor::setPos(window.screen(), QPoint(0, 0));
-    int failures = ShootLayouts(window, out, suffix) + ShootHistory(window, out, suffix) +
-                   ShootPlot(window, out, suffix) + ShootLine(window, out, suffix) +
-                   ShootDark(window, out, suffix);
+    int failures = ShootLayouts(window, out, suffix);
+    if (qEnvironmentVariableIsEmpty("SCREENSHOT_MAIN_ONLY"))
+        failures += ShootHistory(window, out, suffix) + ShootPlot(window, out, suffix) +
+                    ShootLine(window, out, suffix) + ShootDark(window, out, suffix);
     if (argc > 2)
         failures += ShootHelp(window, out.filePath(QString::fromLocal8Bit(argv[2])));
     if (argc > 3)

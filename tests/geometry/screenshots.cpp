@@ -3,6 +3,7 @@
 // Opens each Shapewright window with a worked example and saves a picture of it:
 //   shapewright_screenshots <output folder> [language]
 // With a language (de), the windows speak it and the files are named shapewright-*-de.png.
+// SCREENSHOT_MAIN_ONLY=1 takes the main window and the Area window alone.
 // Run under an X server (scripts/screenshots-shapewright uses Xvfb).
 #include "HelpWindow.h"
 #include "Language.h"
@@ -104,6 +105,9 @@ int main(int argc, char* argv[])
     Type(area, {{"A", "4"}, {"B", "6"}, {"C", "10"}});
     Click(area, "GoCmd1");
     ok = Save(area, folder, "area") && ok;
+    if (!qEnvironmentVariableIsEmpty("SCREENSHOT_MAIN_ONLY")) {
+        return ok ? 0 : 1;
+    }
 
     // The same window finding the radius from a wanted area given in another unit.
     ChooseAnswerIn(area, "m");
