@@ -4,6 +4,8 @@
 // with a message and a status, never with an abort.
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -61,5 +63,36 @@ INSTANTIATE_TEST_SUITE_P(
                     "unknown keypad layout 'cubic' \\(use standard, scientific"},
         CommandCase{"NoDisplayForTheWindow", {}, 1, false, "no display"}),
     [](const ::testing::TestParamInfo<CommandCase>& p) { return std::string(p.param.name); });
+
+} // namespace
+
+namespace {
+
+// The language chosen in Help > Language speaks at the next start; --lang speaks over it, and
+// a kept language without a translation leaves the user's own.
+TEST(KeptLanguage, SpeaksAtTheStartUnlessLangSaysOtherwise)
+{
+    const QTemporaryDir config;
+    const auto help = [&](const char* kept, const QStringList& arguments) {
+        QSettings settings(config.filePath(QStringLiteral("Tallybox/Tallybox.conf")),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("language"), QString::fromLatin1(kept));
+        settings.sync();
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TALLYBOX_PROGRAM), arguments + QStringList{"--help"});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
+    };
+    EXPECT_NE(help("de", {}).find("Tallybox, ein Rechner"), std::string::npos);
+    EXPECT_NE(help("fr", {}).find("Tallybox, une calculatrice"), std::string::npos);
+    EXPECT_NE(help("de", {"--lang", "es"}).find("Tallybox, una calculadora"), std::string::npos);
+    EXPECT_NE(help("de", {"--lang", "en"}).find("an expression calculator"), std::string::npos);
+    EXPECT_NE(help("xx", {}).find("an expression calculator"), std::string::npos);
+}
 
 } // namespace
