@@ -621,8 +621,9 @@ TEST_P(RestoredPlace, KeepsTheWindowOnItsScreen)
         << "window at " << w->frameGeometry().x() << "," << w->frameGeometry().y() << " "
         << w->frameGeometry().width() << "x" << w->frameGeometry().height() << " on "
         << area.width() << "x" << area.height();
-    EXPECT_EQ(w->History1->isChecked(), c.history);
+    ASSERT_EQ(w->History1->isChecked(), c.history);
     if (c.history) {
+        ASSERT_NE(w->HistoryList, nullptr);
         EXPECT_GE(w->HistoryList->width(), 100);
     }
 }

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -43,7 +42,6 @@ protected:
     }
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Tallybox"));
         QCoreApplication::setApplicationName(QStringLiteral("TallyboxPlotGermanTest"));
         QSettings().clear();

@@ -22,7 +22,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableView>
@@ -47,7 +46,6 @@ class PlotWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Tallybox"));
         QCoreApplication::setApplicationName(QStringLiteral("TallyboxPlotTest"));
         QSettings().clear();
