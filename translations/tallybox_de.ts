@@ -1022,11 +1022,11 @@
     </message>
     <message>
         <source>0: at the end of each period</source>
-        <translation>0: am Ende jeder Periode</translation>
+        <translation>0: am Periodenende</translation>
     </message>
     <message>
         <source>1: at the beginning of each period</source>
-        <translation>1: zu Beginn jeder Periode</translation>
+        <translation>1: am Periodenanfang</translation>
     </message>
     <message>
         <source>&amp;Rate per period:</source>
