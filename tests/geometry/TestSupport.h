@@ -64,6 +64,20 @@ inline std::string BoxText(QWidget* window, const char* name)
     return Str(Find<QLineEdit>(window, name)->text());
 }
 
+// The Alt letter of a caption, or 0 when it has none.
+inline QChar Mnemonic(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (caption[i + 1] != QLatin1Char('&')) {
+                return caption[i + 1].toUpper();
+            }
+            ++i;
+        }
+    }
+    return {};
+}
+
 // What the user reads: the caption without its Alt marker.
 inline std::string Shown(QString caption)
 {

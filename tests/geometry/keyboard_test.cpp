@@ -33,20 +33,6 @@ const TWindowCase kWindowCases[] = {
     {"TrigMnu", "TrigIsComing", {{}}},
 };
 
-// The Alt letter of a caption, or 0 when it has none.
-QChar Mnemonic(const QString& caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&')) {
-            if (caption[i + 1] != QLatin1Char('&')) {
-                return caption[i + 1].toUpper();
-            }
-            ++i;
-        }
-    }
-    return {};
-}
-
 class MnemonicTest : public ShapewrightTest, public testing::WithParamInterface<TWindowCase>
 {
 };

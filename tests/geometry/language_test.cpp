@@ -17,24 +17,11 @@
 namespace geometry::test {
 namespace {
 
-QChar AltLetter(const QString& caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&')) {
-            if (caption[i + 1] != QLatin1Char('&')) {
-                return caption[i + 1].toUpper();
-            }
-            ++i;
-        }
-    }
-    return {};
-}
-
 void ExpectOwnAltLetters(const QList<QAction*>& actions, const std::string& where)
 {
     std::map<QChar, QString> seen;
     for (QAction* action : actions) {
-        const QChar letter = AltLetter(action->text());
+        const QChar letter = Mnemonic(action->text());
         if (action->menu() != nullptr) {
             ExpectOwnAltLetters(action->menu()->actions(), where + " > " + Str(action->text()));
         }
@@ -77,7 +64,7 @@ TEST_F(LanguageMenuTest, MnemonicTheDialogHasItsOwnAltLetters)
         captions << button->text();
     }
     for (const QString& caption : captions) {
-        const QChar letter = AltLetter(caption);
+        const QChar letter = Mnemonic(caption);
         if (!letter.isNull()) {
             EXPECT_TRUE(seen.emplace(letter, caption).second) << Str(caption);
         }
