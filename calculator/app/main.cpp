@@ -3,6 +3,7 @@
 // Tallybox: the expression calculator's program start.
 #include "Calculator.h"
 #include "Language.h"
+#include "LazyIconStyle.h"
 #include "ProjectVersion.h"
 #include "calculator/keypad/KeypadLayouts.h"
 #include "calculator/plot/PlotCommand.h"
@@ -148,6 +149,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    // The menu bar's overflow icon is read when first drawn: the window shows sooner.
+    QApplication::setStyle(new tallybox::TLazyIconStyle);
     NameTheProgram();
     QGuiApplication::setDesktopFileName(QStringLiteral("tallybox"));
 

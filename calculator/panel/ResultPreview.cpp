@@ -12,9 +12,7 @@ namespace tallybox {
 TResultPreview::TResultPreview(QObject* parent)
     : QObject(parent)
     , cancel_(std::make_shared<std::atomic<bool>>(false))
-{
-    worker_ = std::thread([this] { Run(); });
-}
+{}
 
 TResultPreview::~TResultPreview()
 {
@@ -25,7 +23,8 @@ TResultPreview::~TResultPreview()
         cancel_->store(true);
     }
     wake_.notify_one();
-    worker_.join();
+    if (worker_.joinable())
+        worker_.join();
 }
 
 void TResultPreview::Request(TPreviewRequest request)
@@ -37,6 +36,10 @@ void TResultPreview::Request(TPreviewRequest request)
         pending_ = std::move(request);
         ++generation_;
     }
+    // Started with the first request, not with the panel: a window that is never typed into
+    // starts no thread.
+    if (!worker_.joinable())
+        worker_ = std::thread([this] { Run(); });
     wake_.notify_one();
 }
 

@@ -4,6 +4,7 @@
 #include "GuiHelpers.h"
 #include "calculator/app/AboutCalculator.h"
 #include "calculator/app/Calculator.h"
+#include "calculator/app/LazyIconStyle.h"
 
 #include <fstream>
 #include <functional>
@@ -25,10 +26,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -82,6 +85,53 @@ TEST_F(WindowTest, IconFollowsTheFirstFrame)
 {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !w->windowIcon().isNull(); }));
     EXPECT_EQ(w->windowIcon().availableSizes().value(0), QSize(256, 256));
+}
+
+namespace {
+
+// Counts the standard icons it is asked for.
+class CountingStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        ++asked;
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    mutable int asked = 0;
+};
+
+} // namespace
+
+// A new menu bar's overflow icon is read when it is first drawn, once, and it is the style's.
+TEST(LazyIconStyle, MenuBarIconIsReadWhenDrawn)
+{
+    const QString before = QApplication::style()->name();
+    auto* counting = new CountingStyle(QStyleFactory::create(before));
+    QApplication::setStyle(new TLazyIconStyle(counting));
+    {
+        QMenuBar bar;
+        bar.addMenu(QStringLiteral("&Edit"));
+        EXPECT_EQ(counting->asked, 0);
+        const QIcon icon =
+            QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        EXPECT_EQ(counting->asked, 0);
+        const QImage drawn = icon.pixmap(16).toImage();
+        EXPECT_EQ(counting->asked, 1);
+        ASSERT_FALSE(drawn.isNull());
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(before));
+        EXPECT_EQ(
+            drawn,
+            plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage());
+        (void)icon.pixmap(32);
+        EXPECT_EQ(counting->asked, 1);
+        // Other icons are made as they are asked for.
+        EXPECT_FALSE(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton).isNull());
+        EXPECT_EQ(counting->asked, 2);
+    }
+    QApplication::setStyle(before);
 }
 
 TEST_F(WindowTest, MenuTexts)
