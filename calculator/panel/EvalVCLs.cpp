@@ -113,7 +113,8 @@ void TCalcPanel::SetOnErrorDetect(TErrorDetectEvent handler)
 
 void TCalcPanel::SetCalcStyle(TCalcStyles style)
 {
-    if (!form_ || style < ccStandard || style > ccExtended)
+    // The layout shown already: nothing moves.
+    if (!form_ || style < ccStandard || style > ccExtended || style == style_)
         return;
     // One repaint for the whole swap, not one per moved control.
     const bool updates = updatesEnabled();
