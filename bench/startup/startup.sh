@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Start-up time and resident memory of desktop programs, side by side with the bare Qt
 # window (bare_window) and, when built beside it, the bare window with one line of text
-# (text_window: the font system's start is in it), on an Xvfb server of its own, with empty settings and a full
+# (text_window: the font system's start is in it) and a window with a menu bar and 48 keys of
+# plain Qt widgets (keypad_window), on an Xvfb server of its own, with empty settings and a full
 # Tallybox history (1,000 entries).
 #
 #   bench/startup/startup.sh [-n runs] [--bare path/to/bare_window] program...
@@ -60,8 +61,11 @@ unset WAYLAND_DISPLAY
 
 # The floor of a window that shows text: the font system's start is in it.
 text=$(dirname "$bare")/text_window
+# And of a window with a menu bar and a keypad of plain Qt widgets, at Tallybox's size.
+keypad=$(dirname "$bare")/keypad_window
 all=("$bare")
 [ -x "$text" ] && all+=("$text")
+[ -x "$keypad" ] && all+=("$keypad")
 all+=("${programs[@]}")
 
 # One start: prints "<microseconds> <kib>".
