@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -403,8 +404,12 @@ bool TCalculatorDlg::eventFilter(QObject* watched, QEvent* event)
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
         watched->removeEventFilter(this);
-        QTimer::singleShot(
-            0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/tallybox/tallybox.png"))); });
+        QTimer::singleShot(0, this, [this] {
+            // Read as the PNG it is: left to guess the format, Qt loads every image plugin.
+            QImageReader reader(QStringLiteral(":/tallybox/tallybox.png"), "png");
+            reader.setAutoDetectImageFormat(false);
+            setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
+        });
     } else if (watched == functionsView_ && event->type() == QEvent::Hide) {
         // Closed by its own close box: the View item follows.
         Functions1->setChecked(false);
