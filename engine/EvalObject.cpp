@@ -124,7 +124,7 @@ bool TccEvalObject::TextHasFloat(std::string_view text, TTokenKind kind, long do
     if (!var)
         return false;
     if (var->floatSeparator != Format.DecimalSeparator) {
-        var->isFloat = TextToFloat(var->value, var->asFloat);
+        var->isFloat = TextToFloat(var->Value(), var->asFloat);
         var->floatSeparator = Format.DecimalSeparator;
     }
     value = var->asFloat;
@@ -171,6 +171,14 @@ Operand TccEvalObject::NumberOperand(long double value) const
     return Operand::Text(FloatToText15(value), tkNumber);
 }
 
+Operand TccEvalObject::DoubleOperand(double value) const
+{
+    // A decimal of at most 15 digits is its own rounding; a zero is +0, as its text reads.
+    if (HoldsDigits15(value))
+        return Operand::ExactDouble(value == 0 ? 0.0 : value);
+    return NumberOperand(value);
+}
+
 std::int32_t TccEvalObject::TokenToInteger(const std::string& text, TTokenKind kind) const
 {
     std::int32_t v;
@@ -180,7 +188,7 @@ std::int32_t TccEvalObject::TokenToInteger(const std::string& text, TTokenKind k
     } else if (kind == tkVariable) {
         if (const VariableEntry* var = FindVariable(text)) {
             if (!var->integerRead) {
-                var->isInteger = ParseInteger(var->value, var->asInteger);
+                var->isInteger = ParseInteger(var->Value(), var->asInteger);
                 var->integerRead = true;
             }
             if (var->isInteger)
@@ -220,6 +228,15 @@ bool TccEvalObject::FoldedEqual::operator()(std::string_view a, std::string_view
     return EqualsIgnoreCase(a, b);
 }
 
+const std::string& TccEvalObject::VariableEntry::Value() const
+{
+    if (textPending) {
+        value = tallybox::FloatToText15(pendingNumber, pendingSeparator);
+        textPending = false;
+    }
+    return value;
+}
+
 const TccEvalObject::VariableEntry* TccEvalObject::FindVariable(std::string_view name) const
 {
     auto it = variables_.find(name);
@@ -233,7 +250,7 @@ std::string TccEvalObject::VariableValue(const std::string& name) const
     if (!var)
         throw EngineError(FormatMessage(FigConstants::VariableNotDefined, name),
                           FigConstants::kVariableNotDefined);
-    return var->value;
+    return var->Value();
 }
 
 void TccEvalObject::SetVariable(const std::string& name, const Variant& value)
@@ -245,6 +262,27 @@ void TccEvalObject::SetVariable(const std::string& name, const Variant& value)
             ident.back() == '(')
             throw EngineError(SyntaxMessage(FigConstants::kInvalidVariableName, 0) + name,
                               FigConstants::kInvalidVariableName);
+        const Variant::Kind kind = value.GetKind();
+        long double number;
+        if ((value.IsFloat() || kind == Variant::Kind::Date) &&
+            Rounded15(value.AsDouble(), number)) {
+            // A number keeps its value: its text is written only when something reads it, and
+            // reading it as a number with this separator gives the value.
+            VariableEntry entry;
+            entry.textPending = true;
+            entry.pendingNumber = number;
+            entry.pendingSeparator = Format.DecimalSeparator;
+            entry.floatSeparator = Format.DecimalSeparator;
+            entry.isFloat = true;
+            entry.asFloat = number;
+            auto found = variables_.find(name);
+            if (found != variables_.end())
+                found->second = std::move(entry);
+            else
+                variables_.emplace(name, std::move(entry));
+            needsEvaluation_ = true;
+            return;
+        }
         std::string text = value.ToText(Format);
         auto found = variables_.find(name);
         if (found != variables_.end()) {
@@ -293,7 +331,7 @@ bool TccEvalObject::PushKept(std::string_view name)
     if (var->keptValue && var->keptSeparator == Format.DecimalSeparator)
         operands_.Push(Operand::Number(var->keptX));
     else
-        operands_.Push(var->value, var->kind);
+        operands_.Push(var->Value(), var->kind);
     return true;
 }
 
@@ -306,6 +344,7 @@ void TccEvalObject::SetExpression(const std::string& text)
         const work::Scope meter(CancelFlag, Limits);
         if (text.size() > kMaxExpressionLength)
             throw EngineError(FigConstants::ExpressionTooLong, 0);
+        calls_.clear();
         if (text.empty()) {
             resultText_.clear();
             resultKind_ = tkString;
@@ -316,6 +355,7 @@ void TccEvalObject::SetExpression(const std::string& text)
         } else {
             needsEvaluation_ = true;
             ToPostfix(text, postfix_, LexerContext{Format.DecimalSeparator}, operatorStack_);
+            ResolveCalls(text);
             // A deep expression's operator stack goes back before the evaluation needs room.
             if (operatorStack_.capacity() > (std::size_t{1} << 16))
                 std::vector<TPostfixToken>().swap(operatorStack_);
@@ -472,9 +512,14 @@ void TccEvalObject::PushLiteral(TPostfixToken t, std::string_view expression)
         while (signs < written.size() && (written[signs] == '+' || written[signs] == '-'))
             minus ^= written[signs++] == '-';
         long double x;
-        if (ReadCanonical(written.substr(signs), Format.DecimalSeparator, x) &&
+        double d;
+        bool isDouble;
+        if (ReadCanonical(written.substr(signs), Format.DecimalSeparator, x, d, isDouble) &&
             !(minus && x == 0)) {
-            operands_.Push(Operand::Number(minus ? -x : x));
+            if (isDouble)
+                operands_.Push(Operand::ExactDouble(minus ? -d : d));
+            else
+                operands_.Push(Operand::Number(minus ? -x : x));
             return;
         }
         if (signs == 0) {
@@ -489,9 +534,19 @@ void TccEvalObject::PushLiteral(TPostfixToken t, std::string_view expression)
     operands_.Push(PostfixText(t, expression), kind);
 }
 
+void TccEvalObject::ResolveCalls(std::string_view expression)
+{
+    calls_.clear();
+    postfix_.ForEach([&](TPostfixToken t) {
+        if (t.Kind() == tkFunction)
+            calls_.push_back(FindBuiltin(WrittenText(t, expression)));
+    });
+}
+
 Operand TccEvalObject::RunPostfix()
 {
     operands_.Clear();
+    std::size_t call = 0;
     // The stack is never deeper than the expression has tokens: no copies as it grows.
     operands_.Reserve(postfix_.Count());
     const std::string_view expression = expression_;
@@ -540,7 +595,7 @@ Operand TccEvalObject::RunPostfix()
             ApplyCompare(WrittenText(t, expression));
             break;
         case tkFunction:
-            DispatchFunction(WrittenText(t, expression));
+            DispatchFunction(WrittenText(t, expression), calls_[call++]);
             break;
         case tkStart: // the conversion never emits these
         case tkEnd:
@@ -555,7 +610,15 @@ Operand TccEvalObject::RunPostfix()
 
 void TccEvalObject::DispatchFunction(std::string_view name)
 {
-    TStack args;
+    DispatchFunction(name, FindBuiltin(name));
+}
+
+void TccEvalObject::DispatchFunction(std::string_view name, const BuiltinRow* row)
+{
+    // The scratch stack is taken, not shared, should a built-in or host call back in here.
+    TStack args = std::move(arguments_);
+    args.Clear();
+    args.LifoMode = true;
     for (;;) {
         if (operands_.Empty())
             throw EngineError(SyntaxMessage(FigConstants::kSyntax, 0), FigConstants::kSyntax);
@@ -571,9 +634,13 @@ void TccEvalObject::DispatchFunction(std::string_view name)
     }
     // Collected last argument first, so the first argument is on top.
     Operand result;
-    if (!CallBuiltin(*this, name, args, result))
+    if (row)
+        CallBuiltin(*this, *row, args, result);
+    else
         result = CallUserFunction(std::string(name), args);
     operands_.Push(std::move(result));
+    args.Clear();
+    arguments_ = std::move(args);
 }
 
 // ---- Operators ----
@@ -594,6 +661,12 @@ long double TccEvalObject::OperandFloat(const Operand& t, const char* message, i
 void TccEvalObject::OperandFloats(const Operand& left, const Operand& right, const char* message,
                                   int code, long double& l, long double& r) const
 {
+    if (left.IsDouble() && right.IsDouble()) {
+        // Finite doubles already: rounding them changes nothing.
+        l = left.DoubleValue();
+        r = right.DoubleValue();
+        return;
+    }
     // Both operands are taken before either is rounded: a missing one is the operator's
     // mismatch, not the overflow of the other.
     if (!OperandHasFloat(right, r) || !OperandHasFloat(left, l))
@@ -606,6 +679,12 @@ void TccEvalObject::ApplyAddSub(bool minus)
 {
     const Operand right = operands_.Pop();
     const Operand left = operands_.Pop();
+    double sum;
+    if (left.IsDouble() && right.IsDouble() &&
+        fp::ExactSum(left.DoubleValue(), minus ? -right.DoubleValue() : right.DoubleValue(), sum)) {
+        operands_.Push(DoubleOperand(sum));
+        return;
+    }
     long double l, r;
     OperandFloats(left, right, FigConstants::MismatchAddition, FigConstants::kMismatchAddition, l,
                   r);
@@ -615,6 +694,10 @@ void TccEvalObject::ApplyAddSub(bool minus)
 void TccEvalObject::ApplyNegate(bool minus)
 {
     const Operand operand = operands_.Pop();
+    if (operand.IsDouble()) {
+        operands_.Push(DoubleOperand(minus ? -operand.DoubleValue() : operand.DoubleValue()));
+        return;
+    }
     const long double v =
         OperandFloat(operand, FigConstants::MismatchAddition, FigConstants::kMismatchAddition);
     operands_.Push(NumberOperand(minus ? -v : v));
@@ -624,6 +707,14 @@ void TccEvalObject::ApplyMulDivPow(char op)
 {
     const Operand right = operands_.Pop();
     const Operand left = operands_.Pop();
+    if (op != '^' && left.IsDouble() && right.IsDouble()) {
+        double exact;
+        if (op == '/' ? fp::ExactQuotient(left.DoubleValue(), right.DoubleValue(), exact)
+                      : fp::ExactProduct(left.DoubleValue(), right.DoubleValue(), exact)) {
+            operands_.Push(DoubleOperand(exact));
+            return;
+        }
+    }
     long double l, r;
     OperandFloats(left, right, FigConstants::MismatchMulDivPow, FigConstants::kMismatchMulDivPow, l,
                   r);

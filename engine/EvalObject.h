@@ -40,6 +40,11 @@ class TccEvalObject;
 // The built-in of that name run on the arguments, whose top is the first (defined beside the
 // table of built-ins in functions/Dispatch.cpp): false when no built-in has that name.
 bool CallBuiltin(TccEvalObject& ev, std::string_view name, TStack& args, Operand& result);
+// The same in two steps: the row of the built-in a call's token names ("abs(" in any ASCII
+// case; null where none does), found once per expression, then run as often as evaluated.
+struct BuiltinRow;
+const BuiltinRow* FindBuiltin(std::string_view functionToken);
+void CallBuiltin(TccEvalObject& ev, const BuiltinRow& row, TStack& args, Operand& result);
 
 using TUserFunctionEvent =
     std::function<void(TccEvalObject* Sender, const std::string& FunctionName,
@@ -109,6 +114,8 @@ public:
     // A step's numeric result, rounded to 15 significant digits (made a text only where its
     // value cannot stand for it).
     Operand NumberOperand(long double value) const;
+    // The same for a result that a double holds exactly.
+    Operand DoubleOperand(double value) const;
     // A whole text read as a number with this evaluator's decimal separator.
     bool TextToFloat(const std::string& text, long double& value) const;
 
@@ -116,6 +123,7 @@ public:
     // Runs the built-in of that name, or the host's function, on the arguments back to the
     // call's marker; pushes its one result on the operands.
     void DispatchFunction(std::string_view name);
+    void DispatchFunction(std::string_view name, const BuiltinRow* row);
     Operand CallUserFunction(const std::string& name, TStack& args);
     void ReportError(const std::string& message);
     // Before building a text of bytes: fails (TextTooLong) when it would exceed
@@ -139,6 +147,7 @@ private:
     void PushLiteral(TPostfixToken t, std::string_view expression);
 
     Operand RunPostfix();
+    void ResolveCalls(std::string_view expression);
     void ApplyAddSub(bool minus);
     void ApplyNegate(bool minus);
     void ApplyMulDivPow(char op);
@@ -156,7 +165,12 @@ private:
     // once, not at every use.
     struct VariableEntry
     {
-        std::string value;
+        // The text, written from a number kept by SetVariable when first asked for.
+        const std::string& Value() const;
+        mutable std::string value;
+        mutable bool textPending = false;
+        char pendingSeparator = '.';
+        long double pendingNumber = 0;
         mutable char floatSeparator = 0; // 0: not read as a float yet
         mutable bool isFloat = false;
         mutable long double asFloat = 0;
@@ -186,7 +200,9 @@ private:
     std::string expression_;
     TPostfix postfix_;                         // its texts are read from expression_
     std::vector<TPostfixToken> operatorStack_; // scratch of the conversion, empty between calls
+    std::vector<const BuiltinRow*> calls_;     // the built-in of each call, in postfix order
     TStack operands_;
+    TStack arguments_; // scratch of DispatchFunction, so that a call allocates nothing
     VariableMap variables_;
     mutable std::string resultText_; // made from resultValue_ when first asked for
     TTokenKind resultKind_ = tkStart;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace tallybox {
 
@@ -263,42 +264,142 @@ bool ParseInteger(std::string_view text, std::int32_t& value)
 
 namespace {
 
-// The 15 significant digits of a positive v as an integer r with |v| ~ r * 10^(e - 14), found
-// without the slow exact conversion: false where that cannot be proven.
-bool FastRound15(long double v, std::uint64_t& r, int& e)
+// A finite long double as an integer times a power of two: |v| = mantissa * 2^(exponent - 63).
+// Only normal values (the mantissa's top bit set) are split; zero, subnormals, infinities and
+// NaNs are left to the callers' general paths.
+struct BinaryParts
 {
-    // Scale into [1E14, 1E15) with one exact power of ten and round. The scaled value is off by
-    // less than 1E-4, so only a near tie needs the exact conversion.
-    if (!(v >= 1e-9L && v < 1e20L))
+    std::uint64_t mantissa;
+    int exponent; // 2^exponent <= |v| < 2^(exponent + 1)
+    bool negative;
+};
+
+bool SplitBinary(long double v, BinaryParts& out)
+{
+    static_assert(std::numeric_limits<long double>::digits == 64,
+                  "the x87 extended format: 64-bit mantissa with its integer bit");
+    std::uint64_t mantissa;
+    std::uint16_t signExponent;
+    std::memcpy(&mantissa, &v, 8);
+    std::memcpy(&signExponent, reinterpret_cast<const char*>(&v) + 8, 2);
+    const int biased = signExponent & 0x7fff;
+    if (biased == 0 || biased == 0x7fff || (mantissa >> 63) == 0)
         return false;
-    // 10^e <= v < 10^(e + 1): from the binary exponent b (2^b <= v < 2^(b + 1)), e is
-    // floor(b log10 2) or one more; a wrong guess fails the range check below. Integers pass
-    // between the x87 and the other registers through doubles: their own conversions stall.
-    const double approx = static_cast<double>(v);
-    std::uint64_t bits;
-    std::memcpy(&bits, &approx, 8);
-    const int b = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
-    e = (b * 78913) >> 18; // floor(b * 0.30103), exact enough for |b| < 100
-    if (e >= 0 ? v >= kPow10[e + 1] : v * kPow10[-e - 1] >= 1)
-        ++e;
-    const int shift = 14 - e;
-    if (shift < -27 || shift > 27)
+    out.mantissa = mantissa;
+    out.exponent = biased - 16383;
+    out.negative = (signExponent & 0x8000) != 0;
+    return true;
+}
+
+// Whole numbers below 1E15, which are written as their digits: their magnitude as an integer.
+bool ShortInteger(const BinaryParts& p, std::uint64_t& whole)
+{
+    if (p.exponent < 0 || p.exponent > 49)
         return false;
-    const long double scaled = shift >= 0 ? v * kPow10[shift] : v / kPow10[-shift];
-    if (!(scaled >= 1e14L && scaled < 1e15L))
+    if ((p.mantissa << (p.exponent + 1)) != 0)
+        return false; // bits below the point
+    whole = p.mantissa >> (63 - p.exponent);
+    return whole < 1000000000000000ULL;
+}
+
+constexpr std::uint64_t kPow5[] = {1ULL,
+                                   5ULL,
+                                   25ULL,
+                                   125ULL,
+                                   625ULL,
+                                   3125ULL,
+                                   15625ULL,
+                                   78125ULL,
+                                   390625ULL,
+                                   1953125ULL,
+                                   9765625ULL,
+                                   48828125ULL,
+                                   244140625ULL,
+                                   1220703125ULL,
+                                   6103515625ULL,
+                                   30517578125ULL,
+                                   152587890625ULL,
+                                   762939453125ULL,
+                                   3814697265625ULL,
+                                   19073486328125ULL,
+                                   95367431640625ULL,
+                                   476837158203125ULL,
+                                   2384185791015625ULL,
+                                   11920928955078125ULL,
+                                   59604644775390625ULL,
+                                   298023223876953125ULL,
+                                   1490116119384765625ULL,
+                                   7450580596923828125ULL};
+
+__extension__ typedef unsigned __int128 Wide; // exact products of a mantissa and a power of five
+
+// The 15 significant digits of a normal value, rounded to nearest from its exact binary value:
+// |v| ~ r * 10^(e - 14), 1E14 <= r < 1E15, and whether that is |v| exactly. Integer arithmetic
+// only, so no near tie needs the slow conversion; an exact tie, and magnitudes outside about
+// 1E-13 to 1E40 (where r * 10^(e - 14) is no longer one exact power of ten away), are false.
+bool ExactRound15(const BinaryParts& p, std::uint64_t& r, int& e, bool& whole)
+{
+    const int b = p.exponent;
+    if (b < -48 || b > 136)
         return false;
-    // Truncating conversion, not floorl: no rounding-mode switch on the hot path. Below 2^53
-    // a double holds the integer part; step back if rounding went up.
-    auto whole = static_cast<std::uint64_t>(static_cast<double>(scaled));
-    long double wholeValue = static_cast<double>(whole);
-    if (wholeValue > scaled) {
-        --whole;
-        wholeValue -= 1;
+    // 10^e <= |v| < 10^(e + 2): floor(b log10 2) is e or e - 1.
+    e = (b * 78913) >> 18;
+    if (e < -13 || e > 39)
+        return false;
+    const int s = 14 - e; // |v| * 10^s in [1E14, 1E16)
+    std::uint64_t q;
+    int above; // the dropped fraction against one half: -1, 0 or 1
+    bool exact;
+    if (s >= 0) {
+        // |v| * 10^s = mantissa * 5^s * 2^(b - 63 + s), the product exact in 128 bits.
+        const Wide product = static_cast<Wide>(p.mantissa) * kPow5[s];
+        const int shift = 63 - b - s; // between about 10 and 85
+        q = static_cast<std::uint64_t>(product >> shift);
+        const Wide frac = product & ((Wide{1} << shift) - 1);
+        const Wide half = Wide{1} << (shift - 1);
+        above = frac > half ? 1 : (frac < half ? -1 : 0);
+        exact = frac == 0;
+    } else {
+        // |v| / 10^t = mantissa * 2^(b - 63 - t) / 5^t.
+        const int t = -s;
+        const int j = b - 63 - t;
+        Wide rem, divisor;
+        if (j < 0) {
+            divisor = static_cast<Wide>(kPow5[t]) << -j;
+            if (divisor >> 63)
+                return false;
+            const auto d = static_cast<std::uint64_t>(divisor);
+            q = p.mantissa / d;
+            rem = p.mantissa % d;
+        } else {
+            if (j > 63)
+                return false;
+            const Wide n = static_cast<Wide>(p.mantissa) << j;
+            divisor = kPow5[t];
+            const Wide quotient = n / kPow5[t];
+            if (quotient >> 63)
+                return false;
+            q = static_cast<std::uint64_t>(quotient);
+            rem = n - quotient * kPow5[t];
+        }
+        const Wide twice = rem * 2;
+        above = twice > divisor ? 1 : (twice < divisor ? -1 : 0);
+        exact = rem == 0;
     }
-    const long double frac = scaled - wholeValue;
-    if (!(frac < 0.499L || frac > 0.501L))
-        return false;
-    r = frac > 0.5L ? whole + 1 : whole;
+    if (q >= 10000000000000000ULL)
+        return false; // never: e is at most one too small
+    if (q >= 1000000000000000ULL) {
+        // One digit too many: its last digit and the fraction decide.
+        const std::uint64_t last = q % 10;
+        q /= 10;
+        ++e;
+        above = last > 5 ? 1 : (last < 5 ? -1 : (exact ? 0 : 1));
+        exact = exact && last == 0;
+    }
+    if (q < 100000000000000ULL || above == 0)
+        return false; // an exact tie goes the way the exact conversion takes it
+    r = above > 0 ? q + 1 : q;
+    whole = exact;
     if (r == 1000000000000000ULL) {
         r /= 10;
         ++e;
@@ -307,11 +408,12 @@ bool FastRound15(long double v, std::uint64_t& r, int& e)
 }
 
 // SignificantDigits15 of a positive v, mostly without the slow exact conversion.
-Digits15 FastDigits15(long double v)
+Digits15 FastDigits15(const BinaryParts& p, long double v)
 {
     std::uint64_t r;
     int e;
-    if (!FastRound15(v, r, e))
+    bool whole;
+    if (!ExactRound15(p, r, e, whole))
         return SignificantDigits15(v);
     Digits15 out{};
     out.count = static_cast<int>(std::to_chars(out.digits, out.digits + sizeof out.digits, r).ptr -
@@ -322,31 +424,32 @@ Digits15 FastDigits15(long double v)
     return out;
 }
 
-// Integers up to 15 digits, written as they are.
-bool IsShortInteger(long double value, double& asDouble)
-{
-    asDouble = static_cast<double>(value);
-    return asDouble > -1e15 && asDouble < 1e15 && static_cast<long double>(asDouble) == value &&
-           asDouble == static_cast<double>(static_cast<long long>(asDouble));
-}
-
 } // namespace
 
 std::string FloatToText15(long double value, char sep)
 {
-    if (value == 0 || std::isnan(value) || std::isinf(value))
-        return "0";
-    // Integers up to 15 digits are common and need no formatting work.
-    // Integral values go through a double: converting a long double to an integer directly
-    // switches the x87 rounding mode, which is slow.
-    double asDouble;
-    if (IsShortInteger(value, asDouble)) {
-        char buf[24];
-        auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(asDouble));
-        return std::string(buf, r.ptr);
+    BinaryParts parts;
+    Digits15 split;
+    bool negative;
+    if (SplitBinary(value, parts)) {
+        negative = parts.negative;
+        // Integers up to 15 digits are common and need no formatting work.
+        std::uint64_t whole;
+        if (ShortInteger(parts, whole)) {
+            char buf[24];
+            char* begin = buf;
+            if (negative)
+                *begin++ = '-';
+            auto r = std::to_chars(begin, buf + sizeof buf, whole);
+            return std::string(buf, r.ptr);
+        }
+        split = FastDigits15(parts, value);
+    } else {
+        if (value == 0 || std::isnan(value) || std::isinf(value))
+            return "0";
+        negative = value < 0;
+        split = SignificantDigits15(value); // the extended format's subnormal range
     }
-    const bool negative = value < 0;
-    const Digits15 split = FastDigits15(negative ? -value : value);
     const char* digits = split.digits;
     const int n = split.count;
     const int exp10 = split.exp10;
@@ -425,24 +528,29 @@ Digits15 SignificantDigits15(long double value)
 
 bool Rounded15(long double value, long double& x)
 {
-    if (value == 0 || std::isnan(value) || std::isinf(value)) {
+    BinaryParts parts;
+    if (SplitBinary(value, parts)) {
+        std::uint64_t whole, r;
+        int e;
+        bool exact;
+        if (ShortInteger(parts, whole)) {
+            x = value;
+            return true;
+        }
+        if (ExactRound15(parts, r, e, exact)) {
+            if (exact) {
+                x = value; // the text reads back as the value itself
+                return true;
+            }
+            // r * 10^(e - 14) with both factors exact: one correctly rounded step, as reading
+            // the text takes it.
+            const long double m = static_cast<double>(r); // below 2^50: exact
+            const long double v = e < 14 ? m / kPow10[14 - e] : m * kPow10[e - 14];
+            x = parts.negative ? -v : v;
+            return true;
+        }
+    } else if (value == 0 || std::isnan(value) || std::isinf(value)) {
         x = 0;
-        return true;
-    }
-    double asDouble;
-    if (IsShortInteger(value, asDouble)) {
-        x = value;
-        return true;
-    }
-    const bool negative = value < 0;
-    std::uint64_t r;
-    int e;
-    if (FastRound15(negative ? -value : value, r, e)) {
-        // r * 10^(e - 14) with both factors exact: one correctly rounded step, as reading the
-        // text takes it.
-        const long double m = static_cast<double>(r); // below 2^50: exact
-        const long double v = e < 14 ? m / kPow10[14 - e] : m * kPow10[e - 14];
-        x = negative ? -v : v;
         return true;
     }
     // Elsewhere the text is made and read; the value stands for it only if it prints the same.
@@ -452,8 +560,35 @@ bool Rounded15(long double value, long double& x)
     return FloatToText15(x) == text;
 }
 
+bool HoldsDigits15(double value)
+{
+    if (value == 0)
+        return true;
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, 8);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased == 0 || biased == 0x7ff)
+        return false; // subnormal or not finite: the general path decides
+    const BinaryParts parts{(bits << 11) | (std::uint64_t{1} << 63), biased - 1023,
+                            (bits >> 63) != 0};
+    std::uint64_t whole, r;
+    int e;
+    bool exact;
+    if (ShortInteger(parts, whole))
+        return true;
+    return ExactRound15(parts, r, e, exact) && exact;
+}
+
 bool ReadCanonical(std::string_view text, char sep, long double& x)
 {
+    double unused;
+    bool isDouble;
+    return ReadCanonical(text, sep, x, unused, isDouble);
+}
+
+bool ReadCanonical(std::string_view text, char sep, long double& x, double& d, bool& isDouble)
+{
+    isDouble = false;
     // Digits without a leading zero, or "0"; then a separator and digits not ending in 0.
     const std::size_t n = text.size();
     std::size_t i = 0;
@@ -464,7 +599,9 @@ bool ReadCanonical(std::string_view text, char sep, long double& x)
     if (intDigits == 0 || intDigits > 15 || (text[0] == '0' && intDigits > 1))
         return false;
     if (i == n) {
-        x = static_cast<long double>(m);
+        d = static_cast<double>(m); // below 1E15: exact
+        x = d;
+        isDouble = true;
         return true;
     }
     if (text[i] != sep || i + 1 == n || text[n - 1] == '0')
@@ -483,7 +620,16 @@ bool ReadCanonical(std::string_view text, char sep, long double& x)
     // Fixed notation from 0.0001 on.
     if (zeros > 3)
         return false;
-    x = static_cast<long double>(m) / kPow10[n - i - 1];
+    const std::size_t places = n - i - 1; // at most 18
+    if (m % kPow5[places] == 0) {
+        // A binary fraction (12.5, 0.75): m / 5^k / 2^k, exact in a double.
+        d = static_cast<double>(m / kPow5[places]) /
+            static_cast<double>(std::uint64_t{1} << places);
+        x = d;
+        isDouble = true;
+        return true;
+    }
+    x = static_cast<long double>(m) / kPow10[places];
     return true;
 }
 

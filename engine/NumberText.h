@@ -26,9 +26,15 @@ std::string FloatToText15(long double value, char decimalSeparator = '.');
 // proven: false when that value would not print as the same text again (only the text can
 // then stand for the number).
 bool Rounded15(long double value, long double& x);
+// Whether a double is exactly a decimal of at most 15 significant digits, and so its own
+// Rounded15 (whole numbers below 1E15, 12.5, 0.75).
+bool HoldsDigits15(double value);
 // A text exactly as FloatToText15 writes a number of at most 15 digits in fixed notation
 // ("12", "0.5", "12.25"), read as ParseNumber reads it: false for any other text.
 bool ReadCanonical(std::string_view text, char decimalSeparator, long double& x);
+// The same, also telling whether a double holds the value exactly (then d is that double).
+bool ReadCanonical(std::string_view text, char decimalSeparator, long double& x, double& d,
+                   bool& isDouble);
 
 // The 15 significant digits of |value| as to_chars rounds them, trailing zeros dropped:
 // |value| = 0.d1d2... * 10^(exp10 + 1), i.e. d1 stands at 10^exp10. value must be finite and

@@ -104,6 +104,15 @@ public:
         std::memcpy(&o.exponent_, reinterpret_cast<const char*>(&x) + 8, 2);
         return o;
     }
+    // A number by its value where a double holds that value (and it is not -0).
+    static Operand ExactDouble(double d)
+    {
+        Operand o;
+        o.kind_ = tkNumber;
+        o.storage_ = kDouble;
+        std::memcpy(&o.payload_, &d, 8);
+        return o;
+    }
     // A text that outlives the operand (the expression, a constant).
     static Operand View(std::string_view text, TTokenKind kind)
     {
@@ -124,6 +133,14 @@ public:
 
     TTokenKind Kind() const { return kind_; }
     bool HasValue() const { return storage_ >= kValue; }
+    // A value that a double holds, read without the extended format.
+    bool IsDouble() const { return storage_ == kDouble; }
+    double DoubleValue() const // IsDouble only
+    {
+        double d;
+        std::memcpy(&d, &payload_, 8);
+        return d;
+    }
     long double Value() const // HasValue only
     {
         if (storage_ == kDouble) {

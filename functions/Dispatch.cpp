@@ -216,22 +216,27 @@ bool CallBuiltin(TccEvalObject& ev, std::string_view name, TStack& args, Operand
     const BuiltinRow* row = FindBuiltin(name);
     if (!row)
         return false;
-    if (!row->rule.Accepts(args))
-        RaiseParameterMismatch(row->CountLabel(), row->code);
+    CallBuiltin(ev, *row, args, result);
+    return true;
+}
+
+void CallBuiltin(TccEvalObject& ev, const BuiltinRow& row, TStack& args, Operand& result)
+{
+    if (!row.rule.Accepts(args))
+        RaiseParameterMismatch(row.CountLabel(), row.code);
     BuiltinCall call(ev, args);
     try {
-        row->routine(call);
+        row.routine(call);
     } catch (const LimitError& e) {
-        RaiseLimit(e, *row);
+        RaiseLimit(e, row);
     } catch (const std::bad_alloc&) {
         RaiseOutOfMemory();
     } catch (...) {
-        RaiseParameterMismatch(row->GuardLabel(), row->code);
+        RaiseParameterMismatch(row.GuardLabel(), row.code);
     }
     if (auto& step = call.PendingAfterGuard())
         step(call);
     result = call.TakeResult();
-    return true;
 }
 
 } // namespace tallybox

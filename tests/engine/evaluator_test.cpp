@@ -100,6 +100,51 @@ TEST_P(Operators, GivesItsText)
 INSTANTIATE_TEST_SUITE_P(Evaluator, Operators, ::testing::ValuesIn(kOperatorsAndPrecedenceCases),
                          NameOf);
 
+// Steps whose exact result a double holds (whole numbers, binary fractions) skip the general
+// rounding: the same texts as the general road gives, also at the edges of the double range
+// and where they are not exact after all.
+const EvalCase kExactStepsCases[] = {
+    // Not exact in a double: the extended step decides.
+    {"-(584.5*-730709165243296)", "4.27099507084707E17"},
+    {"-0.46875-999785000777827", "-999785000777827"},
+    {"1/(99999999999999.5)", "1E-14"},
+    {"atan2(-1,0*-1)", "180"},
+    {"atan2(-1,-(0))", "180"},
+    {"atan2(-1,0/-5)", "180"},
+    {"atan2(-1,-0.5+0.5)", "180"},
+    {"atan2(-1,-3+3)", "180"},
+    {"12.5*(3+4)/7-2^3", "4.5"},
+    {"4503599627370497*2", "9.00719925474099E15"},
+    {"9007199254740993+1", "9.00719925474099E15"},
+    {"0.1*3", "0.3"},
+    {"0.75/0.25", "3"},
+    {"1e-300*1e-300", "0"},
+    {"2.5e-160*4e-160", "9.99988867182683E-320"},
+    {"1e308*10", "1E309"},
+    {"1.5/3", "0.5"},
+    {"3/1.5", "2"},
+    {"7/0.5", "14"},
+    {"0.1+0.2", "0.3"},
+    {"1e15-1", "999999999999999"},
+    {"999999999999999+1", "1E15"},
+    {"0.0001-0.00005", "5E-5"},
+    {"123456789012345*8", "987654312098760"},
+    {"-(12.5)", "-12.5"},
+    {"1e-310/2", "4.99999999999974E-311"},
+};
+
+class ExactSteps : public ::testing::TestWithParam<EvalCase>
+{
+};
+
+TEST_P(ExactSteps, GiveTheRoundedText)
+{
+    TccEvalObject ev;
+    EXPECT_EQ(EvalOrError(ev, GetParam().expr), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Evaluator, ExactSteps, ::testing::ValuesIn(kExactStepsCases), NameOf);
+
 const EvalCase kUnarySignsCases[] = {
     {"-X", "-3"},
     {"-(1+2)", "-3"},
@@ -256,6 +301,49 @@ TEST(Evaluator, AVariableIsReadAnewWhenItOrTheSeparatorChanges)
     EXPECT_EQ(EvalOrError(ev, "rept(\"a\";X)"), "aaaaaaa");
     ev.SetVariable("X", Variant::FromText("2"));
     EXPECT_EQ(EvalOrError(ev, "rept(\"a\";X)"), "aa");
+}
+
+// A variable set to a number keeps the number and writes its text only when asked: every
+// reading is what the text would give, the text itself included, with the separator it was
+// set under or another one chosen since.
+TEST(Evaluator, ANumberVariableReadsAsItsText)
+{
+    const double values[] = {0.1,
+                             1.0 / 3,
+                             2.5,
+                             -1234.5,
+                             1e20,
+                             1.5e-7,
+                             1e15,
+                             1e-320,
+                             4.5e307,
+                             1e300,
+                             7,
+                             -0.0,
+                             0.00001,
+                             3000000000.5,
+                             2.0 / 3,
+                             12.5,
+                             123456789012345678.0};
+    const char* const expressions[] = {"X",      "X*3",     "-X",      "X+1",          "X=0.1",
+                                       "int(X)", "sign(X)", "X&\"!\"", "rept(\"a\";X)"};
+    for (const char set : {'.', ','}) {
+        for (const char read : {'.', ','}) {
+            for (const double d : values) {
+                TccEvalObject byNumber, byText;
+                byNumber.Format.DecimalSeparator = byText.Format.DecimalSeparator = set;
+                byNumber.SetVariable("X", Variant::FromDouble(d));
+                byText.SetVariable("X",
+                                   Variant::FromText(Variant::FromDouble(d).ToText(byText.Format)));
+                EXPECT_EQ(byNumber.VariableValue("X"), byText.VariableValue("X"));
+                byNumber.Format.DecimalSeparator = byText.Format.DecimalSeparator = read;
+                for (const char* expr : expressions)
+                    EXPECT_EQ(EvalOrError(byNumber, expr), EvalOrError(byText, expr))
+                        << expr << " with X = " << d << ", set with '" << set << "', read with '"
+                        << read << "'";
+            }
+        }
+    }
 }
 
 TEST(Evaluator, CachedResultAndStaleness)

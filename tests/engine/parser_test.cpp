@@ -479,6 +479,116 @@ TEST(NumberText, Rounded15IsTheTextReadBack)
     }
 }
 
+// The text of a value from the exact conversion alone (SignificantDigits15), in the layout
+// FloatToText15 uses: what the fast paths must give, digit for digit.
+std::string ExactText15(long double value)
+{
+    if (value == 0 || std::isnan(value) || std::isinf(value))
+        return "0";
+    std::string out = value < 0 ? "-" : "";
+    if (std::fabs(value) < 1e15L && value == std::trunc(value))
+        return out + std::to_string(static_cast<long long>(std::fabs(value)));
+    const Digits15 d = SignificantDigits15(value);
+    const std::string digits(d.Text());
+    const int n = d.count;
+    if (d.exp10 >= -4 && d.exp10 < 15) {
+        if (d.exp10 < 0)
+            return out + "0." + std::string(static_cast<std::size_t>(-d.exp10 - 1), '0') + digits;
+        const int intDigits = d.exp10 + 1;
+        for (int k = 0; k < intDigits; ++k)
+            out += k < n ? digits[static_cast<std::size_t>(k)] : '0';
+        return n > intDigits ? out + "." + digits.substr(static_cast<std::size_t>(intDigits)) : out;
+    }
+    out += digits[0];
+    if (n > 1)
+        out += "." + digits.substr(1);
+    return out + "E" + std::to_string(d.exp10);
+}
+
+// Values of every shape the steps give: results of double arithmetic, short and long decimals,
+// exact ties and near ties of the 16th digit (both ways), powers of ten and their neighbours,
+// the 1E14 and 1E15 boundaries, the ends of the ranges the fast paths take, tiny and huge.
+std::vector<long double> RoundingShapes()
+{
+    std::vector<long double> values = {515621839683105.5L,
+                                       -1568479372343655.0L,
+                                       100000000000000.5L,
+                                       999999999999999.5L,
+                                       999999999999999.4L,
+                                       1e15L - 0.5L,
+                                       1e15L + 5,
+                                       0.1000000000000005L,
+                                       2.5e-14L,
+                                       1.25e-13L,
+                                       9.99999999999999949e39L,
+                                       1.000000000000005e40L,
+                                       87.5L,
+                                       4.5L};
+    for (int e = -60; e <= 60; ++e) {
+        const long double p = std::pow(10.0L, e);
+        for (const long double v : {p, std::nextafter(p, 0.0L), std::nextafter(p, 2 * p),
+                                    p * 9.999999999999995L, p * 1.000000000000005L})
+            values.insert(values.end(), {v, static_cast<long double>(static_cast<double>(v))});
+    }
+    std::uint64_t state = 2718281828;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state;
+    };
+    for (int i = 0; i < 30000; ++i) {
+        const auto unit = static_cast<double>(next() >> 11) / 9007199254740992.0;
+        const int exponent = static_cast<int>(next() % 200) - 100;
+        switch (i % 5) {
+        case 0: { // a step on two doubles
+            const long double a = unit * std::pow(10.0, exponent / 5);
+            const long double b = static_cast<double>(next() >> 11) / 9007199254740992.0;
+            values.push_back(i % 3 == 0 ? a * b : (i % 3 == 1 ? a / b : a - b));
+            break;
+        }
+        case 1: // any mantissa of the extended format
+            values.push_back(
+                std::ldexp(static_cast<long double>(next() | 1ULL << 63), exponent - 63));
+            break;
+        case 2: { // a 16-digit decimal ending in 5, and its neighbours
+            const long double tie =
+                static_cast<long double>(next() % 900000000000000ULL + 100000000000000ULL) + 0.5L;
+            const long double v = tie * std::pow(10.0L, exponent % 40);
+            values.insert(values.end(), {v, std::nextafter(v, 0.0L), std::nextafter(v, 2 * v)});
+            break;
+        }
+        case 3: // exact binary ties, integers and halves of 16 and 17 digits
+            values.push_back(std::ldexp(static_cast<long double>(next() >> 11 | 1),
+                                        -static_cast<int>(next() % 12)));
+            break;
+        default: // a short decimal as a double
+            values.push_back(static_cast<double>(next() % 100000) /
+                             static_cast<double>(1 + next() % 1000));
+            break;
+        }
+    }
+    values.insert(values.end(), {1e-4940L, 1.5e-4935L, 1e4900L, 4.5e307L, 1.25e-300L});
+    return values;
+}
+
+// The fast paths of FloatToText15 and Rounded15 (integer digits from the binary value) agree
+// with the exact conversion on every shape, ties and the ranges beyond them included.
+TEST(NumberText, FastDigitsAgreeWithTheExactConversion)
+{
+    for (const long double magnitude : RoundingShapes()) {
+        for (const long double v : {magnitude, -magnitude}) {
+            const std::string text = ExactText15(v);
+            ASSERT_EQ(FloatToText15(v), text);
+            long double readBack = 0, x = 0;
+            ASSERT_TRUE(ParseNumber(text, '.', readBack)) << text;
+            const bool printsBack = ExactText15(readBack) == text;
+            ASSERT_EQ(Rounded15(v, x), printsBack) << text;
+            if (printsBack) {
+                ASSERT_EQ(x, readBack) << text;
+            }
+        }
+    }
+}
+
 // Exactly the texts FloatToText15 writes in fixed notation, read as ParseNumber reads them.
 TEST(NumberText, ReadCanonicalTakesOnlyTheWrittenForm)
 {
