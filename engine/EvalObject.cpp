@@ -124,7 +124,9 @@ bool TccEvalObject::TextHasFloat(std::string_view text, TTokenKind kind, long do
     if (!var)
         return false;
     if (var->floatSeparator != Format.DecimalSeparator) {
-        var->isFloat = TextToFloat(var->Value(), var->asFloat);
+        // The text first: a kept number is written from asFloat before it is read anew.
+        const std::string& written = var->Value();
+        var->isFloat = TextToFloat(written, var->asFloat);
         var->floatSeparator = Format.DecimalSeparator;
     }
     value = var->asFloat;
@@ -231,7 +233,7 @@ bool TccEvalObject::FoldedEqual::operator()(std::string_view a, std::string_view
 const std::string& TccEvalObject::VariableEntry::Value() const
 {
     if (textPending) {
-        value = tallybox::FloatToText15(pendingNumber, pendingSeparator);
+        value = tallybox::FloatToText15(asFloat, floatSeparator);
         textPending = false;
     }
     return value;
@@ -270,8 +272,6 @@ void TccEvalObject::SetVariable(const std::string& name, const Variant& value)
             // reading it as a number with this separator gives the value.
             VariableEntry entry;
             entry.textPending = true;
-            entry.pendingNumber = number;
-            entry.pendingSeparator = Format.DecimalSeparator;
             entry.floatSeparator = Format.DecimalSeparator;
             entry.isFloat = true;
             entry.asFloat = number;
@@ -515,7 +515,7 @@ void TccEvalObject::PushLiteral(TPostfixToken t, std::string_view expression)
         double d;
         bool isDouble;
         if (ReadCanonical(written.substr(signs), Format.DecimalSeparator, x, d, isDouble) &&
-            !(minus && x == 0)) {
+            !(minus && (isDouble ? d == 0 : x == 0))) {
             if (isDouble)
                 operands_.Push(Operand::ExactDouble(minus ? -d : d));
             else

@@ -168,9 +168,9 @@ private:
         // The text, written from a number kept by SetVariable when first asked for.
         const std::string& Value() const;
         mutable std::string value;
+        // value is still to be written from asFloat with floatSeparator (read anew with
+        // another separator only after the text is made).
         mutable bool textPending = false;
-        char pendingSeparator = '.';
-        long double pendingNumber = 0;
         mutable char floatSeparator = 0; // 0: not read as a float yet
         mutable bool isFloat = false;
         mutable long double asFloat = 0;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "NumberText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -331,6 +332,30 @@ constexpr std::uint64_t kPow5[] = {1ULL,
                                    1490116119384765625ULL,
                                    7450580596923828125ULL};
 
+// Division by 5^k without a divide instruction: m is a multiple of the odd 5^k exactly when m
+// times its inverse modulo 2^64 is at most (2^64 - 1) / 5^k, and that product is the quotient.
+struct InverseOfPow5
+{
+    std::uint64_t inverse;
+    std::uint64_t maxQuotient;
+};
+constexpr auto kInversePow5 = [] {
+    std::array<InverseOfPow5, std::size(kPow5)> table{};
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        std::uint64_t inverse = kPow5[k]; // Newton's steps, each doubling the correct bits
+        for (int step = 0; step < 6; ++step)
+            inverse *= 2 - kPow5[k] * inverse;
+        table[k] = {inverse, ~std::uint64_t{0} / kPow5[k]};
+    }
+    return table;
+}();
+
+bool DividePow5(std::uint64_t m, std::size_t k, std::uint64_t& quotient)
+{
+    quotient = m * kInversePow5[k].inverse;
+    return quotient <= kInversePow5[k].maxQuotient;
+}
+
 __extension__ typedef unsigned __int128 Wide; // exact products of a mantissa and a power of five
 
 // The 15 significant digits of a normal value, rounded to nearest from its exact binary value:
@@ -581,9 +606,13 @@ bool HoldsDigits15(double value)
 
 bool ReadCanonical(std::string_view text, char sep, long double& x)
 {
-    double unused;
+    double d;
     bool isDouble;
-    return ReadCanonical(text, sep, x, unused, isDouble);
+    if (!ReadCanonical(text, sep, x, d, isDouble))
+        return false;
+    if (isDouble)
+        x = d;
+    return true;
 }
 
 bool ReadCanonical(std::string_view text, char sep, long double& x, double& d, bool& isDouble)
@@ -600,7 +629,6 @@ bool ReadCanonical(std::string_view text, char sep, long double& x, double& d, b
         return false;
     if (i == n) {
         d = static_cast<double>(m); // below 1E15: exact
-        x = d;
         isDouble = true;
         return true;
     }
@@ -621,11 +649,10 @@ bool ReadCanonical(std::string_view text, char sep, long double& x, double& d, b
     if (zeros > 3)
         return false;
     const std::size_t places = n - i - 1; // at most 18
-    if (m % kPow5[places] == 0) {
+    std::uint64_t odd;
+    if (DividePow5(m, places, odd)) {
         // A binary fraction (12.5, 0.75): m / 5^k / 2^k, exact in a double.
-        d = static_cast<double>(m / kPow5[places]) /
-            static_cast<double>(std::uint64_t{1} << places);
-        x = d;
+        d = static_cast<double>(odd) / static_cast<double>(std::uint64_t{1} << places);
         isDouble = true;
         return true;
     }

@@ -32,7 +32,8 @@ bool HoldsDigits15(double value);
 // A text exactly as FloatToText15 writes a number of at most 15 digits in fixed notation
 // ("12", "0.5", "12.25"), read as ParseNumber reads it: false for any other text.
 bool ReadCanonical(std::string_view text, char decimalSeparator, long double& x);
-// The same, also telling whether a double holds the value exactly (then d is that double).
+// The same, telling whether a double holds the value exactly: then d is that double and x is
+// not set (the extended format costs a slow store), else x is the value.
 bool ReadCanonical(std::string_view text, char decimalSeparator, long double& x, double& d,
                    bool& isDouble);
 

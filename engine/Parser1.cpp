@@ -357,13 +357,6 @@ const std::uint8_t TransitionTable[16][16] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0}, // tkEmptyArg
 };
 
-bool TransitionAllowed(TTokenKind previous, TTokenKind following)
-{
-    if (previous > 15 || following > 15)
-        return false;
-    return TransitionTable[following][previous] != 0;
-}
-
 std::string SyntaxMessage(int code, int position)
 {
     const char* text = FigConstants::FiguradoError;

@@ -363,7 +363,13 @@ bool ReadIdentifier(std::string_view text, int pos, std::string& name, int& next
 TLexeme ReadLexeme(std::string_view text, int start, const LexerContext& ctx = {});
 
 extern const std::uint8_t TransitionTable[16][16]; // [following][previous]
-bool TransitionAllowed(TTokenKind previous, TTokenKind following);
+// Inline: the conversion asks at every token.
+inline bool TransitionAllowed(TTokenKind previous, TTokenKind following)
+{
+    if (previous > 15 || following > 15)
+        return false;
+    return TransitionTable[following][previous] != 0;
+}
 std::string SyntaxMessage(int code, int position);
 [[noreturn]] void RaiseSyntax(int code, int position);
 
