@@ -569,9 +569,12 @@ bool Rounded15(long double value, long double& x)
             }
             // r * 10^(e - 14) with both factors exact: one correctly rounded step, as reading
             // the text takes it.
-            const long double m = static_cast<double>(r); // below 2^50: exact
-            const long double v = e < 14 ? m / kPow10[14 - e] : m * kPow10[e - 14];
-            x = parts.negative ? -v : v;
+            // The sign goes on the integer (a double, below 2^50: exact), so the result is
+            // stored once.
+            const double signedR =
+                parts.negative ? -static_cast<double>(r) : static_cast<double>(r);
+            const long double m = signedR;
+            x = e < 14 ? m / kPow10[14 - e] : m * kPow10[e - 14];
             return true;
         }
     } else if (value == 0 || std::isnan(value) || std::isinf(value)) {
