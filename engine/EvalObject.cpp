@@ -275,11 +275,7 @@ void TccEvalObject::SetVariable(const std::string& name, const Variant& value)
             entry.floatSeparator = Format.DecimalSeparator;
             entry.isFloat = true;
             entry.asFloat = number;
-            auto found = variables_.find(name);
-            if (found != variables_.end())
-                found->second = std::move(entry);
-            else
-                variables_.emplace(name, std::move(entry));
+            variables_.insert_or_assign(name, std::move(entry));
             needsEvaluation_ = true;
             return;
         }

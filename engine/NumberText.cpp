@@ -303,34 +303,18 @@ bool ShortInteger(const BinaryParts& p, std::uint64_t& whole)
     return whole < 1000000000000000ULL;
 }
 
-constexpr std::uint64_t kPow5[] = {1ULL,
-                                   5ULL,
-                                   25ULL,
-                                   125ULL,
-                                   625ULL,
-                                   3125ULL,
-                                   15625ULL,
-                                   78125ULL,
-                                   390625ULL,
-                                   1953125ULL,
-                                   9765625ULL,
-                                   48828125ULL,
-                                   244140625ULL,
-                                   1220703125ULL,
-                                   6103515625ULL,
-                                   30517578125ULL,
-                                   152587890625ULL,
-                                   762939453125ULL,
-                                   3814697265625ULL,
-                                   19073486328125ULL,
-                                   95367431640625ULL,
-                                   476837158203125ULL,
-                                   2384185791015625ULL,
-                                   11920928955078125ULL,
-                                   59604644775390625ULL,
-                                   298023223876953125ULL,
-                                   1490116119384765625ULL,
-                                   7450580596923828125ULL};
+// 5^0 to 5^27, the powers of five below 2^64.
+constexpr auto kPow5Table = [] {
+    std::array<std::uint64_t, 28> table{};
+    table[0] = 1;
+    for (std::size_t k = 1; k < table.size(); ++k)
+        table[k] = table[k - 1] * 5;
+    return table;
+}();
+constexpr std::uint64_t Pow5(std::size_t k)
+{
+    return kPow5Table[k];
+}
 
 // Division by 5^k without a divide instruction: m is a multiple of the odd 5^k exactly when m
 // times its inverse modulo 2^64 is at most (2^64 - 1) / 5^k, and that product is the quotient.
@@ -340,12 +324,12 @@ struct InverseOfPow5
     std::uint64_t maxQuotient;
 };
 constexpr auto kInversePow5 = [] {
-    std::array<InverseOfPow5, std::size(kPow5)> table{};
+    std::array<InverseOfPow5, kPow5Table.size()> table{};
     for (std::size_t k = 0; k < table.size(); ++k) {
-        std::uint64_t inverse = kPow5[k]; // Newton's steps, each doubling the correct bits
+        std::uint64_t inverse = Pow5(k); // Newton's steps, each doubling the correct bits
         for (int step = 0; step < 6; ++step)
-            inverse *= 2 - kPow5[k] * inverse;
-        table[k] = {inverse, ~std::uint64_t{0} / kPow5[k]};
+            inverse *= 2 - Pow5(k) * inverse;
+        table[k] = {inverse, ~std::uint64_t{0} / Pow5(k)};
     }
     return table;
 }();
@@ -377,7 +361,7 @@ bool ExactRound15(const BinaryParts& p, std::uint64_t& r, int& e, bool& whole)
     bool exact;
     if (s >= 0) {
         // |v| * 10^s = mantissa * 5^s * 2^(b - 63 + s), the product exact in 128 bits.
-        const Wide product = static_cast<Wide>(p.mantissa) * kPow5[s];
+        const Wide product = static_cast<Wide>(p.mantissa) * Pow5(static_cast<std::size_t>(s));
         const int shift = 63 - b - s; // between about 10 and 85
         q = static_cast<std::uint64_t>(product >> shift);
         const Wide frac = product & ((Wide{1} << shift) - 1);
@@ -388,9 +372,10 @@ bool ExactRound15(const BinaryParts& p, std::uint64_t& r, int& e, bool& whole)
         // |v| / 10^t = mantissa * 2^(b - 63 - t) / 5^t.
         const int t = -s;
         const int j = b - 63 - t;
+        const std::uint64_t pow5 = Pow5(static_cast<std::size_t>(t));
         Wide rem, divisor;
         if (j < 0) {
-            divisor = static_cast<Wide>(kPow5[t]) << -j;
+            divisor = static_cast<Wide>(pow5) << -j;
             if (divisor >> 63)
                 return false;
             const auto d = static_cast<std::uint64_t>(divisor);
@@ -400,12 +385,12 @@ bool ExactRound15(const BinaryParts& p, std::uint64_t& r, int& e, bool& whole)
             if (j > 63)
                 return false;
             const Wide n = static_cast<Wide>(p.mantissa) << j;
-            divisor = kPow5[t];
-            const Wide quotient = n / kPow5[t];
+            divisor = pow5;
+            const Wide quotient = n / pow5;
             if (quotient >> 63)
                 return false;
             q = static_cast<std::uint64_t>(quotient);
-            rem = n - quotient * kPow5[t];
+            rem = n - quotient * pow5;
         }
         const Wide twice = rem * 2;
         above = twice > divisor ? 1 : (twice < divisor ? -1 : 0);
