@@ -241,8 +241,15 @@ const std::string& TccEvalObject::VariableEntry::Value() const
 
 const TccEvalObject::VariableEntry* TccEvalObject::FindVariable(std::string_view name) const
 {
+    // An evaluation reads the same name again and again (X, point after point): the last one
+    // found is compared before the table is searched.
+    if (lastFound_ && EqualsIgnoreCase(lastFound_->first, name))
+        return &lastFound_->second;
     auto it = variables_.find(name);
-    return it == variables_.end() ? nullptr : &it->second;
+    if (it == variables_.end())
+        return nullptr;
+    lastFound_ = &*it;
+    return &it->second;
 }
 
 std::string TccEvalObject::VariableValue(const std::string& name) const
@@ -258,10 +265,13 @@ std::string TccEvalObject::VariableValue(const std::string& name) const
 void TccEvalObject::SetVariable(const std::string& name, const Variant& value)
 {
     try {
+        // A name already in the table was checked when it was first set.
+        auto found = variables_.find(name);
         std::string ident;
         int next = 0;
-        if (!ReadIdentifier(name, 1, ident, next) || next != static_cast<int>(name.size()) + 1 ||
-            ident.back() == '(')
+        if (found == variables_.end() &&
+            (!ReadIdentifier(name, 1, ident, next) || next != static_cast<int>(name.size()) + 1 ||
+             ident.back() == '('))
             throw EngineError(SyntaxMessage(FigConstants::kInvalidVariableName, 0) + name,
                               FigConstants::kInvalidVariableName);
         const Variant::Kind kind = value.GetKind();
@@ -275,17 +285,21 @@ void TccEvalObject::SetVariable(const std::string& name, const Variant& value)
             entry.floatSeparator = Format.DecimalSeparator;
             entry.isFloat = true;
             entry.asFloat = number;
-            variables_.insert_or_assign(name, std::move(entry));
+            if (found != variables_.end())
+                found->second = std::move(entry);
+            else
+                variables_.emplace(name, std::move(entry));
             needsEvaluation_ = true;
             return;
         }
         std::string text = value.ToText(Format);
-        auto found = variables_.find(name);
         if (found != variables_.end()) {
-            if (text.empty())
+            if (text.empty()) {
+                lastFound_ = nullptr;
                 variables_.erase(found);
-            else
+            } else {
                 found->second = VariableEntry{std::move(text)};
+            }
         } else {
             variables_.emplace(name, VariableEntry{std::move(text)});
         }
@@ -341,6 +355,7 @@ void TccEvalObject::SetExpression(const std::string& text)
         if (text.size() > kMaxExpressionLength)
             throw EngineError(FigConstants::ExpressionTooLong, 0);
         calls_.clear();
+        literals_.clear();
         if (text.empty()) {
             resultText_.clear();
             resultKind_ = tkString;
@@ -351,7 +366,7 @@ void TccEvalObject::SetExpression(const std::string& text)
         } else {
             needsEvaluation_ = true;
             ToPostfix(text, postfix_, LexerContext{Format.DecimalSeparator}, operatorStack_);
-            ResolveCalls(text);
+            ResolveTokens(text);
             // A deep expression's operator stack goes back before the evaluation needs room.
             if (operatorStack_.capacity() > (std::size_t{1} << 16))
                 std::vector<TPostfixToken>().swap(operatorStack_);
@@ -497,28 +512,34 @@ Variant TccEvalObject::BuildResult() const
     return Variant::FromText("");
 }
 
+bool TccEvalObject::LiteralValue(std::string_view written, Operand& value) const
+{
+    // A literal written as its value prints is carried as that value.
+    bool minus = false;
+    std::size_t signs = 0;
+    while (signs < written.size() && (written[signs] == '+' || written[signs] == '-'))
+        minus ^= written[signs++] == '-';
+    long double x;
+    double d;
+    bool isDouble;
+    if (!ReadCanonical(written.substr(signs), Format.DecimalSeparator, x, d, isDouble) ||
+        (minus && (isDouble ? d == 0 : x == 0)))
+        return false;
+    value = isDouble ? Operand::ExactDouble(minus ? -d : d) : Operand::Number(minus ? -x : x);
+    return true;
+}
+
 void TccEvalObject::PushLiteral(TPostfixToken t, std::string_view expression)
 {
     std::string_view written = WrittenText(t, expression);
     const TTokenKind kind = t.Kind();
     if (kind == tkNumber) {
-        // A literal written as its value prints is carried as that value.
-        bool minus = false;
-        std::size_t signs = 0;
-        while (signs < written.size() && (written[signs] == '+' || written[signs] == '-'))
-            minus ^= written[signs++] == '-';
-        long double x;
-        double d;
-        bool isDouble;
-        if (ReadCanonical(written.substr(signs), Format.DecimalSeparator, x, d, isDouble) &&
-            !(minus && (isDouble ? d == 0 : x == 0))) {
-            if (isDouble)
-                operands_.Push(Operand::ExactDouble(minus ? -d : d));
-            else
-                operands_.Push(Operand::Number(minus ? -x : x));
+        Operand value;
+        if (LiteralValue(written, value)) {
+            operands_.Push(std::move(value));
             return;
         }
-        if (signs == 0) {
+        if (written.empty() || (written.front() != '+' && written.front() != '-')) {
             operands_.Push(Operand::View(written, kind));
             return;
         }
@@ -530,12 +551,31 @@ void TccEvalObject::PushLiteral(TPostfixToken t, std::string_view expression)
     operands_.Push(PostfixText(t, expression), kind);
 }
 
-void TccEvalObject::ResolveCalls(std::string_view expression)
+void TccEvalObject::ResolveTokens(std::string_view expression)
 {
     calls_.clear();
+    literals_.clear();
+    std::size_t numbers = 0;
     postfix_.ForEach([&](TPostfixToken t) {
         if (t.Kind() == tkFunction)
             calls_.push_back(FindBuiltin(WrittenText(t, expression)));
+        else if (t.Kind() == tkNumber)
+            ++numbers;
+    });
+    // An expression evaluated again and again (a plot, a host's formula) reads its numbers
+    // once; a long one is read as it is evaluated, so that it costs no more memory.
+    constexpr std::size_t kMaxKeptLiterals = 256;
+    if (numbers > kMaxKeptLiterals)
+        return;
+    literalsSeparator_ = Format.DecimalSeparator;
+    literals_.reserve(numbers);
+    postfix_.ForEach([&](TPostfixToken t) {
+        if (t.Kind() != tkNumber)
+            return;
+        Operand value;
+        if (!LiteralValue(WrittenText(t, expression), value))
+            value = Operand(); // read as written at each evaluation
+        literals_.push_back(value);
     });
 }
 
@@ -543,6 +583,9 @@ Operand TccEvalObject::RunPostfix()
 {
     operands_.Clear();
     std::size_t call = 0;
+    std::size_t literal = 0;
+    // The separator may have changed since the numbers were read.
+    const bool keptLiterals = !literals_.empty() && literalsSeparator_ == Format.DecimalSeparator;
     // The stack is never deeper than the expression has tokens: no copies as it grows.
     operands_.Reserve(postfix_.Count());
     const std::string_view expression = expression_;
@@ -557,6 +600,12 @@ Operand TccEvalObject::RunPostfix()
             PushLiteral(t, expression);
             break;
         case tkNumber:
+            if (keptLiterals && literals_[literal].HasValue())
+                operands_.Push(literals_[literal]);
+            else
+                PushLiteral(t, expression);
+            ++literal;
+            break;
         case tkString:
             PushLiteral(t, expression);
             break;

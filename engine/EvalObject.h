@@ -147,7 +147,8 @@ private:
     void PushLiteral(TPostfixToken t, std::string_view expression);
 
     Operand RunPostfix();
-    void ResolveCalls(std::string_view expression);
+    void ResolveTokens(std::string_view expression);
+    bool LiteralValue(std::string_view written, Operand& value) const;
     void ApplyAddSub(bool minus);
     void ApplyNegate(bool minus);
     void ApplyMulDivPow(char op);
@@ -201,9 +202,15 @@ private:
     TPostfix postfix_;                         // its texts are read from expression_
     std::vector<TPostfixToken> operatorStack_; // scratch of the conversion, empty between calls
     std::vector<const BuiltinRow*> calls_;     // the built-in of each call, in postfix order
+    // The value of each number literal, in postfix order, read with literalsSeparator_; an
+    // operand without a value is read as written. Empty for an expression of many numbers.
+    std::vector<Operand> literals_;
+    char literalsSeparator_ = 0;
     TStack operands_;
     TStack arguments_; // scratch of DispatchFunction, so that a call allocates nothing
     VariableMap variables_;
+    // The entry FindVariable found last; entries stay where they are until erased.
+    mutable const VariableMap::value_type* lastFound_ = nullptr;
     mutable std::string resultText_; // made from resultValue_ when first asked for
     TTokenKind resultKind_ = tkStart;
     bool resultHasValue_ = false;

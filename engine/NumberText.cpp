@@ -346,7 +346,9 @@ __extension__ typedef unsigned __int128 Wide; // exact products of a mantissa an
 // |v| ~ r * 10^(e - 14), 1E14 <= r < 1E15, and whether that is |v| exactly. Integer arithmetic
 // only, so no near tie needs the slow conversion; an exact tie, and magnitudes outside about
 // 1E-13 to 1E40 (where r * 10^(e - 14) is no longer one exact power of ten away), are false.
-bool ExactRound15(const BinaryParts& p, std::uint64_t& r, int& e, bool& whole)
+// Inlined: a call's saving and restoring of registers cost a fifth of its work.
+[[gnu::always_inline]] inline bool ExactRound15(const BinaryParts& p, std::uint64_t& r, int& e,
+                                                bool& whole)
 {
     const int b = p.exponent;
     if (b < -48 || b > 136)
@@ -363,11 +365,28 @@ bool ExactRound15(const BinaryParts& p, std::uint64_t& r, int& e, bool& whole)
         // |v| * 10^s = mantissa * 5^s * 2^(b - 63 + s), the product exact in 128 bits.
         const Wide product = static_cast<Wide>(p.mantissa) * Pow5(static_cast<std::size_t>(s));
         const int shift = 63 - b - s; // between about 10 and 85
-        q = static_cast<std::uint64_t>(product >> shift);
-        const Wide frac = product & ((Wide{1} << shift) - 1);
-        const Wide half = Wide{1} << (shift - 1);
-        above = frac > half ? 1 : (frac < half ? -1 : 0);
-        exact = frac == 0;
+        // In 64-bit words: shifts and masks of the 128-bit product cost several times more.
+        const auto hi = static_cast<std::uint64_t>(product >> 64);
+        const auto lo = static_cast<std::uint64_t>(product);
+        if (shift < 64) {
+            q = (hi << (64 - shift)) | (lo >> shift);
+            const std::uint64_t frac = lo & ((std::uint64_t{1} << shift) - 1);
+            const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+            above = frac > half ? 1 : (frac < half ? -1 : 0);
+            exact = frac == 0;
+        } else {
+            // The dropped bits are hi's lowest h and all of lo; one half is 2^(shift - 1).
+            const int h = shift - 64;
+            q = hi >> h;
+            const std::uint64_t fracHi = hi & ((std::uint64_t{1} << h) - 1);
+            const std::uint64_t halfHi = h == 0 ? 0 : std::uint64_t{1} << (h - 1);
+            const std::uint64_t halfLo = h == 0 ? std::uint64_t{1} << 63 : 0;
+            if (fracHi != halfHi)
+                above = fracHi > halfHi ? 1 : -1;
+            else
+                above = lo > halfLo ? 1 : (lo < halfLo ? -1 : 0);
+            exact = fracHi == 0 && lo == 0;
+        }
     } else {
         // |v| / 10^t = mantissa * 2^(b - 63 - t) / 5^t.
         const int t = -s;

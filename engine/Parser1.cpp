@@ -33,34 +33,56 @@ std::size_t Operand::TextSize(char decimalSeparator) const
     return HasValue() ? WrittenText(decimalSeparator).size() : Text().size();
 }
 
-Operand TStack::Pop()
+Operand TStack::PopOther()
 {
     if (Empty())
         return Operand();
-    Operand t;
-    if (LifoMode) {
-        t = std::move(entries_.back());
-        entries_.pop_back();
-    } else {
-        t = std::move(entries_[head_++]);
-    }
-    if (head_ == entries_.size())
+    Operand t(std::move(data_[head_++]));
+    if (head_ == size_)
         Clear();
     return t;
+}
+
+void TStack::Grow()
+{
+    Reallocate(capacity_ == 0 ? 8 : capacity_ * 2);
+}
+
+void TStack::Reallocate(std::size_t capacity)
+{
+    if (capacity > std::allocator_traits<std::allocator<Operand>>::max_size({}))
+        throw std::bad_alloc();
+    auto* data = std::allocator<Operand>().allocate(capacity);
+    // Operands move without throwing: the old entries are moved over and ended.
+    std::uninitialized_move(data_, data_ + size_, data);
+    std::destroy(data_, data_ + size_);
+    if (data_)
+        std::allocator<Operand>().deallocate(data_, capacity_);
+    data_ = data;
+    capacity_ = capacity;
+}
+
+void TStack::Free()
+{
+    Clear();
+    if (data_)
+        std::allocator<Operand>().deallocate(data_, capacity_);
+    data_ = nullptr;
+    capacity_ = 0;
 }
 
 Operand TStack::Peek() const
 {
     if (Empty())
         return Operand();
-    return LifoMode ? entries_.back() : entries_[head_];
+    return LifoMode ? data_[size_ - 1] : data_[head_];
 }
 
 TTokenKind TStack::TopKind() const
 {
     if (Empty())
         return tkEnd;
-    return LifoMode ? entries_.back().Kind() : entries_[head_].Kind();
+    return LifoMode ? data_[size_ - 1].Kind() : data_[head_].Kind();
 }
 
 // ---- Compact postfix ----

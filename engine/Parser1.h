@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tallybox {
@@ -218,39 +220,86 @@ private:
 static_assert(sizeof(Operand) == 16);
 
 // Ordered operands taken in stack order (LifoMode true) or queue order. Push always appends
-// at the back; both ends are O(1): the front is a moving index into the vector, and Clear
+// at the back; both ends are O(1): the front is a moving index into the entries, and Clear
 // keeps the capacity, so a reused stack allocates nothing.
 class TStack
 {
 public:
     bool LifoMode = true;
 
-    void Push(std::string text, TTokenKind kind)
+    TStack() = default;
+    TStack(TStack&& o) noexcept
+        : LifoMode(o.LifoMode)
+        , data_(std::exchange(o.data_, nullptr))
+        , size_(std::exchange(o.size_, 0))
+        , capacity_(std::exchange(o.capacity_, 0))
+        , head_(std::exchange(o.head_, 0))
+    {}
+    TStack& operator=(TStack&& o) noexcept
     {
-        entries_.push_back(Operand::Text(std::move(text), kind));
+        if (this != &o) {
+            Free();
+            LifoMode = o.LifoMode;
+            data_ = std::exchange(o.data_, nullptr);
+            size_ = std::exchange(o.size_, 0);
+            capacity_ = std::exchange(o.capacity_, 0);
+            head_ = std::exchange(o.head_, 0);
+        }
+        return *this;
     }
+    TStack(const TStack&) = delete;
+    TStack& operator=(const TStack&) = delete;
+    ~TStack() { Free(); }
+
+    void Push(std::string text, TTokenKind kind) { Push(Operand::Text(std::move(text), kind)); }
     void Push(Token t) { Push(std::move(t.text), t.kind); }
-    void Push(Operand o) { entries_.push_back(std::move(o)); }
-    Operand Pop();
+    // Pushing and taking the top are most of an evaluation's traffic: both are inline, with
+    // the growth out of line.
+    void Push(Operand o)
+    {
+        if (size_ == capacity_) [[unlikely]]
+            Grow();
+        new (data_ + size_) Operand(std::move(o));
+        ++size_;
+    }
+    Operand Pop()
+    {
+        if (LifoMode && size_ > head_) {
+            Operand t(std::move(data_[--size_]));
+            data_[size_].~Operand();
+            if (size_ == head_)
+                Clear();
+            return t;
+        }
+        return PopOther();
+    }
     Operand Peek() const;
     TTokenKind TopKind() const;
-    int Count() const { return static_cast<int>(entries_.size() - head_); }
-    bool Empty() const { return entries_.size() == head_; }
+    int Count() const { return static_cast<int>(size_ - head_); }
+    bool Empty() const { return size_ == head_; }
     void Clear()
     {
-        entries_.clear();
+        std::destroy(data_, data_ + size_);
+        size_ = 0;
         head_ = 0;
     }
     // Room for that many entries, so that a deep stack grows without copies.
-    void Reserve(std::size_t n) { entries_.reserve(n); }
-    // Entries oldest first, whatever the mode.
-    std::span<const Operand> Entries() const
+    void Reserve(std::size_t n)
     {
-        return std::span<const Operand>(entries_).subspan(head_);
+        if (n > capacity_)
+            Reallocate(n);
     }
+    // Entries oldest first, whatever the mode.
+    std::span<const Operand> Entries() const { return {data_ + head_, size_ - head_}; }
 
 private:
-    std::vector<Operand> entries_;
+    Operand PopOther(); // an empty stack, or the front of a queue
+    void Grow();
+    void Reallocate(std::size_t capacity);
+    void Free();
+    Operand* data_ = nullptr; // size_ operands made in room for capacity_
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
     std::size_t head_ = 0; // entries before it have been taken from the front
 };
 

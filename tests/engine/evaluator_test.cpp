@@ -360,6 +360,47 @@ TEST(Evaluator, CachedResultAndStaleness)
     EXPECT_EQ(ev.LastError(), "Floating point division by zero");
 }
 
+// An expression's numbers are read when it is set; evaluated again after the decimal
+// separator changed, they are read with the new one, and a variable set meanwhile is used.
+TEST(Evaluator, NumbersFollowTheSeparatorOfEachEvaluation)
+{
+    struct Case
+    {
+        char set;
+        const char* expr;
+        char read;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {'.', "1.5*X+0.25", '.', "6.25"},
+        {'.', "1.5*X+0.25", ',',
+         "error 15: Type Mismatch for Multiplication, division, or exponent. "},
+        {',', "1,5*X+0,25", ',', "6,25"},
+        {',', "1,5*X+0,25", '.',
+         "error 15: Type Mismatch for Multiplication, division, or exponent. "},
+        {'.', "-2.5+X*4", ',', "error 14: Type mismatch for Addition. "},
+        {'.', "12*X+3", ',', "51"},
+    };
+    for (const Case& c : cases) {
+        TccEvalObject ev;
+        ev.ErrorException = true;
+        ev.Format.DecimalSeparator = c.set;
+        ev.SetExpression(c.expr);
+        ev.SetVariable("X", Variant::FromDouble(2));
+        ev.Evaluate();
+        ev.Format.DecimalSeparator = c.read;
+        ev.SetVariable("X", Variant::FromDouble(4));
+        std::string got;
+        try {
+            got = ev.EvaluateText();
+        } catch (const EngineError& e) {
+            got = "error " + std::to_string(e.Code()) + ": " + e.what();
+        }
+        EXPECT_EQ(got, c.expected)
+            << c.expr << " set with '" << c.set << "', read with '" << c.read << "'";
+    }
+}
+
 TEST(Evaluator, BeforeAnyExpressionIsASyntaxError)
 {
     TccEvalObject ev;
