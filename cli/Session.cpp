@@ -50,6 +50,16 @@ bool TakeWord(std::string_view& text, std::string_view word)
     return true;
 }
 
+// Whether the expression may name Ans: a variable's name stands in it as typed, in any
+// letter case.
+bool MayNameAns(std::string_view text)
+{
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i)
+        if ((text[i] | 0x20) == 'a' && (text[i + 1] | 0x20) == 'n' && (text[i + 2] | 0x20) == 's')
+            return true;
+    return false;
+}
+
 std::string NotDefined(std::string_view name)
 {
     std::string message = FigConstants::VariableNotDefined;
@@ -106,6 +116,8 @@ Session::Result Session::EvaluateInput(std::string expression)
 Session::Result Session::Evaluate(const std::string& expression, std::string_view assignTo)
 {
     try {
+        if (ans_ && MayNameAns(expression))
+            StoreAns();
         ev_.SetExpression(expression);
         Result r{Result::Kind::Value, {}};
         if (!CheckNames(expression, r))
@@ -115,13 +127,16 @@ Session::Result Session::Evaluate(const std::string& expression, std::string_vie
         std::erase_if(r.unsetNames, [&](const std::string& name) {
             return !reported_.insert(LowerAscii(name)).second;
         });
-        const Token value = ev_.ResultToken();
+        Token value = ev_.ResultToken();
         if (!assignTo.empty()) {
             ev_.SetVariable(std::string(assignTo), value);
             Remember(assignTo);
         }
-        ev_.SetVariable("Ans", value);
-        Remember("Ans");
+        ans_ = std::move(value);
+        if (!ansRemembered_) {
+            Remember("Ans");
+            ansRemembered_ = true;
+        }
         return r;
     } catch (const EngineError&) {
         return {Result::Kind::Failed, ev_.LastError()};
@@ -205,8 +220,16 @@ bool Session::CheckNames(const std::string& expression, Result& r)
     return true;
 }
 
+void Session::StoreAns()
+{
+    ev_.SetVariable("Ans", *ans_);
+    ans_.reset();
+}
+
 bool Session::SetVariable(const std::string& name, std::string value, std::string& message)
 {
+    if (ans_) // a later value of the same name wins
+        StoreAns();
     if (std::optional<std::string> bad = ToEngineText(value)) {
         message = std::move(*bad);
         return false;

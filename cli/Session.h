@@ -6,6 +6,7 @@
 // and the names read as text that a script author should hear of.
 #include "engine/EvalObject.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -60,10 +61,15 @@ private:
     // names not reported before go into the result.
     bool CheckNames(const std::string& expression, Result& r);
     void Remember(std::string_view name);
+    void StoreAns();
 
     TccEvalObject& ev_;
     Where where_;
     bool strict_ = false;
+    // The last result, given to the engine as Ans only before a line that may read it: most
+    // lines never do, and storing a variable costs as much as a small calculation.
+    std::optional<Token> ans_;
+    bool ansRemembered_ = false;
     std::vector<std::string> names_;           // as first given, in that order
     std::unordered_set<std::string> folded_;   // the same names in lower case, to look up
     std::unordered_set<std::string> reported_; // unset names already noted, in lower case

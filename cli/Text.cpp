@@ -128,14 +128,19 @@ void OutputText::TakeMoneyTexts(NumberFormat& format)
     }
 }
 
-std::string OutputText::ToUtf8(std::string_view text, bool escapeBreaks) const
+bool OutputText::IsPlain(std::string_view text, bool escapeBreaks)
 {
-    // The usual result is plain ASCII without a line break: as it is.
     const auto plain = [&](char c) {
         return static_cast<unsigned char>(c) < 0x80 &&
                (!escapeBreaks || (c != '\n' && c != '\r' && c != '\0'));
     };
-    if (std::all_of(text.begin(), text.end(), plain))
+    return std::all_of(text.begin(), text.end(), plain);
+}
+
+std::string OutputText::ToUtf8(std::string_view text, bool escapeBreaks) const
+{
+    // The usual result is plain ASCII without a line break: as it is.
+    if (IsPlain(text, escapeBreaks))
         return std::string(text);
     std::string out;
     out.reserve(text.size() + text.size() / 8);

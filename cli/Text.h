@@ -30,6 +30,8 @@ public:
     // An engine text as UTF-8; with escapeBreaks, line feed, carriage return and NUL become
     // \n, \r and \0, so that one result stays one line.
     [[nodiscard]] std::string ToUtf8(std::string_view text, bool escapeBreaks) const;
+    // Whether ToUtf8 would give the text as it is: ASCII without a break to escape.
+    [[nodiscard]] static bool IsPlain(std::string_view text, bool escapeBreaks);
 
 private:
     std::string standsFor_[3]; // what the stand-ins \x80, \x81 and \x82 are written as

@@ -148,20 +148,20 @@ struct BatchRun
                 : got == LineReader::Got::TooLong
                     ? Session::Result{Kind::Failed, LineTooLong(reader.SkippedBytes())}
                     : Session::Result{Kind::Failed, FigConstants::OutOfMemory};
-            const std::string place = Place(file, reader.LineNumber());
             try {
-                Show(r, place);
+                Show(r, file, reader.LineNumber());
             } catch (const std::bad_alloc&) {
-                Show({Kind::Failed, FigConstants::OutOfMemory}, place);
+                Show({Kind::Failed, FigConstants::OutOfMemory}, file, reader.LineNumber());
             }
         }
     }
 
-    void Show(const Session::Result& r, const std::string& place)
+    // The place of a line is written only for a message about it.
+    void Show(const Session::Result& r, const std::string& file, long line)
     {
         if (!r.unsetNames.empty() && !options.quiet) {
             out.Flush();
-            ReportNotes(r, place, options);
+            ReportNotes(r, Place(file, line), options);
         }
         switch (r.kind) {
         case Session::Result::Kind::Skipped:
@@ -175,7 +175,10 @@ struct BatchRun
             quit = true;
             return;
         case Session::Result::Kind::Value:
-            out.Line(Shown(r, text, true));
+            if (r.utf8 || text.IsPlain(r.text, true))
+                out.Line(r.text); // the usual result, as it is
+            else
+                out.Line(text.ToUtf8(r.text, true));
             return;
         case Session::Result::Kind::Failed:
             status = kExitFailed;
@@ -184,7 +187,7 @@ struct BatchRun
                 return;
             }
             out.Flush(); // the two streams stay in order on a terminal
-            ReportError(place + Shown(r, text, true));
+            ReportError(Place(file, line) + Shown(r, text, true));
             return;
         }
     }

@@ -127,6 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"AssignmentAndLastResult", "", "X := 4\nX*2\nAns+1\n", "4\n8\n9\n", "", 0},
         RunCase{"LastResultReplacesAVariableOfThatName", "-s Ans=5", "Ans*2\nAns*2\n", "10\n20\n",
                 "", 0},
+        RunCase{"LastResultInAnyCaseAfterFailures", "",
+                "2\n3*3\n1/0\n4+\nans+1\n\"Ans\"\nANS&\"!\"\nAns := 7\n5\naNs*2\n",
+                "2\n9\n10\nAns\nAns!\n7\n5\n10\n",
+                "tallybox-eval: 3: Floating point division by zero\n"
+                "tallybox-eval: 4: Type mismatch for Addition. \n",
+                1},
         RunCase{"AssignmentToABadName", "", "2X := 1\nAns\n", "",
                 "tallybox-eval: 1: Invalid Variable Name. 2X\n"
                 "tallybox-eval: 2: Variable not defined: Ans\n",
