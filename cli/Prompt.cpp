@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <histedit.h>
 #include <new>
@@ -29,6 +30,50 @@ namespace {
 constexpr int kHistoryLines = 1000;
 constexpr const char* kGreeting = "Tallybox expression evaluator. Type an expression and press "
                                   "Enter; help shows the help, Ctrl+D ends.";
+
+// libedit, loaded when a prompt starts rather than linked: a batch run would otherwise load
+// it and the three libraries it needs, a good part of a short run's start-up.
+struct EditLibrary
+{
+    decltype(&::history_init) history_init;
+    decltype(&::history_end) history_end;
+    decltype(&::history) history;
+    decltype(&::el_init) el_init;
+    decltype(&::el_end) el_end;
+    decltype(&::el_set) el_set;
+    decltype(&::el_get) el_get;
+    decltype(&::el_gets) el_gets;
+    decltype(&::el_line) el_line;
+    decltype(&::el_deletestr) el_deletestr;
+    decltype(&::el_insertstr) el_insertstr;
+} edit;
+
+template <typename F>
+bool Find(void* library, const char* name, F& function)
+{
+    function = reinterpret_cast<F>(::dlsym(library, name));
+    return function != nullptr;
+}
+
+// False when the library or one of its functions is missing: the plain prompt then serves.
+bool LoadEditLibrary()
+{
+    void* lib = ::dlopen(TALLYBOX_LIBEDIT_SONAME, RTLD_NOW | RTLD_LOCAL);
+    if (!lib)
+        return false;
+    EditLibrary e{};
+    if (Find(lib, "history_init", e.history_init) && Find(lib, "history_end", e.history_end) &&
+        Find(lib, "history", e.history) && Find(lib, "el_init", e.el_init) &&
+        Find(lib, "el_end", e.el_end) && Find(lib, "el_set", e.el_set) &&
+        Find(lib, "el_get", e.el_get) && Find(lib, "el_gets", e.el_gets) &&
+        Find(lib, "el_line", e.el_line) && Find(lib, "el_deletestr", e.el_deletestr) &&
+        Find(lib, "el_insertstr", e.el_insertstr)) {
+        edit = e;
+        return true;
+    }
+    ::dlclose(lib);
+    return false;
+}
 
 // Set by Ctrl-C; a signal handler can reach nothing else.
 std::atomic<bool> interrupted{false};
@@ -69,8 +114,8 @@ void ShowChoices(const std::vector<std::string>& choices)
 extern "C" unsigned char CompleteName(EditLine* el, int) noexcept
 {
     void* data = nullptr;
-    el_get(el, EL_CLIENTDATA, &data);
-    const LineInfo* li = el_line(el);
+    edit.el_get(el, EL_CLIENTDATA, &data);
+    const LineInfo* li = edit.el_line(el);
     if (!data || !li)
         return CC_ERROR;
     try {
@@ -80,8 +125,8 @@ extern "C" unsigned char CompleteName(EditLine* el, int) noexcept
         const std::string_view word = WordBeforeCursor(before);
         const Completion c = Complete(word, session.VariableNames());
         if (!c.replacement.empty()) {
-            el_deletestr(el, static_cast<int>(word.size()));
-            el_insertstr(el, c.replacement.c_str());
+            edit.el_deletestr(el, static_cast<int>(word.size()));
+            edit.el_insertstr(el, c.replacement.c_str());
             return CC_REFRESH;
         }
         if (c.choices.empty())
@@ -99,7 +144,7 @@ extern "C" unsigned char CompleteName(EditLine* el, int) noexcept
 extern "C" int ReadKey(EditLine* el, wchar_t* key) noexcept
 {
     void* data = nullptr;
-    el_get(el, EL_CLIENTDATA, &data);
+    edit.el_get(el, EL_CLIENTDATA, &data);
     const auto* ctx = static_cast<const PromptContext*>(data);
     std::mbstate_t state{};
     for (;;) {
@@ -198,7 +243,7 @@ public:
             HistEvent ev;
             for (LineReader::Got got; (got = reader.Next(line)) != LineReader::Got::End;)
                 if (got == LineReader::Got::Line && !line.empty())
-                    history(h_, &ev, H_ENTER, line.c_str());
+                    edit.history(h_, &ev, H_ENTER, line.c_str());
             writable_ = true;
         } catch (const IOFailure& f) {
             ReportError("cannot read " + path_ + ": " + std::strerror(f.error));
@@ -226,7 +271,7 @@ public:
         }
         HistEvent ev;
         // H_LAST is the oldest line; H_PREV walks toward the newest.
-        for (int ok = history(h_, &ev, H_LAST); ok != -1; ok = history(h_, &ev, H_PREV))
+        for (int ok = edit.history(h_, &ev, H_LAST); ok != -1; ok = edit.history(h_, &ev, H_PREV))
             std::fprintf(f, "%s\n", ev.str);
         const bool written = std::ferror(f) == 0;
         if (std::fclose(f) != 0 || !written || std::rename(temp.c_str(), path_.c_str()) != 0) {
@@ -342,7 +387,7 @@ int RunEditor(EditLine* el, History* h, HistoryFile& file, Session& session, Pro
     for (;;) {
         interrupted.store(false);
         int count = 0;
-        const char* input = el_gets(el, &count);
+        const char* input = edit.el_gets(el, &count);
         if (interrupted.load()) {
             out.Line("");
             continue;
@@ -357,7 +402,7 @@ int RunEditor(EditLine* el, History* h, HistoryFile& file, Session& session, Pro
             if (!line.empty() && line.back() == '\n')
                 line.pop_back();
             if (line.find_first_not_of(' ') != std::string::npos) {
-                history(h, &ev, H_ENTER, line.c_str());
+                edit.history(h, &ev, H_ENTER, line.c_str());
                 file.Append(line);
             }
             // Ctrl-C during the evaluation reaches the handler at once.
@@ -395,18 +440,20 @@ int RunPrompt(Session& session, TccEvalObject& ev, const OutputText& text, const
     PromptOutput shown{out, text, options};
     out.Line(kGreeting);
     CatchInterrupt();
-    // Should the editor fail to start, a plain prompt still works.
-    History* h = history_init();
-    EditLine* el = h ? el_init("tallybox-eval", stdin, stdout, stderr) : nullptr;
+    // Should the editor fail to load or to start, a plain prompt still works.
+    if (!LoadEditLibrary())
+        return RunPlainPrompt(session, shown);
+    History* h = edit.history_init();
+    EditLine* el = h ? edit.el_init("tallybox-eval", stdin, stdout, stderr) : nullptr;
     if (!el) {
         if (h)
-            history_end(h);
+            edit.history_end(h);
         return RunPlainPrompt(session, shown);
     }
 
     HistEvent hev;
-    history(h, &hev, H_SETSIZE, kHistoryLines);
-    history(h, &hev, H_SETUNIQUE, 1);
+    edit.history(h, &hev, H_SETSIZE, kHistoryLines);
+    edit.history(h, &hev, H_SETUNIQUE, 1);
     HistoryFile file(h);
     file.Load();
 
@@ -419,29 +466,29 @@ int RunPrompt(Session& session, TccEvalObject& ev, const OutputText& text, const
     ctx.waitMask = runMask;
     sigdelset(&ctx.waitMask, SIGINT);
 
-    el_set(el, EL_EDITOR, "emacs");
-    el_set(el, EL_SIGNAL, 0);
-    el_set(el, EL_PROMPT, PromptText);
-    el_set(el, EL_HIST, history, h);
-    el_set(el, EL_CLIENTDATA, static_cast<void*>(&ctx));
-    el_set(el, EL_GETCFN, ReadKey);
-    el_set(el, EL_ADDFN, "tallybox-complete", "Complete a name", CompleteName);
-    el_set(el, EL_BIND, "^I", "tallybox-complete", nullptr);
-    el_set(el, EL_ADDFN, "tallybox-cancel", "Cancel the line", CancelLine);
-    el_set(el, EL_BIND, "^C", "tallybox-cancel", nullptr);
+    edit.el_set(el, EL_EDITOR, "emacs");
+    edit.el_set(el, EL_SIGNAL, 0);
+    edit.el_set(el, EL_PROMPT, PromptText);
+    edit.el_set(el, EL_HIST, edit.history, h);
+    edit.el_set(el, EL_CLIENTDATA, static_cast<void*>(&ctx));
+    edit.el_set(el, EL_GETCFN, ReadKey);
+    edit.el_set(el, EL_ADDFN, "tallybox-complete", "Complete a name", CompleteName);
+    edit.el_set(el, EL_BIND, "^I", "tallybox-complete", nullptr);
+    edit.el_set(el, EL_ADDFN, "tallybox-cancel", "Cancel the line", CancelLine);
+    edit.el_set(el, EL_BIND, "^C", "tallybox-cancel", nullptr);
 
     int status = kExitOk;
     try {
         status = RunEditor(el, h, file, session, shown, runMask);
     } catch (...) {
-        el_end(el);
+        edit.el_end(el);
         file.Save();
-        history_end(h);
+        edit.history_end(h);
         throw;
     }
-    el_end(el);
+    edit.el_end(el);
     file.Save();
-    history_end(h);
+    edit.history_end(h);
     return status;
 }
 

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: The Tallybox authors
 # SPDX-License-Identifier: MIT
 """tallybox-eval at its prompt, on a pseudo-terminal as a user types: the history kept between
-sessions, Ctrl-C, help, Tab completion, and the ways a session ends.
+sessions, Ctrl-C, help, Tab completion, the ways a session ends, and the line editor loaded for
+the prompt only.
 
 usage: prompt_test.py path/to/tallybox-eval"""
 import os
@@ -10,6 +11,7 @@ import pty
 import re
 import select
 import signal
+import subprocess
 import sys
 import tempfile
 import time
@@ -191,6 +193,31 @@ class PromptTest(unittest.TestCase):
         p.type("1/0\r", "error: Floating point division by zero")
         p.type("quit\r")
         self.assertEqual(p.finish(), 1)
+
+    def test_the_line_editor_is_loaded_for_the_prompt_only(self):
+        def libraries(pid):
+            with open("/proc/%d/maps" % pid) as f:
+                return f.read()
+
+        p = Prompt(self.home)
+        p.type("numbertow\t", "ords(")  # Tab completed: the editor, not the plain prompt
+        prompt = libraries(p.pid)
+        p.type(CTRL_C, "\r\n> ")
+        p.type("quit\r")
+        self.assertEqual(p.finish(), 0)
+        self.assertIn("libedit.so", prompt)
+
+        batch = subprocess.Popen([EVAL], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE, env={"LC_ALL": "C"})
+        # An error is reported at once: by then the program is reading its lines.
+        batch.stdin.write(b"1/0\n")
+        batch.stdin.flush()
+        self.assertIn(b"division by zero", batch.stderr.readline())
+        maps = libraries(batch.pid)
+        out, _ = batch.communicate(b"6*7\n")
+        self.assertEqual((out, batch.returncode), (b"42\n", 1))
+        self.assertIn("libc.so", maps)
+        self.assertEqual([m for m in maps.splitlines() if "libedit" in m], [])
 
 
 if __name__ == "__main__":
