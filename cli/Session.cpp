@@ -6,6 +6,7 @@
 #include "engine/AsciiText.h"
 #include "engine/FigConstants.h"
 
+#include <array>
 #include <new>
 
 namespace tallybox::cli {
@@ -54,10 +55,37 @@ bool TakeWord(std::string_view& text, std::string_view word)
 // letter case.
 bool MayNameAns(std::string_view text)
 {
-    for (std::size_t i = 0; i + 3 <= text.size(); ++i)
-        if ((text[i] | 0x20) == 'a' && (text[i + 1] | 0x20) == 'n' && (text[i + 2] | 0x20) == 's')
-            return true;
+    for (const char n : {'n', 'N'}) {
+        for (std::size_t i = text.find(n, 1); i != std::string_view::npos && i + 1 < text.size();
+             i = text.find(n, i + 1))
+            if ((text[i - 1] | 0x20) == 'a' && (text[i + 1] | 0x20) == 's')
+                return true;
+    }
     return false;
+}
+
+// What a line holds that needs a pass of its own; the usual line is ASCII with spaces only.
+enum Marks : unsigned char
+{
+    kNonAscii = 1,
+    kOtherBlanks = 2 // tab, carriage return, vertical tab, form feed
+};
+
+constexpr auto kMarkOf = [] {
+    std::array<unsigned char, 256> marks{};
+    for (std::size_t c = 0x80; c < 256; ++c)
+        marks[c] = kNonAscii;
+    for (const char c : {'\t', '\r', '\v', '\f'})
+        marks[static_cast<unsigned char>(c)] = kOtherBlanks;
+    return marks;
+}();
+
+unsigned MarksOf(std::string_view text)
+{
+    unsigned marks = 0;
+    for (const char c : text)
+        marks |= kMarkOf[static_cast<unsigned char>(c)];
+    return marks;
 }
 
 std::string NotDefined(std::string_view name)
@@ -78,9 +106,12 @@ Session::Result Session::Run(std::string& line)
     // The comment goes first: it may hold any character.
     if (const auto hash = FindOutsideStrings(line, "#"); hash != std::string_view::npos)
         line.resize(hash);
-    if (std::optional<std::string> bad = ToEngineText(line))
-        return {Result::Kind::Failed, std::move(*bad), true};
-    BlanksToSpaces(line);
+    const unsigned marks = MarksOf(line);
+    if (marks & kNonAscii)
+        if (std::optional<std::string> bad = ToEngineText(line))
+            return {Result::Kind::Failed, std::move(*bad), true};
+    if (marks & kOtherBlanks)
+        BlanksToSpaces(line);
     std::string_view text = Trim(line);
     if (text.empty())
         return {Result::Kind::Skipped, {}};
@@ -151,10 +182,15 @@ namespace {
 // then needs no second reading.
 bool MayHoldVariables(std::string_view text)
 {
-    const auto isName = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
-               (c >= '0' && c <= '9');
-    };
+    // A table: this runs on every line that calls a function.
+    static constexpr auto kName = [] {
+        std::array<bool, 256> name{};
+        for (unsigned char c = 0; c < 128; ++c)
+            name[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+                      (c >= '0' && c <= '9');
+        return name;
+    }();
+    const auto isName = [](char c) { return kName[static_cast<unsigned char>(c)]; };
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];

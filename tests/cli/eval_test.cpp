@@ -258,8 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "error: invalid UTF-8 at position 3\nerror: invalid UTF-8 at position 2\n2\n", "",
                 1},
         RunCase{"BlanksOfEveryKind", "--inline-errors",
-                "\t1+1\n1+1\t# total\nx := \t5\n\t\n\f\n\v\n\r\r\n2*3\r\r\n",
-                "2\n2\n5\n\n\n\n\n6\n", "", 0},
+                "\t1+1\n1+1\t# total\nx := \t5\n\t\n\f\n\v\n\r\r\n2*3\r\r\n1\v+1\n2\f*2\n3\r-1\n",
+                "2\n2\n5\n\n\n\n\n6\n2\n4\n2\n", "", 0},
         RunCase{"TabsInsideTextStay", "", "len(\"a\tb\")\n", "3\n", "", 0},
         RunCase{"PositionsCountAsTyped", "", "\t2 3\n\"\303\244\" 3\n", "",
                 "tallybox-eval: 1: Syntax Error.  At position : 4\n"
