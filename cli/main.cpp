@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
@@ -25,12 +26,45 @@ using namespace tallybox::cli;
 
 namespace {
 
+// Whether one setting (LC_ALL, or LANG alone) names the locale of every category: loading
+// LC_NUMERIC and LC_MONETARY alone then gives what loading them all would, and fails as that
+// would. Loading all twelve is a good part of a short run's start-up.
+bool OneLocaleForAll()
+{
+    if (const char* all = std::getenv("LC_ALL"); all && *all)
+        return true;
+    for (const char* name : {"LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY",
+                             "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
+                             "LC_MEASUREMENT", "LC_IDENTIFICATION"})
+        if (const char* value = std::getenv(name); value && *value)
+            return false;
+    return true;
+}
+
+bool wholeLocale = false;
+
+// Every category: for the prompt (the characters typed) and for the C library's messages.
+void LoadWholeLocale()
+{
+    if (wholeLocale)
+        return;
+    wholeLocale = true;
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+}
+
 // The regional settings of the C library's locale: numbers from LC_NUMERIC, money from
 // LC_MONETARY as a whole. A locale without a currency (C, POSIX) keeps the defaults.
-NumberFormat FormatFromLocale()
+NumberFormat FormatFromLocale(bool prompt)
 {
     NumberFormat f;
-    std::setlocale(LC_ALL, "");
+    if (prompt || !OneLocaleForAll()) {
+        wholeLocale = true;
+        std::setlocale(LC_ALL, "");
+    } else if (!std::setlocale(LC_NUMERIC, "") || !std::setlocale(LC_MONETARY, "")) {
+        std::setlocale(LC_NUMERIC, "C"); // all or nothing, as for LC_ALL
+        std::setlocale(LC_MONETARY, "C");
+    }
     const lconv* lc = std::localeconv();
     if (lc->decimal_point && std::strlen(lc->decimal_point) == 1)
         f.DecimalSeparator = lc->decimal_point[0];
@@ -54,10 +88,10 @@ NumberFormat FormatFromLocale()
     return f;
 }
 
-void Configure(TccEvalObject& ev, OutputText& text, const Options& o)
+void Configure(TccEvalObject& ev, OutputText& text, const Options& o, bool prompt)
 {
     ev.ErrorException = true;
-    ev.Format = FormatFromLocale();
+    ev.Format = FormatFromLocale(prompt);
     if (o.decimalPoint)
         ev.Format.DecimalSeparator = *o.decimalPoint;
     ev.AngleUnit = o.angle;
@@ -234,6 +268,7 @@ int Run(Session& session, TccEvalObject& ev, const OutputText& text, const Optio
             return RunPrompt(session, ev, text, o);
         return RunFiles(session, text, o, {"-"});
     } catch (const IOFailure& f) {
+        LoadWholeLocale(); // the reason comes from the C library, in the user's language
         return ReportIOFailure(f);
     } catch (const std::bad_alloc&) {
         // Every line catches its own; this is what is left when even that had no room.
@@ -275,7 +310,7 @@ int main(int argc, char** argv)
         o.expressions.empty() && o.files.empty() && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
     TccEvalObject ev;
     OutputText text;
-    Configure(ev, text, o);
+    Configure(ev, text, o, prompt);
     Session session(ev, prompt ? Session::Where::Prompt : Session::Where::Batch);
     session.SetStrict(o.strict);
     if (!ApplySets(session, ev, text, o))
