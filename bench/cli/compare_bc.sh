@@ -10,17 +10,20 @@ runs="${RUNS:-300}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-now() { date +%s%N; }
+# The clock in microseconds, read by bash itself: $(date) started a process for each reading,
+# which on a machine slow to start one cost about as much as a short run, counted in every
+# figure of both programs.
+clock_us() { now=${EPOCHREALTIME/[.,]/}; }
 
 # One process per expression: mean wall time over $runs starts, the best of three blocks
 # (a busy machine only ever makes a block slower).
 per_process() {
   local start end best=0 block
   for ((b = 0; b < 3; b++)); do
-    start=$(now)
+    clock_us; start=$now
     for ((i = 0; i < runs; i++)); do "$@" >/dev/null; done
-    end=$(now)
-    block=$(( (end - start) / runs / 1000 ))
+    clock_us; end=$now
+    block=$(( (end - start) / runs ))
     if (( best == 0 || block < best )); then best=$block; fi
   done
   echo $best
@@ -31,8 +34,10 @@ best_of_five() {
   local input=$1 output=$2 start end best=0 t
   shift 2
   for ((b = 0; b < 5; b++)); do
-    start=$(now); "$@" < "$input" > "$output"; end=$(now)
-    t=$(( (end - start) / 1000 ))
+    clock_us; start=$now
+    "$@" < "$input" > "$output"
+    clock_us; end=$now
+    t=$(( end - start ))
     if (( best == 0 || t < best )); then best=$t; fi
   done
   echo $best
