@@ -162,9 +162,19 @@ CurveSamples SampleCurve(const std::string& expression, double from, double to, 
         out.Status = SampleStatus::Cancelled;
         return out;
     }
+    // Columns from left to right are in order already: only the few points found between them
+    // are sorted, then merged in (equal X keep the column's point first, as one stable sort of
+    // all would).
+    const auto byX = [](const Sample& l, const Sample& r) { return l.X < r.X; };
+    const auto sampled = static_cast<std::ptrdiff_t>(out.Samples.size());
+    const bool inOrder = std::is_sorted(out.Samples.begin(), out.Samples.end(), byX);
+    std::stable_sort(extra.begin(), extra.end(), byX);
     out.Samples.insert(out.Samples.end(), extra.begin(), extra.end());
-    std::stable_sort(out.Samples.begin(), out.Samples.end(),
-                     [](const Sample& l, const Sample& r) { return l.X < r.X; });
+    if (inOrder)
+        std::inplace_merge(out.Samples.begin(), out.Samples.begin() + sampled, out.Samples.end(),
+                           byX);
+    else
+        std::stable_sort(out.Samples.begin(), out.Samples.end(), byX);
     return out;
 }
 
