@@ -459,6 +459,11 @@ std::string TccEvalObject::EvaluateText()
     case Variant::Kind::Int32:
         return std::to_string(v.AsInt());
     case Variant::Kind::Double:
+        // In the double range the double's 15 digits are the value's: the result's own text
+        // is made once, and kept for ResultToken.
+        if (resultHasValue_ && resultSeparator_ == Format.DecimalSeparator &&
+            std::fabs(resultValue_) >= std::numeric_limits<double>::min())
+            return ResultText();
         return FloatToText15(v.AsDouble());
     case Variant::Kind::Boolean:
         return v.AsBool() ? "-1" : "0";

@@ -401,6 +401,20 @@ TEST(Evaluator, NumbersFollowTheSeparatorOfEachEvaluation)
     }
 }
 
+// The result's text is written with the separator of the call that asks for it, also when
+// the result was kept from an evaluation under another separator.
+TEST(Evaluator, ResultTextFollowsTheSeparatorOfTheCall)
+{
+    TccEvalObject ev;
+    ev.ErrorException = true;
+    ev.SetExpression("3/2+1E-3");
+    EXPECT_EQ(ev.EvaluateText(), "1.501");
+    ev.Format.DecimalSeparator = ',';
+    EXPECT_EQ(ev.EvaluateText(), "1,501");
+    ev.Format.DecimalSeparator = '.';
+    EXPECT_EQ(ev.EvaluateText(), "1.501");
+}
+
 TEST(Evaluator, BeforeAnyExpressionIsASyntaxError)
 {
     TccEvalObject ev;
