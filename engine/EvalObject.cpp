@@ -429,7 +429,10 @@ void TccEvalObject::StoreResult(Operand t)
 const std::string& TccEvalObject::ResultText() const
 {
     if (!resultTextMade_) {
-        resultText_ = tallybox::FloatToText15(resultValue_, resultSeparator_);
+        // A number's text reuses the room of the last; a long text's room goes back.
+        if (resultText_.capacity() > 64)
+            std::string().swap(resultText_);
+        tallybox::FloatToText15(resultValue_, resultSeparator_, resultText_);
         resultTextMade_ = true;
     }
     return resultText_;
@@ -560,27 +563,25 @@ void TccEvalObject::ResolveTokens(std::string_view expression)
 {
     calls_.clear();
     literals_.clear();
-    std::size_t numbers = 0;
-    postfix_.ForEach([&](TPostfixToken t) {
-        if (t.Kind() == tkFunction)
-            calls_.push_back(FindBuiltin(WrittenText(t, expression)));
-        else if (t.Kind() == tkNumber)
-            ++numbers;
-    });
-    // An expression evaluated again and again (a plot, a host's formula) reads its numbers
-    // once; a long one is read as it is evaluated, so that it costs no more memory.
-    constexpr std::size_t kMaxKeptLiterals = 256;
-    if (numbers > kMaxKeptLiterals)
-        return;
     literalsSeparator_ = Format.DecimalSeparator;
-    literals_.reserve(numbers);
+    // An expression evaluated again and again (a plot, a host's formula) reads its numbers
+    // once; one of many numbers reads them as it is evaluated, so that it costs no more memory.
+    constexpr std::size_t kMaxKeptLiterals = 256;
+    bool keep = true;
     postfix_.ForEach([&](TPostfixToken t) {
-        if (t.Kind() != tkNumber)
-            return;
-        Operand value;
-        if (!LiteralValue(WrittenText(t, expression), value))
-            value = Operand(); // read as written at each evaluation
-        literals_.push_back(value);
+        if (t.Kind() == tkFunction) {
+            calls_.push_back(FindBuiltin(WrittenText(t, expression)));
+        } else if (t.Kind() == tkNumber && keep) {
+            if (literals_.size() == kMaxKeptLiterals) {
+                keep = false;
+                literals_.clear();
+                return;
+            }
+            Operand value;
+            if (!LiteralValue(WrittenText(t, expression), value))
+                value = Operand(); // read as written at each evaluation
+            literals_.push_back(value);
+        }
     });
 }
 

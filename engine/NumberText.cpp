@@ -455,7 +455,7 @@ Digits15 FastDigits15(const BinaryParts& p, long double v)
 
 } // namespace
 
-std::string FloatToText15(long double value, char sep)
+void FloatToText15(long double value, char sep, std::string& text)
 {
     BinaryParts parts;
     Digits15 split;
@@ -470,12 +470,15 @@ std::string FloatToText15(long double value, char sep)
             if (negative)
                 *begin++ = '-';
             auto r = std::to_chars(begin, buf + sizeof buf, whole);
-            return std::string(buf, r.ptr);
+            text.assign(buf, r.ptr);
+            return;
         }
         split = FastDigits15(parts, value);
     } else {
-        if (value == 0 || std::isnan(value) || std::isinf(value))
-            return "0";
+        if (value == 0 || std::isnan(value) || std::isinf(value)) {
+            text.assign("0");
+            return;
+        }
         negative = value < 0;
         split = SignificantDigits15(value); // the extended format's subnormal range
     }
@@ -532,7 +535,14 @@ std::string FloatToText15(long double value, char sep)
         auto r = std::to_chars(buf, buf + sizeof buf, exp10);
         out.append(buf, r.ptr);
     }
-    return std::string(out.text, out.size);
+    text.assign(out.text, out.size);
+}
+
+std::string FloatToText15(long double value, char sep)
+{
+    std::string text;
+    FloatToText15(value, sep, text);
+    return text;
 }
 
 Digits15 SignificantDigits15(long double value)

@@ -21,6 +21,8 @@ std::size_t NumberLiteralLength(std::string_view text, char decimalSeparator);
 
 // Rounded to 15 significant digits; fixed for 0.0001 <= |v| < 1E15, else 1.5E-7 / 1E20.
 std::string FloatToText15(long double value, char decimalSeparator = '.');
+// The same into a string whose room is reused.
+void FloatToText15(long double value, char decimalSeparator, std::string& text);
 
 // The value FloatToText15(value) reads back as, without making the text where that can be
 // proven: false when that value would not print as the same text again (only the text can

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -92,16 +93,43 @@ std::string_view FamilyTitle(Family family)
     return {};
 }
 
+namespace {
+
+// Names without regard to ASCII letter case, looked up as written: no lowered copy is made.
+struct FoldedNameHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept
+    {
+        std::uint64_t h = 14695981039346656037ull; // FNV-1a
+        for (char c : s)
+            h = (h ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211ull;
+        return static_cast<std::size_t>(h);
+    }
+};
+struct FoldedNameEqual
+{
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept
+    {
+        return EqualsIgnoreCase(a, b);
+    }
+};
+
+} // namespace
+
 const BuiltinRow* FindBuiltin(std::string_view token)
 {
     // Names are unique, so a map finds the same row as comparing in table order.
-    static const std::unordered_map<std::string, const BuiltinRow*> index = [] {
-        std::unordered_map<std::string, const BuiltinRow*> m;
+    using Index =
+        std::unordered_map<std::string, const BuiltinRow*, FoldedNameHash, FoldedNameEqual>;
+    static const Index index = [] {
+        Index m;
         for (const BuiltinRow& row : BuiltinTable())
             m.emplace(std::string(row.name) + "(", &row);
         return m;
     }();
-    auto it = index.find(LowerAscii(token));
+    auto it = index.find(token);
     return it == index.end() ? nullptr : it->second;
 }
 
