@@ -215,7 +215,8 @@ bool MayHoldVariables(std::string_view text)
 
 bool Session::CheckNames(const std::string& expression, Result& r)
 {
-    if (!strict_ && !MayHoldVariables(expression))
+    // The engine has read the expression: most lines name no variable at all.
+    if (!strict_ && (!ev_.NamesVariables() || !MayHoldVariables(expression)))
         return true;
     const LexerContext context{ev_.Format.DecimalSeparator};
     int open = 0;

@@ -356,6 +356,7 @@ void TccEvalObject::SetExpression(const std::string& text)
             throw EngineError(FigConstants::ExpressionTooLong, 0);
         calls_.clear();
         literals_.clear();
+        namesVariables_ = false;
         if (text.empty()) {
             resultText_.clear();
             resultKind_ = tkString;
@@ -571,6 +572,8 @@ void TccEvalObject::ResolveTokens(std::string_view expression)
     postfix_.ForEach([&](TPostfixToken t) {
         if (t.Kind() == tkFunction) {
             calls_.push_back(FindBuiltin(WrittenText(t, expression)));
+        } else if (t.Kind() == tkVariable) {
+            namesVariables_ = true;
         } else if (t.Kind() == tkNumber && keep) {
             if (literals_.size() == kMaxKeptLiterals) {
                 keep = false;

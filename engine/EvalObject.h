@@ -74,6 +74,8 @@ public:
     const std::string& LastError() const { return lastError_; }
     int LastErrorCode() const { return lastErrorCode_; } // the code of LastError
     const std::string& Expression() const { return expression_; }
+    // Whether the expression set last names a variable (True and False included).
+    bool NamesVariables() const { return namesVariables_; }
 
     // Settings, read and written at any time.
     TAngleTypes AngleUnit = Degrees;
@@ -206,6 +208,7 @@ private:
     // operand without a value is read as written. Empty for an expression of many numbers.
     std::vector<Operand> literals_;
     char literalsSeparator_ = 0;
+    bool namesVariables_ = false;
     TStack operands_;
     TStack arguments_; // scratch of DispatchFunction, so that a call allocates nothing
     VariableMap variables_;

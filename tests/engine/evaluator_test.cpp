@@ -415,6 +415,23 @@ TEST(Evaluator, ResultTextFollowsTheSeparatorOfTheCall)
     EXPECT_EQ(ev.EvaluateText(), "1.501");
 }
 
+TEST(Evaluator, TellsWhetherTheExpressionNamesAVariable)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"1+2*3", false}, {"sqrt(2)^2", false}, {"\"X\"&\"Y(\"", false}, {"1E5*2", false},
+        {"X+1", true},    {"sqrt(Y)", true},    {"True", true},          {"sum(1,2,Z)", true},
+    };
+    for (const auto& [expr, names] : cases) {
+        TccEvalObject ev;
+        ev.SetExpression(expr);
+        EXPECT_EQ(ev.NamesVariables(), names) << expr;
+    }
+    TccEvalObject ev;
+    ev.SetExpression("X");
+    ev.SetExpression("");
+    EXPECT_FALSE(ev.NamesVariables());
+}
+
 TEST(Evaluator, BeforeAnyExpressionIsASyntaxError)
 {
     TccEvalObject ev;
