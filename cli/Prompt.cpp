@@ -48,8 +48,7 @@ struct EditLibrary
     decltype(&::el_insertstr) el_insertstr;
 } edit;
 
-template <typename F>
-bool Find(void* library, const char* name, F& function)
+template <typename F> bool Find(void* library, const char* name, F& function)
 {
     function = reinterpret_cast<F>(::dlsym(library, name));
     return function != nullptr;

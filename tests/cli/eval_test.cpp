@@ -494,8 +494,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoneyCase{"GermanByLang", "LANG=de_DE.UTF-8", "dollar(1234567,5)", "1.234.567,50 \u20ac"},
         // A locale that cannot be loaded, even for a category never read, leaves them all C.
         MoneyCase{"MissingLocale", "LANG=xx_XX.UTF-8", "dollar(1234.5)", "$1,234.50"},
-        MoneyCase{"MissingForOneCategory", "LANG=de_DE.UTF-8 LC_TIME=xx_XX.UTF-8",
-                  "dollar(1234.5)", "$1,234.50"},
+        MoneyCase{"MissingForOneCategory", "LANG=de_DE.UTF-8 LC_TIME=xx_XX.UTF-8", "dollar(1234.5)",
+                  "$1,234.50"},
         MoneyCase{"MissingForAll", "LC_ALL=xx_XX.UTF-8 LANG=de_DE.UTF-8", "dollar(1234.5)",
                   "$1,234.50"},
         MoneyCase{"NoCurrency", "LC_ALL=C", "dollar(1234.5)", "$1,234.50"}),
