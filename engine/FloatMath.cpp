@@ -12,9 +12,18 @@ long double Power(long double base, long double exponent)
         return 1;
     if (base == 0 && exponent > 0)
         return 0;
-    if (exponent == std::truncl(exponent) && std::fabs(exponent) <= 2147483647.0L) {
+    // A whole exponent up to 2^31 - 1 is a double: the test and the conversion go through
+    // SSE, since truncating in the extended format switches its rounding mode, a slow step.
+    long long whole = 0;
+    if (std::fabs(exponent) <= 2147483647.0L) {
+        const double d = static_cast<double>(exponent);
+        whole = static_cast<long long>(d);
+        if (static_cast<long double>(d) != exponent || static_cast<double>(whole) != d)
+            whole = 0; // not whole (0 itself was answered above)
+    }
+    if (whole != 0) {
         // Binary powering: the same product as repeated multiplication, in O(log n) steps.
-        unsigned long long n = static_cast<unsigned long long>(std::fabs(exponent));
+        unsigned long long n = static_cast<unsigned long long>(whole < 0 ? -whole : whole);
         long double result = 1, factor = base;
         bool overflowed = false;
         while (n) {
