@@ -176,47 +176,10 @@ Session::Result Session::Evaluate(const std::string& expression, std::string_vie
     }
 }
 
-namespace {
-
-// Whether a name stands outside strings without a "(" after it: the usual line has none, and
-// then needs no second reading.
-bool MayHoldVariables(std::string_view text)
-{
-    // A table: this runs on every line that calls a function.
-    static constexpr auto kName = [] {
-        std::array<bool, 256> name{};
-        for (unsigned char c = 0; c < 128; ++c)
-            name[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
-                      (c >= '0' && c <= '9');
-        return name;
-    }();
-    const auto isName = [](char c) { return kName[static_cast<unsigned char>(c)]; };
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            inString = !inString;
-            continue;
-        }
-        if (inString || !isName(c) || (c >= '0' && c <= '9'))
-            continue;
-        // A letter after a digit or a point belongs to a number (1e5).
-        if (i > 0 && (isName(text[i - 1]) || text[i - 1] == '.'))
-            continue;
-        while (i < text.size() && isName(text[i]))
-            ++i;
-        if (i == text.size() || text[i] != '(')
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 bool Session::CheckNames(const std::string& expression, Result& r)
 {
     // The engine has read the expression: most lines name no variable at all.
-    if (!strict_ && (!ev_.NamesVariables() || !MayHoldVariables(expression)))
+    if (!strict_ && !ev_.NamesVariables())
         return true;
     const LexerContext context{ev_.Format.DecimalSeparator};
     int open = 0;

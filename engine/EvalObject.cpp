@@ -214,7 +214,7 @@ std::string TccEvalObject::FloatToText15(long double value) const
 
 // ---- Variables ----
 
-std::size_t TccEvalObject::FoldedHash::operator()(std::string_view s) const noexcept
+std::size_t FoldedNameHash::operator()(std::string_view s) const noexcept
 {
     std::uint64_t h = 14695981039346656037ull; // FNV-1a
     for (char c : s) {
@@ -225,7 +225,7 @@ std::size_t TccEvalObject::FoldedHash::operator()(std::string_view s) const noex
     return static_cast<std::size_t>(h);
 }
 
-bool TccEvalObject::FoldedEqual::operator()(std::string_view a, std::string_view b) const noexcept
+bool FoldedNameEqual::operator()(std::string_view a, std::string_view b) const noexcept
 {
     return EqualsIgnoreCase(a, b);
 }
@@ -560,10 +560,9 @@ void TccEvalObject::PushLiteral(TPostfixToken t, std::string_view expression)
     operands_.Push(PostfixText(t, expression), kind);
 }
 
+// After SetExpression has emptied calls_ and literals_.
 void TccEvalObject::ResolveTokens(std::string_view expression)
 {
-    calls_.clear();
-    literals_.clear();
     literalsSeparator_ = Format.DecimalSeparator;
     // An expression evaluated again and again (a plot, a host's formula) reads its numbers
     // once; one of many numbers reads them as it is evaluated, so that it costs no more memory.

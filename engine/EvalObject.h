@@ -37,6 +37,19 @@ enum TBoolStyles
 
 class TccEvalObject;
 
+// Names (of variables and built-ins) match without regard to ASCII letter case; a map keyed
+// by them is searched with a string_view, without a copy.
+struct FoldedNameHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept;
+};
+struct FoldedNameEqual
+{
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
+};
+
 // The built-in of that name run on the arguments, whose top is the first (defined beside the
 // table of built-ins in functions/Dispatch.cpp): false when no built-in has that name.
 bool CallBuiltin(TccEvalObject& ev, std::string_view name, TStack& args, Operand& result);
@@ -185,18 +198,8 @@ private:
         char keptSeparator = 0;  // the decimal separator keptX was read with
         long double keptX = 0;
     };
-    // Names match without regard to ASCII letter case.
-    struct FoldedHash
-    {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept;
-    };
-    struct FoldedEqual
-    {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const noexcept;
-    };
-    using VariableMap = std::unordered_map<std::string, VariableEntry, FoldedHash, FoldedEqual>;
+    using VariableMap =
+        std::unordered_map<std::string, VariableEntry, FoldedNameHash, FoldedNameEqual>;
     const VariableEntry* FindVariable(std::string_view name) const;
     bool PushKept(std::string_view name); // a variable that keeps its kind, as its value
 

@@ -50,8 +50,6 @@ void TStack::Grow()
 
 void TStack::Reallocate(std::size_t capacity)
 {
-    if (capacity > std::allocator_traits<std::allocator<Operand>>::max_size({}))
-        throw std::bad_alloc();
     auto* data = std::allocator<Operand>().allocate(capacity);
     // Operands move without throwing: the old entries are moved over and ended.
     std::uninitialized_move(data_, data_ + size_, data);

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -92,31 +91,6 @@ std::string_view FamilyTitle(Family family)
     }
     return {};
 }
-
-namespace {
-
-// Names without regard to ASCII letter case, looked up as written: no lowered copy is made.
-struct FoldedNameHash
-{
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept
-    {
-        std::uint64_t h = 14695981039346656037ull; // FNV-1a
-        for (char c : s)
-            h = (h ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211ull;
-        return static_cast<std::size_t>(h);
-    }
-};
-struct FoldedNameEqual
-{
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const noexcept
-    {
-        return EqualsIgnoreCase(a, b);
-    }
-};
-
-} // namespace
 
 const BuiltinRow* FindBuiltin(std::string_view token)
 {
