@@ -54,6 +54,7 @@ bool LineReader::Fill()
             throw IOFailure{true, errno, {}};
         end_ = static_cast<std::size_t>(n);
         ended_ = n == 0;
+        ++fills_;
         return !ended_;
     }
 }

@@ -39,6 +39,10 @@ public:
     // Throws IOFailure.
     [[nodiscard]] Got Next(std::string& line);
     long LineNumber() const { return lineNumber_; }
+    // What the input has given beyond the line read last, and how many reads have filled the
+    // buffer so far (a new count: new bytes in it).
+    std::string_view Buffered() const { return {buffer_.data() + start_, end_ - start_}; }
+    unsigned long Fills() const { return fills_; }
     std::size_t SkippedBytes() const { return skipped_; }
 
 private:
@@ -52,6 +56,7 @@ private:
     std::size_t start_ = 0, end_ = 0;
     bool ended_ = false;
     long lineNumber_ = 0;
+    unsigned long fills_ = 0;
 };
 
 // Standard output, buffered in blocks (or by line for a terminal). Throws IOFailure; a

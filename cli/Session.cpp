@@ -5,7 +5,9 @@
 #include "cli/Text.h"
 #include "engine/AsciiText.h"
 #include "engine/FigConstants.h"
+#include "functions/Builtins.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -163,11 +165,7 @@ Session::Result Session::Evaluate(const std::string& expression, std::string_vie
             ev_.SetVariable(std::string(assignTo), value);
             Remember(assignTo);
         }
-        ans_ = std::move(value);
-        if (!ansRemembered_) {
-            Remember("Ans");
-            ansRemembered_ = true;
-        }
+        KeepAns(std::move(value));
         return r;
     } catch (const EngineError&) {
         return {Result::Kind::Failed, ev_.LastError()};
@@ -220,6 +218,62 @@ bool Session::CheckNames(const std::string& expression, Result& r)
     return true;
 }
 
+void Session::KeepAns(Token value)
+{
+    ans_ = std::move(value);
+    if (!ansRemembered_) {
+        Remember("Ans");
+        ansRemembered_ = true;
+    }
+}
+
+std::optional<Session::Ahead> Session::RunAhead(std::string& line)
+{
+    // A quote may open a text (and hide a comment's mark): such a line is left to Run.
+    if (line.find('"') != std::string::npos)
+        return {};
+    if (const auto hash = line.find('#'); hash != std::string::npos)
+        line.resize(hash);
+    const unsigned marks = MarksOf(line);
+    if (marks & kNonAscii)
+        return {};
+    if (marks & kOtherBlanks)
+        BlanksToSpaces(line);
+    const std::string_view text = Trim(line);
+    if (text.empty())
+        return Ahead{Result::Kind::Skipped, {}};
+    if (text == "quit" || text == "exit" || line.find(":=") != std::string::npos ||
+        MayNameAns(line))
+        return {};
+    try {
+        ev_.SetExpression(line);
+        // rand draws from its evaluator's sequence; the others of these read only their
+        // arguments, and make no text longer than the line (two evaluations at once must not
+        // take the room one alone would have).
+        const auto readsArgumentsAlone = [](const BuiltinRow* row) {
+            return row && row->name != "rand" &&
+                   (row->family == Family::Math || row->family == Family::Statistical ||
+                    row->family == Family::Financial || row->family == Family::Bits);
+        };
+        if (ev_.NamesVariables() || !std::ranges::all_of(ev_.Calls(), readsArgumentsAlone))
+            return {};
+        Ahead ahead{Result::Kind::Value, ev_.EvaluateText()};
+        ahead.value = ev_.ResultToken();
+        return ahead;
+    } catch (const EngineError&) {
+        return Ahead{Result::Kind::Failed, ev_.LastError()};
+    } catch (const std::bad_alloc&) {
+        return {}; // alone, the line may find the room
+    }
+}
+
+Session::Result Session::Adopt(Ahead&& ahead)
+{
+    if (ahead.value)
+        KeepAns(std::move(*ahead.value));
+    return {ahead.kind, std::move(ahead.text)};
+}
+
 void Session::StoreAns()
 {
     ev_.SetVariable("Ans", *ans_);
@@ -247,6 +301,8 @@ bool Session::SetVariable(const std::string& name, std::string value, std::strin
 
 void Session::Remember(std::string_view name)
 {
+    if (EqualsIgnoreCase(name, "true") || EqualsIgnoreCase(name, "false"))
+        truthsSet_ = true;
     // Variable names ignore case, as the engine's do; thousands of --set options must not
     // each scan the names before them.
     if (folded_.insert(LowerAscii(name)).second)

@@ -52,6 +52,24 @@ public:
     // as a boolean, else a text. Throws EngineError for a bad name; false for a VALUE outside
     // the engine's characters (the message in message).
     bool SetVariable(const std::string& name, std::string value, std::string& message);
+    // A line evaluated ahead of its turn by a session of its own (cli/RunAhead.h): what Run
+    // gives, and the value Ans takes after it.
+    struct Ahead
+    {
+        Result::Kind kind;
+        std::string text;
+        std::optional<Token> value = {};
+    };
+    // Run, for a line whose result depends on nothing an earlier line may set or change:
+    // numbers, operators and the built-ins that read their arguments alone; no assignment,
+    // variable, Ans, text, word or other characters than ASCII. Nothing for any other line.
+    [[nodiscard]] std::optional<Ahead> RunAhead(std::string& line);
+    // What Run gave for that line: Ans follows it as it would have.
+    [[nodiscard]] Result Adopt(Ahead&& ahead);
+    // Whether later lines may be run ahead: not in strict mode, nor once True or False has
+    // been given a value (a comparison's result reads them).
+    bool MayRunAhead() const { return !strict_ && !truthsSet_; }
+
     // The names given a value so far, for completion at the prompt.
     const std::vector<std::string>& VariableNames() const { return names_; }
 
@@ -62,10 +80,12 @@ private:
     bool CheckNames(const std::string& expression, Result& r);
     void Remember(std::string_view name);
     void StoreAns();
+    void KeepAns(Token value);
 
     TccEvalObject& ev_;
     Where where_;
     bool strict_ = false;
+    bool truthsSet_ = false;
     // The last result, given to the engine as Ans only before a line that may read it: most
     // lines never do, and storing a variable costs as much as a small calculation.
     std::optional<Token> ans_;

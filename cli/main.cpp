@@ -6,6 +6,7 @@
 #include "cli/LineIO.h"
 #include "cli/Options.h"
 #include "cli/Prompt.h"
+#include "cli/RunAhead.h"
 #include "cli/Session.h"
 #include "cli/Text.h"
 #include "engine/EvalObject.h"
@@ -164,6 +165,7 @@ std::string Place(const std::string& file, long line)
 struct BatchRun
 {
     Session& session;
+    const TccEvalObject& ev;
     Output& out;
     const OutputText& text;
     const Options& options;
@@ -174,11 +176,19 @@ struct BatchRun
     void Read(int fd, const std::string& file)
     {
         LineReader reader(fd, options.maxLineBytes);
+        std::optional<RunAhead> ahead;
+        if (!session.Strict() && RunAhead::Helps())
+            ahead.emplace(ev);
+        unsigned long offered = 0;
         std::string line;
         for (LineReader::Got got; !quit && (got = reader.Next(line)) != LineReader::Got::End;) {
             using Kind = Session::Result::Kind;
+            if (ahead && reader.Fills() != offered && session.MayRunAhead()) {
+                offered = reader.Fills();
+                ahead->Offer(reader.LineNumber(), reader.Buffered());
+            }
             const Session::Result r =
-                got == LineReader::Got::Line ? session.Run(line)
+                got == LineReader::Got::Line ? RunLine(ahead, line, reader.LineNumber())
                 : got == LineReader::Got::TooLong
                     ? Session::Result{Kind::Failed, LineTooLong(reader.SkippedBytes())}
                     : Session::Result{Kind::Failed, FigConstants::OutOfMemory};
@@ -188,6 +198,14 @@ struct BatchRun
                 Show({Kind::Failed, FigConstants::OutOfMemory}, file, reader.LineNumber());
             }
         }
+    }
+
+    Session::Result RunLine(std::optional<RunAhead>& ahead, std::string& line, long number)
+    {
+        if (ahead)
+            if (std::optional<Session::Ahead> done = ahead->Take(number))
+                return session.Adopt(std::move(*done));
+        return session.Run(line);
     }
 
     // The place of a line is written only for a message about it.
@@ -228,11 +246,11 @@ struct BatchRun
 };
 
 // Each file in turn ("-" is standard input); a file that cannot be read ends the run.
-int RunFiles(Session& session, const OutputText& text, const Options& o,
+int RunFiles(Session& session, const TccEvalObject& ev, const OutputText& text, const Options& o,
              const std::vector<std::string>& files)
 {
     Output out(isatty(STDIN_FILENO) || isatty(STDOUT_FILENO));
-    BatchRun run{session, out, text, o};
+    BatchRun run{session, ev, out, text, o};
     for (const std::string& file : files) {
         if (run.quit)
             break;
@@ -263,10 +281,10 @@ int Run(Session& session, TccEvalObject& ev, const OutputText& text, const Optio
         if (!o.expressions.empty())
             return RunArguments(session, text, o);
         if (!o.files.empty())
-            return RunFiles(session, text, o, o.files);
+            return RunFiles(session, ev, text, o, o.files);
         if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
             return RunPrompt(session, ev, text, o);
-        return RunFiles(session, text, o, {"-"});
+        return RunFiles(session, ev, text, o, {"-"});
     } catch (const IOFailure& f) {
         LoadWholeLocale(); // the reason comes from the C library, in the user's language
         return ReportIOFailure(f);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -89,6 +90,8 @@ public:
     const std::string& Expression() const { return expression_; }
     // Whether the expression set last names a variable (True and False included).
     bool NamesVariables() const { return namesVariables_; }
+    // The built-in of each call in the expression set last (null: a function of the host's).
+    std::span<const BuiltinRow* const> Calls() const { return calls_; }
 
     // Settings, read and written at any time.
     TAngleTypes AngleUnit = Degrees;

@@ -427,6 +427,73 @@ TEST(IOFailures, ClosedPipeEndsQuietly)
     EXPECT_EQ(Slurp(kIn + ".status"), "2\n");
 }
 
+// A batch of many lines runs those that depend on no earlier line on a second core: every
+// line still reads what the lines before it left, and says so in turn.
+TEST(ManyLines, EachAsInTurn)
+{
+    std::string input, out, err;
+    long twice = 0; // Ans, doubled: every value is a whole number or a half
+    const auto shown = [](long doubled) {
+        return std::to_string(doubled / 2) + (doubled % 2 != 0 ? ".5" : "");
+    };
+    for (long k = 0; k < 3000; ++k) {
+        const std::string n = std::to_string(k);
+        if (k % 97 == 5) {
+            input += "1/0\n";
+            err +=
+                "tallybox-eval: " + std::to_string(k + 1) + ": Floating point division by zero\n";
+            continue;
+        }
+        if (k % 83 == 11) {
+            input += "  # note\n";
+            continue;
+        }
+        if (k % 50 == 7) {
+            input += "Ans*2\n";
+            twice *= 2;
+        } else if (k % 4 == 0) {
+            input += "sqrt(" + std::to_string(k * k) + ")\n";
+            twice = 2 * k;
+        } else if (k % 4 == 1) {
+            input += n + "+0.5\n";
+            twice = 2 * k + 1;
+        } else if (k % 4 == 2) {
+            input += "max(" + n + ",3)*2\n";
+            twice = 4 * std::max(k, 3L);
+        } else {
+            input += "(" + n + "-1)/2\n";
+            twice = k - 1;
+        }
+        out += shown(twice) + "\n";
+    }
+    const Outcome r = Eval("", input);
+    EXPECT_EQ(r.out, out);
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(r.status, 1);
+}
+
+// True and False are read by every comparison's result: lines after an assignment to one of
+// them, in the same read of the input or in later ones, see the new value.
+TEST(ManyLines, AfterTrueIsAssigned)
+{
+    std::string before, after;
+    for (int k = 0; k < 400; ++k)
+        before += "(1=1)+5\n";
+    for (int k = 0; k < 20000; ++k) // more than one read of the input
+        after += "(1=1)+5\n";
+    std::string expected;
+    for (int k = 0; k < 400; ++k)
+        expected += "6\n";
+    expected += "0\n";
+    for (int k = 0; k < 20000; ++k)
+        expected += "5\n";
+    const Outcome r = Eval("", before + "True := 0\n" + after);
+    EXPECT_TRUE(r.out == expected) << "the first difference at byte "
+                                   << std::ranges::mismatch(r.out, expected).in1 - r.out.begin();
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
 // No allocation failure ends the process: the line that needed it fails, the next go on.
 TEST(OutOfMemory, TheLineFailsAndReadingGoesOn)
 {
