@@ -51,7 +51,7 @@ RunAhead::Worker::Worker(const TccEvalObject& settings, const std::atomic<bool>&
 }
 
 RunAhead::RunAhead(const TccEvalObject& settings)
-    : worker_(std::make_unique<Worker>(settings, stop_))
+    : settings_(settings)
 {
     if (::sched_getaffinity(0, sizeof cores_, &cores_) != 0)
         CPU_ZERO(&cores_);
@@ -104,6 +104,8 @@ void RunAhead::Offer(long line, std::string_view buffered)
             results_ = results;
             room_ = room;
         }
+        if (!worker_)
+            worker_ = std::make_unique<Worker>(settings_, stop_);
         if (!thread_.joinable()) {
             thread_ = std::thread(&RunAhead::Work, this);
             // Placed on the main thread's core, as it often is, it would wait there for its

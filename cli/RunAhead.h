@@ -23,7 +23,7 @@ namespace tallybox::cli {
 class RunAhead
 {
 public:
-    // With the settings of the main thread's evaluator.
+    // Runs lines with the settings of the main thread's evaluator, which outlives it.
     explicit RunAhead(const TccEvalObject& settings);
     ~RunAhead();
     RunAhead(const RunAhead&) = delete;
@@ -56,10 +56,11 @@ private:
         TccEvalObject ev;
         Session session;
     };
-    std::unique_ptr<Worker> worker_;
-    std::string text_;        // the lines on offer, each ending in '\n'
-    long first_ = 0;          // the number of the first
-    std::uint32_t count_ = 0; // how many; none: no offer under way
+    const TccEvalObject& settings_;
+    std::unique_ptr<Worker> worker_; // made with the first offer
+    std::string text_;               // the lines on offer, each ending in '\n'
+    long first_ = 0;                 // the number of the first
+    std::uint32_t count_ = 0;        // how many; none: no offer under way
     // The thread's results, from the last line on offer back; room made once, each result
     // made in it as its line is run (so that only the pages used are ever touched).
     Slot* results_ = nullptr;

@@ -177,7 +177,7 @@ struct BatchRun
     {
         LineReader reader(fd, options.maxLineBytes);
         std::optional<RunAhead> ahead;
-        if (!session.Strict() && RunAhead::Helps())
+        if (RunAhead::Helps())
             ahead.emplace(ev);
         unsigned long offered = 0;
         std::string line;
