@@ -38,7 +38,7 @@ std::string LineTooLong(std::size_t bytes)
 LineReader::LineReader(int fd, std::size_t maxLineBytes)
     : fd_(fd)
     , maxLineBytes_(maxLineBytes)
-    , buffer_(kBlock)
+    , buffer_(std::make_unique_for_overwrite<char[]>(kBlock))
 {}
 
 bool LineReader::Fill()
@@ -47,7 +47,7 @@ bool LineReader::Fill()
         return false;
     start_ = end_ = 0;
     for (;;) {
-        const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+        const ssize_t n = ::read(fd_, buffer_.get(), kBlock);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -63,8 +63,8 @@ bool LineReader::Fill()
 void LineReader::SkipRestOfLine()
 {
     for (;;) {
-        if (const void* nl = std::memchr(buffer_.data() + start_, '\n', end_ - start_)) {
-            const auto at = static_cast<std::size_t>(static_cast<const char*>(nl) - buffer_.data());
+        if (const void* nl = std::memchr(buffer_.get() + start_, '\n', end_ - start_)) {
+            const auto at = static_cast<std::size_t>(static_cast<const char*>(nl) - buffer_.get());
             skipped_ += at - start_;
             start_ = at + 1;
             return;
@@ -84,7 +84,7 @@ LineReader::Got LineReader::Next(std::string& line)
     ++lineNumber_;
     try {
         for (;;) {
-            const char* from = buffer_.data() + start_;
+            const char* from = buffer_.get() + start_;
             const std::size_t size = end_ - start_;
             const void* nl = std::memchr(from, '\n', size);
             const std::size_t length =

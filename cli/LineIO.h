@@ -3,9 +3,9 @@
 #pragma once
 // Lines in and out through read(2) and write(2), so that every failure is seen: the
 // iostreams would swallow a full disk or a directory given as input.
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tallybox::cli {
 
@@ -41,7 +41,7 @@ public:
     long LineNumber() const { return lineNumber_; }
     // What the input has given beyond the line read last, and how many reads have filled the
     // buffer so far (a new count: new bytes in it).
-    std::string_view Buffered() const { return {buffer_.data() + start_, end_ - start_}; }
+    std::string_view Buffered() const { return {buffer_.get() + start_, end_ - start_}; }
     unsigned long Fills() const { return fills_; }
     std::size_t SkippedBytes() const { return skipped_; }
 
@@ -52,7 +52,8 @@ private:
     int fd_;
     std::size_t maxLineBytes_;
     std::size_t skipped_ = 0;
-    std::vector<char> buffer_;
+    // Not cleared first: a short input never touches most of its pages.
+    std::unique_ptr<char[]> buffer_;
     std::size_t start_ = 0, end_ = 0;
     bool ended_ = false;
     long lineNumber_ = 0;
