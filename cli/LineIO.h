@@ -3,6 +3,7 @@
 #pragma once
 // Lines in and out through read(2) and write(2), so that every failure is seen: the
 // iostreams would swallow a full disk or a directory given as input.
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ public:
     // buffer so far (a new count: new bytes in it).
     std::string_view Buffered() const { return {buffer_.get() + start_, end_ - start_}; }
     unsigned long Fills() const { return fills_; }
+    // Whether the next line is whole in the buffer, so that Next reads nothing.
+    bool HoldsLine() const { return std::memchr(buffer_.get() + start_, '\n', end_ - start_); }
     std::size_t SkippedBytes() const { return skipped_; }
 
 private:

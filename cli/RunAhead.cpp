@@ -93,9 +93,6 @@ void RunAhead::Offer(long line, std::string_view buffered)
     try {
         // Room to spare: the next offer, as long give or take a few lines, finds its pages
         // ready rather than new ones to fault in.
-        if (text_.capacity() < buffered.size())
-            text_.reserve(buffered.size() + buffered.size() / 4);
-        text_.assign(buffered);
         if (room_ < lines) {
             const std::uint32_t room = lines + lines / 4;
             Slot* results = std::allocator<Slot>().allocate(room);
@@ -122,6 +119,7 @@ void RunAhead::Offer(long line, std::string_view buffered)
     } catch (const std::bad_alloc&) {
         return;
     }
+    text_ = buffered;
     first_ = line + 1;
     count_ = lines;
     mainUntil_ = 0;
@@ -193,7 +191,7 @@ void RunAhead::RunOffer()
             const std::size_t start = end >= 2 ? text_.rfind('\n', end - 2) + 1 : 0;
             Slot* result = std::construct_at(results_ + (count_ - 1 - i));
             try {
-                line.assign(text_, start, end - 1 - start);
+                line.assign(text_.substr(start, end - 1 - start));
                 if (!line.empty() && line.back() == '\r')
                     line.pop_back();
                 *result = worker_->session.RunAhead(line);

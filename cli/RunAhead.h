@@ -35,8 +35,11 @@ public:
     static bool Helps();
 
     // After line number `line` was read, with `buffered` what the input holds beyond it:
-    // offers its whole lines to the thread when there are enough and none assigns.
+    // offers its whole lines to the thread when there are enough and none assigns. The thread
+    // reads them where they are, until the offer ends.
     void Offer(long line, std::string_view buffered);
+    // Ends the offer under way (the thread stops at once), before its bytes change.
+    void Finish();
     // That line's result when the thread ran it (waiting for it); nothing when the main
     // thread is to run it.
     [[nodiscard]] std::optional<Session::Ahead> Take(long line);
@@ -45,7 +48,6 @@ private:
     using Slot = std::optional<Session::Ahead>;
     void Work() noexcept; // the thread: each offer in turn
     void RunOffer();
-    void Finish(); // ends the offer under way, and forgets its lines
 
     // Written by one thread and read by the other, each on a line of the cache of its own.
     static constexpr std::size_t kCacheLine = 64;
@@ -58,7 +60,7 @@ private:
     };
     const TccEvalObject& settings_;
     std::unique_ptr<Worker> worker_; // made with the first offer
-    std::string text_;               // the lines on offer, each ending in '\n'
+    std::string_view text_;          // the lines on offer, each ending in '\n'
     long first_ = 0;                 // the number of the first
     std::uint32_t count_ = 0;        // how many; none: no offer under way
     // The thread's results, from the last line on offer back; room made once, each result

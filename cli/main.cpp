@@ -181,7 +181,13 @@ struct BatchRun
             ahead.emplace(ev);
         unsigned long offered = 0;
         std::string line;
-        for (LineReader::Got got; !quit && (got = reader.Next(line)) != LineReader::Got::End;) {
+        while (!quit) {
+            // The lines on offer are read where they are: no new read while they are.
+            if (ahead && !reader.HoldsLine())
+                ahead->Finish();
+            const LineReader::Got got = reader.Next(line);
+            if (got == LineReader::Got::End)
+                break;
             using Kind = Session::Result::Kind;
             if (ahead && reader.Fills() != offered && session.MayRunAhead()) {
                 offered = reader.Fills();
