@@ -52,10 +52,7 @@ RunAhead::Worker::Worker(const TccEvalObject& settings, const std::atomic<bool>&
 
 RunAhead::RunAhead(const TccEvalObject& settings)
     : settings_(settings)
-{
-    if (::sched_getaffinity(0, sizeof cores_, &cores_) != 0)
-        CPU_ZERO(&cores_);
-}
+{}
 
 RunAhead::~RunAhead()
 {
@@ -104,6 +101,8 @@ void RunAhead::Offer(long line, std::string_view buffered)
         if (!worker_)
             worker_ = std::make_unique<Worker>(settings_, stop_);
         if (!thread_.joinable()) {
+            if (::sched_getaffinity(0, sizeof cores_, &cores_) != 0)
+                CPU_ZERO(&cores_);
             thread_ = std::thread(&RunAhead::Work, this);
             // Placed on the main thread's core, as it often is, it would wait there for its
             // turn until the scheduler moved it: it starts on another (and may then go
