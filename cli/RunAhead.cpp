@@ -3,11 +3,14 @@
 #include "cli/RunAhead.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <new>
 #include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <system_error>
+#include <thread>
 
 namespace tallybox::cli {
 
@@ -39,16 +42,53 @@ constexpr std::uint32_t Back(std::uint64_t unclaimed)
 
 } // namespace
 
-RunAhead::Worker::Worker(const TccEvalObject& settings, const std::atomic<bool>& stop)
-    : session(ev, Session::Where::Batch)
+struct RunAhead::Shared
 {
-    ev.ErrorException = true;
-    ev.AngleUnit = settings.AngleUnit;
-    ev.BoolStyle = settings.BoolStyle;
-    ev.Format = settings.Format;
-    ev.Limits = settings.Limits;
-    ev.CancelFlag = &stop;
-}
+    using Slot = std::optional<Session::Ahead>;
+    // Written by one thread and read by the other, each on a line of the cache of its own.
+    static constexpr std::size_t kCacheLine = 64;
+
+    explicit Shared(const TccEvalObject& settings)
+        : session(ev, Session::Where::Batch)
+    {
+        ev.ErrorException = true;
+        ev.AngleUnit = settings.AngleUnit;
+        ev.BoolStyle = settings.BoolStyle;
+        ev.Format = settings.Format;
+        ev.Limits = settings.Limits;
+        ev.CancelFlag = &stop;
+    }
+    ~Shared()
+    {
+        if (results)
+            std::allocator<Slot>().deallocate(results, room);
+    }
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
+
+    void RunOffer();
+
+    TccEvalObject ev;
+    Session session;
+    std::string_view text;   // the lines on offer, each ending in '\n'
+    long first = 0;          // the number of the first
+    std::uint32_t count = 0; // how many; none: no offer under way
+    // The thread's results, from the last line on offer back; room made once, each result
+    // made in it as its line is run (so that only the pages used are ever touched).
+    Slot* results = nullptr;
+    std::uint32_t room = 0;
+    cpu_set_t cores{}; // the cores the process may run on
+    bool quit = false; // read by the thread after an offer
+    // The lines not claimed yet, [front, back) as front << 32 | back: the main thread claims
+    // from the front, the thread from the back, a few lines at a time.
+    alignas(kCacheLine) std::atomic<std::uint64_t> unclaimed{0};
+    // The thread has run every line on offer from this one on.
+    alignas(kCacheLine) std::atomic<std::uint32_t> done{0};
+    // Offers made (and the last: quit), and offers the thread is through with.
+    alignas(kCacheLine) std::atomic<std::uint32_t> offers{0};
+    alignas(kCacheLine) std::atomic<std::uint32_t> finished{0};
+    alignas(kCacheLine) std::atomic<bool> stop{false}; // the offer under way ends
+};
 
 RunAhead::RunAhead(const TccEvalObject& settings)
     : settings_(settings)
@@ -57,14 +97,11 @@ RunAhead::RunAhead(const TccEvalObject& settings)
 RunAhead::~RunAhead()
 {
     Finish();
-    if (thread_.joinable()) {
-        quit_ = true;
-        offers_.fetch_add(1, std::memory_order_release);
-        offers_.notify_one();
-        thread_.join();
+    if (shared_) { // it ends on its own, and with it what it shares
+        shared_->quit = true;
+        shared_->offers.fetch_add(1, std::memory_order_release);
+        shared_->offers.notify_one();
     }
-    if (results_)
-        std::allocator<Slot>().deallocate(results_, room_);
 }
 
 bool RunAhead::Helps()
@@ -88,134 +125,140 @@ void RunAhead::Offer(long line, std::string_view buffered)
     if (lines < kMinLines)
         return;
     try {
-        // Room to spare: the next offer, as long give or take a few lines, finds its pages
-        // ready rather than new ones to fault in.
-        if (room_ < lines) {
-            const std::uint32_t room = lines + lines / 4;
-            Slot* results = std::allocator<Slot>().allocate(room);
-            if (results_)
-                std::allocator<Slot>().deallocate(results_, room_);
-            results_ = results;
-            room_ = room;
-        }
-        if (!worker_)
-            worker_ = std::make_unique<Worker>(settings_, stop_);
-        if (!thread_.joinable()) {
-            if (::sched_getaffinity(0, sizeof cores_, &cores_) != 0)
-                CPU_ZERO(&cores_);
-            thread_ = std::thread(&RunAhead::Work, this);
+        if (!shared_) {
+            auto shared = std::make_shared<Shared>(settings_);
+            if (::sched_getaffinity(0, sizeof shared->cores, &shared->cores) != 0)
+                CPU_ZERO(&shared->cores);
+            std::thread thread(&RunAhead::Work, shared);
             // Placed on the main thread's core, as it often is, it would wait there for its
             // turn until the scheduler moved it: it starts on another (and may then go
             // anywhere).
-            cpu_set_t others = cores_;
+            cpu_set_t others = shared->cores;
             if (const int core = ::sched_getcpu(); core >= 0)
                 CPU_CLR(static_cast<unsigned>(core), &others);
             if (CPU_COUNT(&others) > 0)
-                ::pthread_setaffinity_np(thread_.native_handle(), sizeof others, &others);
+                ::pthread_setaffinity_np(thread.native_handle(), sizeof others, &others);
+            thread.detach();
+            shared_ = std::move(shared);
+        }
+        // Room to spare: the next offer, as long give or take a few lines, finds its pages
+        // ready rather than new ones to fault in.
+        Shared& s = *shared_;
+        if (s.room < lines) {
+            const std::uint32_t room = lines + lines / 4;
+            Shared::Slot* results = std::allocator<Shared::Slot>().allocate(room);
+            if (s.results)
+                std::allocator<Shared::Slot>().deallocate(s.results, s.room);
+            s.results = results;
+            s.room = room;
         }
     } catch (const std::system_error&) { // no thread: the main thread runs them all
         return;
     } catch (const std::bad_alloc&) {
         return;
     }
-    text_ = buffered;
-    first_ = line + 1;
-    count_ = lines;
+    Shared& s = *shared_;
+    s.text = buffered;
+    s.first = line + 1;
+    s.count = lines;
     mainUntil_ = 0;
-    unclaimed_.store(Unclaimed(0, lines), std::memory_order_relaxed);
-    done_.store(lines, std::memory_order_relaxed);
-    stop_.store(false, std::memory_order_relaxed);
-    offers_.fetch_add(1, std::memory_order_release);
-    offers_.notify_one();
+    s.unclaimed.store(Unclaimed(0, lines), std::memory_order_relaxed);
+    s.done.store(lines, std::memory_order_relaxed);
+    s.stop.store(false, std::memory_order_relaxed);
+    s.offers.fetch_add(1, std::memory_order_release);
+    s.offers.notify_one();
 }
 
 std::optional<Session::Ahead> RunAhead::Take(long line)
 {
-    if (count_ == 0 || line < first_)
+    if (!shared_ || shared_->count == 0 || line < shared_->first)
         return {};
-    const auto i = static_cast<std::uint64_t>(line - first_);
-    if (i >= count_) {
+    Shared& s = *shared_;
+    const auto i = static_cast<std::uint64_t>(line - s.first);
+    if (i >= s.count) {
         Finish();
         return {};
     }
     if (i < mainUntil_)
         return {};
-    for (auto unclaimed = unclaimed_.load(std::memory_order_relaxed); i < Back(unclaimed);) {
+    for (auto unclaimed = s.unclaimed.load(std::memory_order_relaxed); i < Back(unclaimed);) {
         const auto until =
             static_cast<std::uint32_t>(std::min<std::uint64_t>(i + kClaim, Back(unclaimed)));
-        if (unclaimed_.compare_exchange_weak(unclaimed, Unclaimed(until, Back(unclaimed)),
-                                             std::memory_order_relaxed)) {
+        if (s.unclaimed.compare_exchange_weak(unclaimed, Unclaimed(until, Back(unclaimed)),
+                                              std::memory_order_relaxed)) {
             mainUntil_ = until;
             return {};
         }
     }
     // The thread's: it is running it, or has.
-    for (auto done = done_.load(std::memory_order_acquire); done > i;
-         done = done_.load(std::memory_order_acquire))
-        done_.wait(done, std::memory_order_acquire);
-    return std::move(results_[count_ - 1 - i]);
+    for (auto done = s.done.load(std::memory_order_acquire); done > i;
+         done = s.done.load(std::memory_order_acquire))
+        s.done.wait(done, std::memory_order_acquire);
+    return std::move(s.results[s.count - 1 - i]);
 }
 
-void RunAhead::Work() noexcept
+void RunAhead::Work(std::shared_ptr<Shared> shared) noexcept
 {
+    Shared& s = *shared;
     for (std::uint32_t seen = 0;;) {
-        offers_.wait(seen, std::memory_order_acquire);
-        seen = offers_.load(std::memory_order_acquire);
-        if (quit_)
+        s.offers.wait(seen, std::memory_order_acquire);
+        seen = s.offers.load(std::memory_order_acquire);
+        if (s.quit)
             return;
         // The main thread has placed it by the first offer; running, it stays where it is.
-        if (seen == 1 && CPU_COUNT(&cores_) > 0)
-            ::pthread_setaffinity_np(::pthread_self(), sizeof cores_, &cores_);
-        RunOffer();
-        finished_.store(seen, std::memory_order_release);
-        finished_.notify_one();
+        if (seen == 1 && CPU_COUNT(&s.cores) > 0)
+            ::pthread_setaffinity_np(::pthread_self(), sizeof s.cores, &s.cores);
+        s.RunOffer();
+        s.finished.store(seen, std::memory_order_release);
+        s.finished.notify_one();
     }
 }
 
-void RunAhead::RunOffer()
+void RunAhead::Shared::RunOffer()
 {
     std::string line;
-    std::size_t end = text_.size(); // just past the '\n' of the line to run next
-    for (auto unclaimed = unclaimed_.load(std::memory_order_relaxed);
-         !stop_.load(std::memory_order_relaxed);) {
-        const std::uint32_t front = Front(unclaimed), back = Back(unclaimed);
+    std::size_t end = text.size(); // just past the '\n' of the line to run next
+    for (auto claims = unclaimed.load(std::memory_order_relaxed);
+         !stop.load(std::memory_order_relaxed);) {
+        const std::uint32_t front = Front(claims), back = Back(claims);
         if (back <= front)
             return;
         const std::uint32_t from = back - std::min(back - front, kClaim);
-        if (!unclaimed_.compare_exchange_weak(unclaimed, Unclaimed(front, from),
-                                              std::memory_order_relaxed))
+        if (!unclaimed.compare_exchange_weak(claims, Unclaimed(front, from),
+                                             std::memory_order_relaxed))
             continue;
         for (std::uint32_t i = back; i-- > from;) {
             // npos + 1: the first line
-            const std::size_t start = end >= 2 ? text_.rfind('\n', end - 2) + 1 : 0;
-            Slot* result = std::construct_at(results_ + (count_ - 1 - i));
+            const std::size_t start = end >= 2 ? text.rfind('\n', end - 2) + 1 : 0;
+            Slot* result = std::construct_at(results + (count - 1 - i));
             try {
-                line.assign(text_.substr(start, end - 1 - start));
+                line.assign(text.substr(start, end - 1 - start));
                 if (!line.empty() && line.back() == '\r')
                     line.pop_back();
-                *result = worker_->session.RunAhead(line);
+                *result = session.RunAhead(line);
             } catch (...) { // the main thread runs it in turn
                 result->reset();
             }
             end = start;
-            done_.store(i, std::memory_order_release);
-            done_.notify_one();
+            done.store(i, std::memory_order_release);
+            done.notify_one();
         }
-        unclaimed = unclaimed_.load(std::memory_order_relaxed);
+        claims = unclaimed.load(std::memory_order_relaxed);
     }
 }
 
 void RunAhead::Finish()
 {
-    if (count_ == 0)
+    if (!shared_ || shared_->count == 0)
         return;
-    stop_.store(true, std::memory_order_relaxed);
-    const std::uint32_t offer = offers_.load(std::memory_order_relaxed);
-    for (auto finished = finished_.load(std::memory_order_acquire); finished != offer;
-         finished = finished_.load(std::memory_order_acquire))
-        finished_.wait(finished, std::memory_order_acquire);
-    std::destroy_n(results_, count_ - done_.load(std::memory_order_relaxed));
-    count_ = 0;
+    Shared& s = *shared_;
+    s.stop.store(true, std::memory_order_relaxed);
+    const std::uint32_t offer = s.offers.load(std::memory_order_relaxed);
+    for (auto finished = s.finished.load(std::memory_order_acquire); finished != offer;
+         finished = s.finished.load(std::memory_order_acquire))
+        s.finished.wait(finished, std::memory_order_acquire);
+    std::destroy_n(s.results, s.count - s.done.load(std::memory_order_relaxed));
+    s.count = 0;
 }
 
 } // namespace tallybox::cli

@@ -9,14 +9,11 @@
 #include "cli/Session.h"
 #include "engine/EvalObject.h"
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <sched.h>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace tallybox::cli {
 
@@ -45,41 +42,14 @@ public:
     [[nodiscard]] std::optional<Session::Ahead> Take(long line);
 
 private:
-    using Slot = std::optional<Session::Ahead>;
-    void Work() noexcept; // the thread: each offer in turn
-    void RunOffer();
+    // All the thread reads; the thread keeps it for as long as it runs, so that it is never
+    // waited for at the end (waking it to end it cost as much as a long line).
+    struct Shared;
+    static void Work(std::shared_ptr<Shared> shared) noexcept;
 
-    // Written by one thread and read by the other, each on a line of the cache of its own.
-    static constexpr std::size_t kCacheLine = 64;
-    // The thread's own, apart from what the main thread reads at every line.
-    struct Worker
-    {
-        Worker(const TccEvalObject& settings, const std::atomic<bool>& stop);
-        TccEvalObject ev;
-        Session session;
-    };
     const TccEvalObject& settings_;
-    std::unique_ptr<Worker> worker_; // made with the first offer
-    std::string_view text_;          // the lines on offer, each ending in '\n'
-    long first_ = 0;                 // the number of the first
-    std::uint32_t count_ = 0;        // how many; none: no offer under way
-    // The thread's results, from the last line on offer back; room made once, each result
-    // made in it as its line is run (so that only the pages used are ever touched).
-    Slot* results_ = nullptr;
-    std::uint32_t room_ = 0;
-    std::uint32_t mainUntil_ = 0; // the main thread's claims end here
-    std::thread thread_;
-    cpu_set_t cores_{}; // the cores the process may run on
-    // The lines not claimed yet, [front, back) as front << 32 | back: the main thread claims
-    // from the front, the thread from the back, a few lines at a time.
-    alignas(kCacheLine) std::atomic<std::uint64_t> unclaimed_{0};
-    // The thread has run every line on offer from this one on.
-    alignas(kCacheLine) std::atomic<std::uint32_t> done_{0};
-    // Offers made (and the last: quit), and offers the thread is through with.
-    alignas(kCacheLine) std::atomic<std::uint32_t> offers_{0};
-    alignas(kCacheLine) std::atomic<std::uint32_t> finished_{0};
-    alignas(kCacheLine) std::atomic<bool> stop_{false}; // the offer under way ends
-    bool quit_ = false;                                 // read by the thread after an offer
+    std::shared_ptr<Shared> shared_; // made with the thread, at the first offer
+    std::uint32_t mainUntil_ = 0;    // the main thread's claims end here
 };
 
 } // namespace tallybox::cli
