@@ -43,8 +43,9 @@ best_of_five() {
   echo $best
 }
 
-# CPU milliseconds (user + system) of one run, the best of five: steadier than the wall time on
-# a machine that others share.
+# CPU milliseconds (user + system, of every thread: tallybox-eval runs a long batch on two
+# cores) of one run, the best of five: steadier than the wall time on a machine that others
+# share.
 cpu_best_of_five() {
   local input=$1 best=0 t
   shift
