@@ -45,7 +45,10 @@ public:
     std::string_view Buffered() const { return {buffer_.get() + start_, end_ - start_}; }
     unsigned long Fills() const { return fills_; }
     // Whether the next line is whole in the buffer, so that Next reads nothing.
-    bool HoldsLine() const { return std::memchr(buffer_.get() + start_, '\n', end_ - start_); }
+    bool HoldsLine() const
+    {
+        return std::memchr(buffer_.get() + start_, '\n', end_ - start_) != nullptr;
+    }
     std::size_t SkippedBytes() const { return skipped_; }
 
 private:
