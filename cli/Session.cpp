@@ -103,7 +103,7 @@ Session::Session(TccEvalObject& ev, Where where)
     , where_(where)
 {}
 
-Session::Result Session::Run(std::string& line)
+std::optional<Session::Result> Session::Prepare(std::string& line, std::string_view& text)
 {
     // The comment goes first: it may hold any character.
     if (const auto hash = FindOutsideStrings(line, "#"); hash != std::string_view::npos)
@@ -111,14 +111,22 @@ Session::Result Session::Run(std::string& line)
     const unsigned marks = MarksOf(line);
     if (marks & kNonAscii)
         if (std::optional<std::string> bad = ToEngineText(line))
-            return {Result::Kind::Failed, std::move(*bad), true};
+            return Result{Result::Kind::Failed, std::move(*bad), true};
     if (marks & kOtherBlanks)
         BlanksToSpaces(line);
-    std::string_view text = Trim(line);
+    text = Trim(line);
     if (text.empty())
-        return {Result::Kind::Skipped, {}};
+        return Result{Result::Kind::Skipped, {}};
     if (text == "quit" || text == "exit")
-        return {Result::Kind::Quit, {}};
+        return Result{Result::Kind::Quit, {}};
+    return {};
+}
+
+Session::Result Session::Run(std::string& line)
+{
+    std::string_view text;
+    if (std::optional<Result> done = Prepare(line, text))
+        return std::move(*done);
     if (where_ == Where::Prompt) {
         if (TakeWord(text, "help"))
             return {Result::Kind::Help, std::string(text)};
@@ -229,21 +237,15 @@ void Session::KeepAns(Token value)
 
 std::optional<Session::Ahead> Session::RunAhead(std::string& line)
 {
-    // A quote may open a text (and hide a comment's mark): such a line is left to Run.
-    if (line.find('"') != std::string::npos)
+    // A quote may open a text, and other characters than ASCII ask for their conversion:
+    // such a line is left to Run.
+    if (line.find('"') != std::string::npos || (MarksOf(line) & kNonAscii))
         return {};
-    if (const auto hash = line.find('#'); hash != std::string::npos)
-        line.resize(hash);
-    const unsigned marks = MarksOf(line);
-    if (marks & kNonAscii)
-        return {};
-    if (marks & kOtherBlanks)
-        BlanksToSpaces(line);
-    const std::string_view text = Trim(line);
-    if (text.empty())
-        return Ahead{Result::Kind::Skipped, {}};
-    if (text == "quit" || text == "exit" || line.find(":=") != std::string::npos ||
-        MayNameAns(line))
+    std::string_view text;
+    if (std::optional<Result> done = Prepare(line, text)) // a blank line, or a word
+        return done->kind == Result::Kind::Skipped ? std::optional(Ahead{done->kind, {}})
+                                                   : std::nullopt;
+    if (line.find(":=") != std::string::npos || MayNameAns(line))
         return {};
     try {
         ev_.SetExpression(line);

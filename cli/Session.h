@@ -74,6 +74,9 @@ public:
     const std::vector<std::string>& VariableNames() const { return names_; }
 
 private:
+    // The comment cut, the characters read and the blanks made spaces, with text the line
+    // trimmed; the result of a line that needs no evaluation (blank, quit, bad characters).
+    std::optional<Result> Prepare(std::string& line, std::string_view& text);
     Result Evaluate(const std::string& expression, std::string_view assignTo);
     // Unset names, and parentheses left open: the failure in strict mode; otherwise the
     // names not reported before go into the result.
